@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages Showbell needs to build, run and test; quiet when all are there.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+  libsqlcipher-dev libssl-dev libcanberra-dev libgl-dev
+  # run time
+  libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins libqt6svg6
+  # desktop tests
+  xvfb xauth openbox trayer xdotool x11-utils imagemagick dbus-daemon dbus-x11
+  pulseaudio pulseaudio-utils sox faketime sqlcipher desktop-file-utils appstream
+  python3-pyatspi at-spi2-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+if [ "$(id -u)" -eq 0 ]; then
+  apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"
+elif command -v sudo >/dev/null && sudo -n true 2>/dev/null || command -v sudo >/dev/null; then
+  sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
+  echo "Please install the missing packages as root, then run this again:" >&2
+  echo "  apt-get install ${missing[*]}" >&2
+  exit 1
+fi

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/modLoader.h"
+
+#include "app/frmMain.h"
+#include "platform/AppFacts.h"
+#include "platform/DisplayPlatform.h"
+#include "platform/InstanceLock.h"
+
+#include <QApplication>
+
+int modLoader::Main(int argc, char *argv[])
+{
+    preferX11WhenAvailable();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(AppFacts::title));
+    QApplication::setOrganizationName(QString::fromLatin1(AppFacts::title));
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(AppFacts::major).arg(AppFacts::minor).arg(AppFacts::revision));
+    QApplication::setDesktopFileName(QStringLiteral("showbell"));
+    // The main window is often hidden; the program ends only by its exit command.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    InstanceLock lock;
+    if (!lock.tryLock())
+        return 0;
+
+    frmMain window;
+    if (!window.Initialize())
+        return 1;
+    return QApplication::exec();
+}

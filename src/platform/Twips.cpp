@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+double logicalDpi(bool horizontal)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? (horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY()) : 96.0;
+    return dpi > 0 ? dpi : 96.0;
+}
+} // namespace
+
+double Twips::perPixelX()
+{
+    return 1440.0 / logicalDpi(true);
+}
+
+double Twips::perPixelY()
+{
+    return 1440.0 / logicalDpi(false);
+}
+
+int Twips::toPixelsX(int twips)
+{
+    return static_cast<int>(std::lround(twips / perPixelX()));
+}
+
+int Twips::toPixelsY(int twips)
+{
+    return static_cast<int>(std::lround(twips / perPixelY()));
+}
+
+int Twips::fromPixelsX(int pixels)
+{
+    return static_cast<int>(std::lround(pixels * perPixelX()));
+}
+
+int Twips::fromPixelsY(int pixels)
+{
+    return static_cast<int>(std::lround(pixels * perPixelY()));
+}
+
+QRect Twips::toPixels(int left, int top, int width, int height)
+{
+    return QRect(toPixelsX(left), toPixelsY(top), toPixelsX(width), toPixelsY(height));
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "store/Reminder.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <memory>
+
+class Clock;
+
+// The reminder database and every statement the program sends to it. Each method is one
+// statement; every value is a bound parameter. Methods throw StoreError when the engine
+// rejects a statement; a rejected write changes nothing.
+class ReminderStore
+{
+public:
+    // Opens (creating it with both tables when missing) the encrypted file at path with key.
+    // Throws StoreError naming the file and the reason; a file that exists is never changed
+    // when it cannot be opened. "Now" in SQL comes from clock.
+    static std::unique_ptr<ReminderStore> open(const QString &path, const QString &key, const Clock &clock);
+    virtual ~ReminderStore();
+
+    // Where Showbell.dat lives: next to the executable when one is there, else the XDG data folder.
+    static QString defaultPath();
+
+    // Today's one-off / weekly rows whose start today is at least one minute boundary ahead.
+    QList<Reminder> todaysJustOnce();
+    QList<Reminder> todaysWeekly();
+    // Every row of each table, in row order.
+    QList<Reminder> allJustOnce();
+    QList<Reminder> allWeekly();
+    // Rows with Remind > 0 and their diff against checkTime (one-off: its own date; weekly:
+    // rows ticked for checkTime's weekday, paired with checkTime's date).
+    QList<DueReminder> dueJustOnce(const QDateTime &checkTime);
+    QList<DueReminder> dueWeekly(const QDateTime &checkTime);
+    // One row by table and key.
+    std::optional<Reminder> reminder(ReminderTable table, qint64 id);
+    // New rows; each returns the new key.
+    qint64 insertJustOnce(const ReminderFields &fields, const QDate &date);
+    qint64 insertDaily(const ReminderFields &fields, int weekday); // 0 = Monday .. 6 = Sunday
+    qint64 insertWeekly(const ReminderFields &fields, const std::array<bool, 7> &days);
+    // Changes name, channel, duration, start, remind and sound; never the date or the days.
+    void update(ReminderTable table, qint64 id, const ReminderFields &fields);
+    void remove(ReminderTable table, qint64 id);
+
+private:
+    class Impl;
+    explicit ReminderStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> m_impl;
+};
