@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/MainToolbar.h"
+
+#include <QIcon>
+#include <QMenu>
+#include <QToolButton>
+
+MainToolbar::MainToolbar(QWidget *parent)
+    : QToolBar(parent)
+{
+    setObjectName(QStringLiteral("Toolbar1"));
+    setMovable(false);
+    setFloatable(false);
+    setIconSize(QSize(48, 48));
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+    QToolButton *view = addButton(QStringLiteral("view"), QStringLiteral("View Reminders"),
+                                  QStringLiteral(":/toolbar/view.svg"));
+    auto *viewMenu = new QMenu(view);
+    viewMenu->setObjectName(QStringLiteral("mnuView"));
+    const QList<QPair<QString, QString>> lists = {{QStringLiteral("Todays Reminders"), QStringLiteral("list todays")},
+                                                  {QStringLiteral("All Reminders"), QStringLiteral("list all")}};
+    for (const auto &[caption, key] : lists) {
+        QAction *item = viewMenu->addAction(caption);
+        connect(item, &QAction::triggered, this, [this, key = key] { emit ButtonMenuClick(key); });
+    }
+    view->setMenu(viewMenu);
+    view->setPopupMode(QToolButton::MenuButtonPopup);
+
+    addButton(QStringLiteral("new reminder"), QStringLiteral("Create new reminder"), QStringLiteral(":/toolbar/add.svg"));
+    addButton(QStringLiteral("about"), QStringLiteral("About this application"), QStringLiteral(":/toolbar/about.svg"));
+    addButton(QStringLiteral("settings"), QStringLiteral("Program Options..."), QStringLiteral(":/toolbar/options.svg"));
+}
+
+QToolButton *MainToolbar::button(const QString &key) const
+{
+    return findChild<QToolButton *>(QStringLiteral("Toolbar1_") + key);
+}
+
+QToolButton *MainToolbar::addButton(const QString &key, const QString &tooltip, const QString &picture)
+{
+    auto *action = new QAction(QIcon(picture), tooltip, this);
+    action->setToolTip(tooltip);
+    connect(action, &QAction::triggered, this, [this, key] { emit ButtonClick(key); });
+    addAction(action);
+    auto *button = qobject_cast<QToolButton *>(widgetForAction(action));
+    button->setObjectName(QStringLiteral("Toolbar1_") + key);
+    button->setAccessibleName(tooltip);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/modTrayIcon.h"
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QWidget>
+#include <memory>
+
+namespace {
+std::unique_ptr<QSystemTrayIcon> trayIcon;
+}
+
+void modTrayIcon::AddTrayIcon(QWidget *window, const QString &tip, QMenu *menu, TrayHost::Kind host,
+                              std::function<void()> toggle)
+{
+    if (trayIcon)
+        return;
+    trayIcon = std::make_unique<QSystemTrayIcon>(window->windowIcon());
+    trayIcon->setToolTip(tip);
+    trayIcon->setContextMenu(menu);
+    const auto toggleReason = host == TrayHost::Kind::StatusNotifier ? QSystemTrayIcon::Trigger
+                                                                    : QSystemTrayIcon::DoubleClick;
+    QObject::connect(trayIcon.get(), &QSystemTrayIcon::activated,
+                     [toggleReason, toggle = std::move(toggle)](QSystemTrayIcon::ActivationReason reason) {
+                         if (reason == toggleReason)
+                             toggle();
+                     });
+    trayIcon->show();
+}
+
+void modTrayIcon::RemoveTrayIcon()
+{
+    if (!trayIcon)
+        return;
+    trayIcon->hide();
+    trayIcon.reset();
+}
+
+bool modTrayIcon::HasTrayIcon()
+{
+    return trayIcon != nullptr;
+}
