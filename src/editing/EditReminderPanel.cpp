@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editing/EditReminderPanel.h"
+
+#include "alerts/modSound.h"
+#include "editing/FrequencyLine.h"
+#include "editing/KeyFilter.h"
+#include "editing/PanelWidgets.h"
+#include "editing/SaveChecks.h"
+#include "platform/MessageBox.h"
+#include "store/ReminderStore.h"
+#include "store/StoreError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString title = QStringLiteral("Edit Reminder");
+
+QString hoursMinutes(const QTime &time)
+{
+    return time.toString(QStringLiteral("HH:mm"));
+}
+
+QTime readTime(const QString &text)
+{
+    return QTime::fromString(text.trimmed(), QStringLiteral("HH:mm"));
+}
+
+} // namespace
+
+EditReminderPanel::EditReminderPanel(QWidget *parent)
+    : QWidget(parent)
+    , m_player(modSound::PlayWavFile)
+{
+    using namespace PanelWidgets;
+
+    txtEditName = lineEdit(QStringLiteral("txtEditName"), tr("Name of the Show"), this);
+    txtEditChannel = lineEdit(QStringLiteral("txtEditChannel"), tr("Channel Name/No."), this);
+    txtEditDuration = durationPicker(QStringLiteral("txtEditDuration"), tr("Duration Time"), this);
+    txtEditStartTime = timePicker(QStringLiteral("txtEditStartTime"), tr("Starting Time"), this);
+    txtEditFreq = lineEdit(QStringLiteral("txtEditFreq"), tr("Frequency"), this);
+    txtEditFreq->setReadOnly(true);
+    txtEditFreq->setFocusPolicy(Qt::ClickFocus);
+
+    auto *fields = new QGridLayout;
+    fields->setHorizontalSpacing(6);
+    fields->setVerticalSpacing(4);
+    fields->addWidget(label(tr("Name of the Show"), txtEditName, this), 0, 0);
+    fields->addWidget(txtEditName, 0, 1, 1, 3);
+    fields->addWidget(label(tr("Channel Name/No."), txtEditChannel, this), 1, 0);
+    fields->addWidget(txtEditChannel, 1, 1, 1, 3);
+    fields->addWidget(label(tr("Duration Time"), txtEditDuration, this), 2, 0);
+    fields->addWidget(txtEditDuration, 2, 1);
+    fields->addWidget(label(tr("Starting Time"), txtEditStartTime, this), 2, 2, Qt::AlignRight);
+    fields->addWidget(txtEditStartTime, 2, 3);
+    fields->addWidget(label(tr("Frequency"), txtEditFreq, this), 3, 0);
+    fields->addWidget(txtEditFreq, 3, 1, 1, 3);
+    fields->setColumnStretch(1, 1);
+    fields->setColumnStretch(3, 1);
+
+    chkEditRemind = new QCheckBox(tr("Remind me"), this);
+    chkEditRemind->setObjectName(QStringLiteral("chkEditRemind"));
+    chkEditRemind->setChecked(true);
+    const QString minutesLabel = tr("minutes before begining.");
+    txtEditRemind = lineEdit(QStringLiteral("txtEditRemind"), minutesLabel, this);
+    txtEditRemind->installEventFilter(new KeyFilter(KeyFilter::digitKey, txtEditRemind));
+    txtEditRemind->setMaximumWidth(txtEditRemind->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    connect(chkEditRemind, &QCheckBox::toggled, this, &EditReminderPanel::chkEditRemind_Click);
+
+    chkEditSound = new QCheckBox(tr("Play Sound"), this);
+    chkEditSound->setObjectName(QStringLiteral("chkEditSound"));
+    chkEditSound->setChecked(true);
+    cmbEditSound = new QComboBox(this);
+    cmbEditSound->setObjectName(QStringLiteral("cmbEditSound"));
+    cmbEditSound->setEditable(true);
+    cmbEditSound->setInsertPolicy(QComboBox::NoInsert);
+    cmbEditSound->setAccessibleName(tr("Sound"));
+    cmbEditSound->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbEditSound->setMinimumContentsLength(12);
+    cmdPreviewSoundEdit = new PreviewButton(QStringLiteral("cmdPreviewSoundEdit"), this);
+    connect(chkEditSound, &QCheckBox::toggled, this, &EditReminderPanel::chkEditSound_Click);
+    connect(cmdPreviewSoundEdit, &QToolButton::clicked, this, [this] { m_player(cmbEditSound->currentText()); });
+
+    auto *options = new QGridLayout;
+    options->setHorizontalSpacing(6);
+    options->setVerticalSpacing(4);
+    options->addWidget(chkEditRemind, 0, 0);
+    options->addWidget(txtEditRemind, 0, 1);
+    options->addWidget(new QLabel(minutesLabel, this), 0, 2, 1, 2);
+    options->addWidget(chkEditSound, 1, 0);
+    options->addWidget(cmbEditSound, 1, 1, 1, 2);
+    options->addWidget(cmdPreviewSoundEdit, 1, 3, Qt::AlignLeft);
+    options->setColumnStretch(3, 1);
+
+    cmdEditSave = new QPushButton(tr("Save"), this);
+    cmdEditSave->setObjectName(QStringLiteral("cmdEditSave"));
+    cmdEditCancel = new QPushButton(tr("Cancel"), this);
+    cmdEditCancel->setObjectName(QStringLiteral("cmdEditCancel"));
+    connect(cmdEditSave, &QPushButton::clicked, this, &EditReminderPanel::cmdEditSave_Click);
+    connect(cmdEditCancel, &QPushButton::clicked, this, &EditReminderPanel::cmdEditCancel_Click);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdEditSave);
+    buttons->addWidget(cmdEditCancel);
+
+    // The panel is not a dialog, so Enter and Esc are bound here rather than by default buttons.
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, &EditReminderPanel::cmdEditSave_Click);
+    }
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &EditReminderPanel::cmdEditCancel_Click);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(6);
+    layout->addLayout(fields);
+    layout->addLayout(options);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    setTabOrder(txtEditName, txtEditChannel);
+    setTabOrder(txtEditChannel, txtEditDuration);
+    setTabOrder(txtEditDuration, txtEditStartTime);
+    setTabOrder(txtEditStartTime, chkEditRemind);
+}
+
+void EditReminderPanel::setStore(ReminderStore *store)
+{
+    m_store = store;
+}
+
+void EditReminderPanel::setSoundNames(const QStringList &names)
+{
+    const QString text = cmbEditSound->currentText();
+    QStringList sorted = names;
+    sorted.sort(Qt::CaseInsensitive);
+    cmbEditSound->clear();
+    cmbEditSound->addItems(sorted);
+    cmbEditSound->setEditText(text);
+}
+
+void EditReminderPanel::setSoundPlayer(PreviewButton::SoundPlayer player)
+{
+    m_player = std::move(player);
+}
+
+bool EditReminderPanel::load(ReminderTable table, qint64 id)
+{
+    std::optional<Reminder> row;
+    try {
+        if (m_store)
+            row = m_store->reminder(table, id);
+    } catch (const StoreError &error) {
+        MessageBox::warning(this, title, tr("The reminder could not be read.\n\n%1").arg(error.message()));
+        return false;
+    }
+    if (!row) {
+        MessageBox::warning(this, title, tr("This reminder no longer exists."));
+        return false;
+    }
+
+    m_table = table;
+    m_id = id;
+    m_loaded = true;
+    txtEditName->setText(row->showName);
+    txtEditChannel->setText(row->channel);
+    txtEditDuration->setTime(readTime(row->duration));
+    txtEditStartTime->setTime(readTime(row->startTime));
+    // The text first: unticking puts "0" there, which is what the row holds then anyway.
+    txtEditRemind->setText(QString::number(row->remind));
+    chkEditRemind->setChecked(row->remind > 0);
+    chkEditSound->setChecked(!row->sound.isEmpty());
+    cmbEditSound->setEditText(row->sound);
+    txtEditFreq->setText(frequencyLine(*row));
+    return true;
+}
+
+void EditReminderPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    txtEditName->setFocus();
+}
+
+void EditReminderPanel::chkEditRemind_Click()
+{
+    txtEditRemind->setEnabled(chkEditRemind->isChecked());
+    if (!chkEditRemind->isChecked())
+        txtEditRemind->setText(QStringLiteral("0"));
+}
+
+void EditReminderPanel::chkEditSound_Click()
+{
+    cmbEditSound->setEnabled(chkEditSound->isChecked());
+    cmdPreviewSoundEdit->setEnabled(chkEditSound->isChecked());
+}
+
+void EditReminderPanel::cmdEditSave_Click()
+{
+    if (!m_loaded || !m_store) {
+        MessageBox::warning(this, title, tr("No reminder is loaded, so nothing was saved."));
+        return;
+    }
+    const QString problem = SaveChecks::editMinutesProblem(chkEditRemind->isChecked(), txtEditRemind->text());
+    if (!problem.isEmpty()) {
+        MessageBox::warning(this, title, problem);
+        return;
+    }
+
+    ReminderFields fields;
+    fields.showName = txtEditName->text();
+    fields.channel = txtEditChannel->text();
+    fields.duration = hoursMinutes(txtEditDuration->time());
+    fields.startTime = hoursMinutes(txtEditStartTime->time());
+    fields.remind = chkEditRemind->isChecked() ? SaveChecks::minutes(txtEditRemind->text()).value_or(0) : 0;
+    // Written even when "Play Sound" is unticked, as the new-reminder panel does.
+    fields.sound = cmbEditSound->currentText();
+    try {
+        m_store->update(m_table, m_id, fields);
+    } catch (const StoreError &error) {
+        MessageBox::warning(this, title, tr("The reminder could not be saved.\n\n%1").arg(error.message()));
+        return;
+    }
+    emit saved();
+}
+
+void EditReminderPanel::cmdEditCancel_Click()
+{
+    emit cancelled();
+}

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editing/PreviewButton.h"
+#include "store/Reminder.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTimeEdit;
+class ReminderStore;
+
+// The panel that changes one stored reminder: name, channel, duration, start, minutes and sound.
+// Its date or days are only shown, never changed. Enter saves and Esc cancels while it is shown.
+class EditReminderPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EditReminderPanel(QWidget *parent = nullptr);
+
+    void setStore(ReminderStore *store);
+    void setSoundNames(const QStringList &names);
+    // Tests hear previews here instead of the speakers.
+    void setSoundPlayer(PreviewButton::SoundPlayer player);
+
+    // Fills the panel from the stored row; false, after a warning, when the row is gone or the
+    // store rejects the query. The panel then keeps what it held.
+    bool load(ReminderTable table, qint64 id);
+
+public slots:
+    void cmdEditSave_Click();
+    void cmdEditCancel_Click();
+
+signals:
+    // The row was written; the caller shows today's list.
+    void saved();
+    // Nothing was written; the caller goes back to the list.
+    void cancelled();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void chkEditRemind_Click();
+    void chkEditSound_Click();
+
+    ReminderStore *m_store = nullptr;
+    PreviewButton::SoundPlayer m_player;
+    // Which row "Save" writes: the one last loaded.
+    ReminderTable m_table = ReminderTable::JustOnce;
+    qint64 m_id = 0;
+    bool m_loaded = false;
+
+    QLineEdit *txtEditName;
+    QLineEdit *txtEditChannel;
+    QTimeEdit *txtEditDuration;
+    QLineEdit *txtEditFreq;
+    QTimeEdit *txtEditStartTime;
+    QCheckBox *chkEditRemind;
+    QLineEdit *txtEditRemind;
+    QCheckBox *chkEditSound;
+    QComboBox *cmbEditSound;
+    PreviewButton *cmdPreviewSoundEdit;
+    QPushButton *cmdEditSave;
+    QPushButton *cmdEditCancel;
+};

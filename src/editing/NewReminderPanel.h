@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editing/NewReminderEntries.h"
+#include "editing/PreviewButton.h"
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDate;
+class QDateEdit;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+class QTimeEdit;
+class QToolButton;
+class QPushButton;
+class ReminderStore;
+
+// The panel where the user describes a new show and when it runs; "Save" checks the entries and
+// adds one row to the store.
+class NewReminderPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit NewReminderPanel(QWidget *parent = nullptr);
+
+    void setStore(ReminderStore *store);
+    // Fills the minutes list with "1" to "59" and leaves the text at "1".
+    void fillRemindMinutes();
+    void setSoundNames(const QStringList &names);
+    void setOnceDate(const QDate &date);
+    // Tests hear previews here instead of the speakers.
+    void setSoundPlayer(PreviewButton::SoundPlayer player);
+
+public slots:
+    void cmdSaveReminder_Click();
+
+signals:
+    // A row was added; the caller shows today's list.
+    void saved();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildJustOnceTab();
+    QWidget *buildDailyTab();
+    QWidget *buildWeeklyTab();
+    NewReminderEntries entries() const;
+    void chkRemind_Click();
+    void chkPlaySound_Click();
+
+    ReminderStore *m_store = nullptr;
+    PreviewButton::SoundPlayer m_player;
+
+    QLineEdit *txtNewName;
+    QLineEdit *txtNewChannel;
+    QTimeEdit *txtNewDuration;
+    QTabWidget *SSTab;
+    QDateEdit *txtNewOnceDate = nullptr;
+    QTimeEdit *txtNewOnceTime = nullptr;
+    std::array<QRadioButton *, 7> optNewDailyDay{};
+    QTimeEdit *txtNewDailyTime = nullptr;
+    std::array<QCheckBox *, 7> chkNewWeeklyDay{};
+    QTimeEdit *txtNewWeeklyTime = nullptr;
+    QCheckBox *chkRemind;
+    QComboBox *cmbRemindMin;
+    QCheckBox *chkPlaySound;
+    QComboBox *cmbSounds;
+    QToolButton *cmdPreviewSound;
+    QPushButton *cmdSaveReminder;
+};

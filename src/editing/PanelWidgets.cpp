@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editing/PanelWidgets.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTimeEdit>
+
+QLineEdit *PanelWidgets::lineEdit(const QString &objectName, const QString &label, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    edit->setAccessibleName(label);
+    return edit;
+}
+
+QTimeEdit *PanelWidgets::durationPicker(const QString &objectName, const QString &label, QWidget *parent)
+{
+    auto *picker = new QTimeEdit(QTime(0, 0), parent);
+    picker->setObjectName(objectName);
+    picker->setAccessibleName(label);
+    picker->setDisplayFormat(QStringLiteral("HH:mm"));
+    return picker;
+}
+
+QTimeEdit *PanelWidgets::timePicker(const QString &objectName, const QString &label, QWidget *parent)
+{
+    auto *picker = new QTimeEdit(QTime(0, 0), parent);
+    picker->setObjectName(objectName);
+    picker->setAccessibleName(label);
+    picker->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
+    return picker;
+}
+
+QLabel *PanelWidgets::label(const QString &text, QWidget *field, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setBuddy(field);
+    return label;
+}
