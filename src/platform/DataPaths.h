@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// Where Showbell keeps its files.
+namespace DataPaths {
+
+// Showbell.dat next to the executable when one is already there (portable use), else
+// $XDG_DATA_HOME/Showbell/Showbell.dat.
+QString databaseFile();
+
+} // namespace DataPaths

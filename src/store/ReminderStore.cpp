@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/ReminderStore.h"
+
+#include "platform/Clock.h"
+#include "platform/DataPaths.h"
+#include "platform/SqlCipherDatabase.h"
+#include "platform/SqlCipherError.h"
+#include "store/Statements.h"
+#include "store/StoreError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTime>
+#include <algorithm>
+
+namespace {
+
+const QString dateFormat = QStringLiteral("yyyy-MM-dd");
+const QString timeFormat = QStringLiteral("HH:mm");
+const QString dateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+int weekdayIndex(const QDate &date)
+{
+    return date.dayOfWeek() - 1;
+}
+
+StoreError openError(const QString &path, const QString &reason)
+{
+    return StoreError(QStringLiteral("The reminder database \"%1\" cannot be opened: %2")
+                          .arg(QDir::toNativeSeparators(path), reason));
+}
+
+// Column positions of one result, looked up once per statement.
+struct Columns
+{
+    Columns(const SqlCipherStatement &statement, ReminderTable table, bool withDiff)
+        : id(statement.column("ID"))
+        , showName(statement.column("ShowName"))
+        , channel(statement.column("Channel"))
+        , duration(statement.column("Duration"))
+        , startTime(statement.column("StartTime"))
+        , remind(statement.column("Remind"))
+        , sound(statement.column("Sound"))
+        , startDate(table == ReminderTable::JustOnce ? statement.column("StartDate") : -1)
+        , diff(withDiff ? statement.column("diff") : -1)
+    {
+        if (table == ReminderTable::Weekly) {
+            for (std::size_t i = 0; i < days.size(); ++i)
+                days[i] = statement.column(weekdayColumns[i]);
+        }
+    }
+
+    Reminder read(const SqlCipherStatement &statement, ReminderTable table) const
+    {
+        Reminder r;
+        r.table = table;
+        r.id = statement.integer(id);
+        r.showName = statement.text(showName);
+        r.channel = statement.text(channel);
+        r.duration = statement.text(duration);
+        r.startTime = statement.text(startTime);
+        r.remind = static_cast<int>(statement.integer(remind));
+        r.sound = statement.text(sound);
+        if (table == ReminderTable::JustOnce) {
+            r.startDate = statement.text(startDate);
+        } else {
+            for (std::size_t i = 0; i < days.size(); ++i)
+                r.days[i] = statement.integer(days[i]) != 0;
+        }
+        return r;
+    }
+
+    int id, showName, channel, duration, startTime, remind, sound, startDate, diff;
+    std::array<int, 7> days{};
+};
+
+void checkTime(const QString &text, const QString &what)
+{
+    if (text.size() != 5 || !QTime::fromString(text, timeFormat).isValid())
+        throw StoreError(QStringLiteral("The %1 \"%2\" is not a time in the form HH:mm.").arg(what, text));
+}
+
+void checkFields(const ReminderFields &fields)
+{
+    checkTime(fields.startTime, QStringLiteral("start time"));
+    checkTime(fields.duration, QStringLiteral("duration"));
+    if (fields.remind < 0)
+        throw StoreError(QStringLiteral("The reminder minutes cannot be negative (%1).").arg(fields.remind));
+}
+
+void bindFields(SqlCipherStatement &statement, const ReminderFields &fields)
+{
+    // Empty texts are stored as empty, never as NULL.
+    auto text = [](const QString &value) { return value.isNull() ? QStringLiteral("") : value; };
+    statement.bind(1, text(fields.showName));
+    statement.bind(2, text(fields.channel));
+    statement.bind(3, fields.duration);
+    statement.bind(4, fields.startTime);
+    statement.bind(5, static_cast<qint64>(fields.remind));
+    statement.bind(6, text(fields.sound));
+}
+
+} // namespace
+
+class ReminderStore::Impl
+{
+public:
+    Impl(std::unique_ptr<SqlCipherDatabase> database, const QString &path, const Clock &clockSource)
+        : m_db(std::move(database))
+        , m_path(path)
+        , m_clock(clockSource)
+    {
+    }
+
+    StoreError rejected(const SqlCipherError &error) const
+    {
+        return StoreError(QStringLiteral("The reminder database \"%1\" rejected a statement: %2")
+                              .arg(QDir::toNativeSeparators(m_path), error.message()));
+    }
+
+    // Runs fn, turning an engine failure into a StoreError naming the file.
+    template<typename Fn>
+    auto guarded(Fn fn)
+    {
+        try {
+            return fn();
+        } catch (const SqlCipherError &error) {
+            throw rejected(error);
+        }
+    }
+
+    QList<Reminder> rows(ReminderTable table, const QString &sql, const QString &param = QString())
+    {
+        return guarded([&] {
+            SqlCipherStatement statement = m_db->prepare(sql);
+            if (!param.isNull())
+                statement.bind(1, param);
+            const Columns columns(statement, table, false);
+            QList<Reminder> result;
+            while (statement.step())
+                result.append(columns.read(statement, table));
+            return result;
+        });
+    }
+
+    QList<DueReminder> dueRows(ReminderTable table, const QString &sql, const QDateTime &checkTime)
+    {
+        return guarded([&] {
+            SqlCipherStatement statement = m_db->prepare(sql);
+            statement.bind(1, checkTime.toString(dateTimeFormat));
+            if (table == ReminderTable::Weekly)
+                statement.bind(2, checkTime.date().toString(dateFormat));
+            const Columns columns(statement, table, true);
+            QList<DueReminder> result;
+            while (statement.step()) {
+                // A row whose date or time cannot be read has no diff and can never be due.
+                if (statement.isNull(columns.diff))
+                    continue;
+                result.append({columns.read(statement, table), statement.integer(columns.diff)});
+            }
+            return result;
+        });
+    }
+
+    qint64 insert(const QString &sql, const ReminderFields &fields, const QString &date = QString())
+    {
+        checkFields(fields);
+        return guarded([&] {
+            SqlCipherStatement statement = m_db->prepare(sql);
+            bindFields(statement, fields);
+            if (!date.isNull())
+                statement.bind(7, date);
+            statement.run();
+            return m_db->lastInsertId();
+        });
+    }
+
+    std::unique_ptr<SqlCipherDatabase> m_db;
+    QString m_path;
+    const Clock &m_clock;
+};
+
+namespace {
+
+// Gives the file both tables when it holds none (a new or empty database); a database with other
+// contents is not ours and is left alone.
+void ensureTables(SqlCipherDatabase &db, const QString &path)
+{
+    const bool justOnce = db.hasTable(QStringLiteral("tblJustOnce"));
+    const bool weekly = db.hasTable(QStringLiteral("tblWeekly"));
+    if (justOnce && weekly)
+        return;
+    SqlCipherStatement count = db.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    count.step();
+    if (count.integer(0) != 0)
+        throw openError(path, QStringLiteral("it is not a Showbell database (the table %1 is missing).")
+                                  .arg(justOnce ? QStringLiteral("tblWeekly") : QStringLiteral("tblJustOnce")));
+    db.execute(QStringLiteral("BEGIN"));
+    try {
+        db.execute(Statements::createJustOnce());
+        db.execute(Statements::createWeekly());
+        db.execute(QStringLiteral("COMMIT"));
+    } catch (const SqlCipherError &) {
+        db.execute(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+std::unique_ptr<SqlCipherDatabase> openExisting(const QString &path, const QString &key)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        throw openError(path, QStringLiteral("it is a folder, not a file."));
+    if (!info.isReadable())
+        throw openError(path, QStringLiteral("the file cannot be read (permission denied)."));
+    std::unique_ptr<SqlCipherDatabase> db;
+    try {
+        db = std::make_unique<SqlCipherDatabase>(path, key, SqlCipherDatabase::Mode::ExistingFile);
+        if (db->isReadOnly())
+            throw openError(path, QStringLiteral("the file cannot be written (permission denied)."));
+        db->verifyKey();
+        ensureTables(*db, path);
+    } catch (const SqlCipherError &error) {
+        if (error.isNotADatabase())
+            throw openError(path, QStringLiteral("the password is wrong or the file is not a Showbell database."));
+        throw openError(path, error.message());
+    }
+    return db;
+}
+
+std::unique_ptr<SqlCipherDatabase> createNew(const QString &path, const QString &key)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw openError(path, QStringLiteral("its folder \"%1\" cannot be created.").arg(QDir::toNativeSeparators(folder)));
+    try {
+        auto db = std::make_unique<SqlCipherDatabase>(path, key, SqlCipherDatabase::Mode::CreateFile);
+        db->verifyKey();
+        ensureTables(*db, path);
+        return db;
+    } catch (const SqlCipherError &error) {
+        // Leave no half-made file behind, so the next start tries afresh.
+        QFile::remove(path);
+        throw openError(path, QStringLiteral("the file cannot be created: %1").arg(error.message()));
+    }
+}
+
+} // namespace
+
+ReminderStore::ReminderStore(std::unique_ptr<Impl> impl)
+    : m_impl(std::move(impl))
+{
+}
+
+ReminderStore::~ReminderStore() = default;
+
+std::unique_ptr<ReminderStore> ReminderStore::open(const QString &path, const QString &key, const Clock &clock)
+{
+    if (key.isEmpty())
+        throw openError(path, QStringLiteral("no password is set, and the file is never kept unencrypted."));
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (folder.exists() && (!folder.isReadable() || !folder.isExecutable()))
+        throw openError(path, QStringLiteral("its folder cannot be read (permission denied)."));
+    std::unique_ptr<SqlCipherDatabase> db = info.exists() ? openExisting(path, key) : createNew(path, key);
+    try {
+        db->registerClockFunctions(clock);
+    } catch (const SqlCipherError &error) {
+        throw openError(path, error.message());
+    }
+    return std::unique_ptr<ReminderStore>(new ReminderStore(std::make_unique<Impl>(std::move(db), path, clock)));
+}
+
+QString ReminderStore::defaultPath()
+{
+    return DataPaths::databaseFile();
+}
+
+QList<Reminder> ReminderStore::todaysJustOnce()
+{
+    const QDate today = m_impl->m_clock.now().date();
+    return m_impl->rows(ReminderTable::JustOnce, Statements::todaysJustOnce(), today.toString(dateFormat));
+}
+
+QList<Reminder> ReminderStore::todaysWeekly()
+{
+    const QDate today = m_impl->m_clock.now().date();
+    return m_impl->rows(ReminderTable::Weekly, Statements::todaysWeekly(weekdayIndex(today)), today.toString(dateFormat));
+}
+
+QList<Reminder> ReminderStore::allJustOnce()
+{
+    return m_impl->rows(ReminderTable::JustOnce, Statements::all(ReminderTable::JustOnce));
+}
+
+QList<Reminder> ReminderStore::allWeekly()
+{
+    return m_impl->rows(ReminderTable::Weekly, Statements::all(ReminderTable::Weekly));
+}
+
+QList<DueReminder> ReminderStore::dueJustOnce(const QDateTime &checkTime)
+{
+    return m_impl->dueRows(ReminderTable::JustOnce, Statements::dueJustOnce(), checkTime);
+}
+
+QList<DueReminder> ReminderStore::dueWeekly(const QDateTime &checkTime)
+{
+    return m_impl->dueRows(ReminderTable::Weekly, Statements::dueWeekly(weekdayIndex(checkTime.date())), checkTime);
+}
+
+std::optional<Reminder> ReminderStore::reminder(ReminderTable table, qint64 id)
+{
+    return m_impl->guarded([&]() -> std::optional<Reminder> {
+        SqlCipherStatement statement = m_impl->m_db->prepare(Statements::selectOne(table));
+        statement.bind(1, id);
+        const Columns columns(statement, table, false);
+        if (!statement.step())
+            return std::nullopt;
+        return columns.read(statement, table);
+    });
+}
+
+qint64 ReminderStore::insertJustOnce(const ReminderFields &fields, const QDate &date)
+{
+    if (!date.isValid())
+        throw StoreError(QStringLiteral("The show's date is not a valid date."));
+    return m_impl->insert(Statements::insertJustOnce(), fields, date.toString(dateFormat));
+}
+
+qint64 ReminderStore::insertDaily(const ReminderFields &fields, int weekday)
+{
+    if (weekday < 0 || weekday > 6)
+        throw StoreError(QStringLiteral("The weekday %1 is not one of 0 (Monday) to 6 (Sunday).").arg(weekday));
+    return m_impl->insert(Statements::insertDaily(weekday), fields);
+}
+
+qint64 ReminderStore::insertWeekly(const ReminderFields &fields, const std::array<bool, 7> &days)
+{
+    if (std::none_of(days.begin(), days.end(), [](bool day) { return day; }))
+        throw StoreError(QStringLiteral("A weekly reminder needs at least one weekday."));
+    return m_impl->insert(Statements::insertWeekly(days), fields);
+}
+
+void ReminderStore::update(ReminderTable table, qint64 id, const ReminderFields &fields)
+{
+    checkFields(fields);
+    m_impl->guarded([&] {
+        SqlCipherStatement statement = m_impl->m_db->prepare(Statements::update(table));
+        bindFields(statement, fields);
+        statement.bind(7, id);
+        statement.run();
+    });
+    // An edit of a row removed meanwhile must not pass for a saved edit.
+    if (m_impl->m_db->changes() == 0)
+        throw StoreError(QStringLiteral("The reminder %1 of %2 no longer exists; nothing was saved.").arg(id).arg(tableName(table)));
+}
+
+void ReminderStore::remove(ReminderTable table, qint64 id)
+{
+    m_impl->guarded([&] {
+        SqlCipherStatement statement = m_impl->m_db->prepare(Statements::remove(table));
+        statement.bind(1, id);
+        statement.run();
+    });
+}

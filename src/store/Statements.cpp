@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/Statements.h"
+
+#include <QStringList>
+
+namespace {
+
+QString weekdayColumn(int weekday)
+{
+    return QLatin1String(weekdayColumns.at(static_cast<std::size_t>(weekday)));
+}
+
+QString insertWeeklyWithDays(const QStringList &dayColumns)
+{
+    QStringList ones;
+    for (qsizetype i = 0; i < dayColumns.size(); ++i)
+        ones << QStringLiteral("1");
+    return QStringLiteral("INSERT INTO tblWeekly(ShowName,Channel,Duration,%1,StartTime,Remind,Sound) "
+                          "VALUES(?1,?2,?3,%2,?4,?5,?6)")
+        .arg(dayColumns.join(QLatin1Char(',')), ones.join(QLatin1Char(',')));
+}
+
+} // namespace
+
+QString Statements::createJustOnce()
+{
+    return QStringLiteral("CREATE TABLE tblJustOnce(ID INTEGER PRIMARY KEY AUTOINCREMENT, ShowName TEXT, "
+                          "Channel TEXT, Duration TEXT, StartDate TEXT, StartTime TEXT, Remind INTEGER, "
+                          "Sound TEXT)");
+}
+
+QString Statements::createWeekly()
+{
+    QString sql = QStringLiteral("CREATE TABLE tblWeekly(ID INTEGER PRIMARY KEY AUTOINCREMENT, ShowName TEXT, "
+                                 "Channel TEXT, Duration TEXT, StartTime TEXT, Remind INTEGER, Sound TEXT");
+    for (const char *day : weekdayColumns)
+        sql += QStringLiteral(", %1 INTEGER NOT NULL DEFAULT 0").arg(QLatin1String(day));
+    return sql + QLatin1Char(')');
+}
+
+QString Statements::todaysJustOnce()
+{
+    return QStringLiteral("SELECT * FROM tblJustOnce WHERE StartDate=?1 "
+                          "AND DATEDIFF('n', NOW(), ?1 || ' ' || StartTime) > 0 ORDER BY ID");
+}
+
+QString Statements::todaysWeekly(int weekday)
+{
+    return QStringLiteral("SELECT * FROM tblWeekly WHERE %1<>0 "
+                          "AND DATEDIFF('n', NOW(), ?1 || ' ' || StartTime) > 0 ORDER BY ID")
+        .arg(weekdayColumn(weekday));
+}
+
+QString Statements::all(ReminderTable table)
+{
+    return QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(tableName(table));
+}
+
+QString Statements::dueJustOnce()
+{
+    return QStringLiteral("SELECT DATEDIFF('n', StartDate || ' ' || StartTime, ?1) AS diff, * "
+                          "FROM tblJustOnce WHERE Remind > 0 ORDER BY ID");
+}
+
+QString Statements::dueWeekly(int weekday)
+{
+    return QStringLiteral("SELECT DATEDIFF('n', ?2 || ' ' || StartTime, ?1) AS diff, * "
+                          "FROM tblWeekly WHERE %1<>0 AND Remind > 0 ORDER BY ID")
+        .arg(weekdayColumn(weekday));
+}
+
+QString Statements::selectOne(ReminderTable table)
+{
+    return QStringLiteral("SELECT * FROM %1 WHERE ID=?1").arg(tableName(table));
+}
+
+QString Statements::insertJustOnce()
+{
+    return QStringLiteral("INSERT INTO tblJustOnce(ShowName,Channel,Duration,StartTime,Remind,Sound,StartDate) "
+                          "VALUES(?1,?2,?3,?4,?5,?6,?7)");
+}
+
+QString Statements::insertDaily(int weekday)
+{
+    return insertWeeklyWithDays({weekdayColumn(weekday)});
+}
+
+QString Statements::insertWeekly(const std::array<bool, 7> &days)
+{
+    QStringList columns;
+    for (int i = 0; i < 7; ++i) {
+        if (days.at(static_cast<std::size_t>(i)))
+            columns << weekdayColumn(i);
+    }
+    return insertWeeklyWithDays(columns);
+}
+
+QString Statements::update(ReminderTable table)
+{
+    return QStringLiteral("UPDATE %1 SET ShowName=?1, Channel=?2, Duration=?3, StartTime=?4, Remind=?5, "
+                          "Sound=?6 WHERE ID=?7")
+        .arg(tableName(table));
+}
+
+QString Statements::remove(ReminderTable table)
+{
+    return QStringLiteral("DELETE FROM %1 WHERE ID=?1").arg(tableName(table));
+}

@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/SqlCipherDatabase.h"
+#include "store/ReminderStore.h"
+#include "store/StoreError.h"
+#include "support/FakeClock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+namespace {
+
+const QString key = QStringLiteral("qerdamp");
+const QDate monday(2026, 12, 14);
+
+ReminderFields fields(const QString &name, const QString &start = QStringLiteral("21:30"), int remind = 5)
+{
+    return {name, QStringLiteral("7"), QStringLiteral("00:30"), start, remind, QStringLiteral("ding.wav")};
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList names(const QList<Reminder> &rows)
+{
+    QStringList result;
+    for (const Reminder &r : rows)
+        result << r.showName;
+    return result;
+}
+
+QStringList dueNames(const QList<DueReminder> &rows)
+{
+    QStringList result;
+    for (const DueReminder &r : rows)
+        result << r.reminder.showName;
+    return result;
+}
+
+std::array<bool, 7> days(std::initializer_list<int> ticked)
+{
+    std::array<bool, 7> result{};
+    for (int day : ticked)
+        result[static_cast<std::size_t>(day)] = true;
+    return result;
+}
+
+} // namespace
+
+class tst_ReminderStore : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ReminderStore> openStore() { return ReminderStore::open(m_path, key, m_clock); }
+
+    std::unique_ptr<QTemporaryDir> m_tempDir;
+    QDir m_dir;
+    QString m_path;
+    FakeClock m_clock;
+
+private slots:
+    void init()
+    {
+        m_tempDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_tempDir->isValid());
+        m_dir.setPath(m_tempDir->path());
+        m_path = m_dir.filePath(QStringLiteral("Showbell.dat"));
+        m_clock.set(QDateTime(monday, QTime(21, 24, 50)));
+    }
+
+    void todaysJustOnce_keepsShowsUntilTheirStartMinute_data()
+    {
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("21:29:59") << QTime(21, 29, 59) << QStringList{"Today 21:30", "Today 23:00"};
+        QTest::newRow("21:30:00") << QTime(21, 30, 0) << QStringList{"Today 23:00"};
+        QTest::newRow("22:59:01") << QTime(22, 59, 1) << QStringList{"Today 23:00"};
+        QTest::newRow("23:00:00") << QTime(23, 0, 0) << QStringList{};
+    }
+    void todaysJustOnce_keepsShowsUntilTheirStartMinute()
+    {
+        QFETCH(QTime, now);
+        QFETCH(QStringList, expected);
+        auto store = openStore();
+        store->insertJustOnce(fields(QStringLiteral("Today 21:30")), monday);
+        store->insertJustOnce(fields(QStringLiteral("Tomorrow")), monday.addDays(1));
+        store->insertJustOnce(fields(QStringLiteral("Today 23:00"), QStringLiteral("23:00")), monday);
+        store->insertJustOnce(fields(QStringLiteral("Yesterday")), monday.addDays(-1));
+        m_clock.set(QDateTime(monday, now));
+        QCOMPARE(names(store->todaysJustOnce()), expected);
+    }
+
+    void todaysWeekly_listsOnlyTickedWeekdays()
+    {
+        auto store = openStore();
+        store->insertWeekly(fields(QStringLiteral("Mon Wed")), days({0, 2}));
+        store->insertDaily(fields(QStringLiteral("Tue")), 1);
+        store->insertDaily(fields(QStringLiteral("Sun")), 6);
+        const QStringList expected[7] = {{"Mon Wed"}, {"Tue"}, {"Mon Wed"}, {}, {}, {}, {"Sun"}};
+        for (int day = 0; day < 7; ++day) {
+            m_clock.set(QDateTime(monday.addDays(day), QTime(20, 0)));
+            QCOMPARE(names(store->todaysWeekly()), expected[day]);
+        }
+        m_clock.set(QDateTime(monday, QTime(21, 30)));
+        QCOMPARE(names(store->todaysWeekly()), QStringList{});
+    }
+
+    void due_givesMinutesFromStartAndSkipsRemindZero_data()
+    {
+        QTest::addColumn<QDateTime>("checkTime");
+        QTest::addColumn<qint64>("diff");
+        QTest::newRow("21:24") << QDateTime(monday, QTime(21, 24)) << qint64(-6);
+        QTest::newRow("21:25") << QDateTime(monday, QTime(21, 25)) << qint64(-5);
+        QTest::newRow("21:25:59 counts as 21:25") << QDateTime(monday, QTime(21, 25, 59)) << qint64(-5);
+        QTest::newRow("after the start") << QDateTime(monday, QTime(21, 42)) << qint64(12);
+        QTest::newRow("day before") << QDateTime(monday.addDays(-1), QTime(21, 30)) << qint64(-1440);
+    }
+    void due_givesMinutesFromStartAndSkipsRemindZero()
+    {
+        QFETCH(QDateTime, checkTime);
+        QFETCH(qint64, diff);
+        auto store = openStore();
+        store->insertJustOnce(fields(QStringLiteral("Silent"), QStringLiteral("21:30"), 0), monday);
+        const qint64 id = store->insertJustOnce(fields(QStringLiteral("News")), monday);
+        store->insertWeekly(fields(QStringLiteral("Silent weekly"), QStringLiteral("21:30"), 0), days({0, 1, 2, 3, 4, 5, 6}));
+        store->insertWeekly(fields(QStringLiteral("Weekly news")), days({checkTime.date().dayOfWeek() - 1}));
+        store->insertWeekly(fields(QStringLiteral("Other day")), days({checkTime.date().dayOfWeek() % 7}));
+
+        const QList<DueReminder> once = store->dueJustOnce(checkTime);
+        QCOMPARE(dueNames(once), QStringList{"News"});
+        QCOMPARE(once.first().reminder.id, id);
+        QCOMPARE(once.first().diff, diff);
+
+        // Weekly rows pair their start with the check date, so the same time gives the same diff
+        // (the day-before row is measured against that day's start).
+        const QList<DueReminder> weekly = store->dueWeekly(checkTime);
+        QCOMPARE(dueNames(weekly), QStringList{"Weekly news"});
+        const qint64 weeklyDiff = checkTime.time().hour() * 60 + checkTime.time().minute() - (21 * 60 + 30);
+        QCOMPARE(weekly.first().diff, weeklyDiff);
+    }
+
+    void texts_areStoredExactlyAsGiven()
+    {
+        const QString name = QStringLiteral("It's \"Late\"; DROP TABLE tblWeekly; -- 100% _x_ Ça, Ærø, 日本");
+        const QString channel = QStringLiteral("O'Brien's % _ -- ;");
+        const QString sound = QStringLiteral("bell's \"ding\".oga");
+        auto store = openStore();
+        ReminderFields f{name, channel, QStringLiteral("01:05"), QStringLiteral("07:45"), 15, sound};
+        const qint64 once = store->insertJustOnce(f, monday);
+        const qint64 weekly = store->insertWeekly(f, days({4}));
+
+        const auto a = store->reminder(ReminderTable::JustOnce, once);
+        const auto b = store->reminder(ReminderTable::Weekly, weekly);
+        QVERIFY(a && b);
+        for (const Reminder &r : {*a, *b}) {
+            QCOMPARE(r.showName, name);
+            QCOMPARE(r.channel, channel);
+            QCOMPARE(r.sound, sound);
+            QCOMPARE(r.duration, QStringLiteral("01:05"));
+            QCOMPARE(r.startTime, QStringLiteral("07:45"));
+            QCOMPARE(r.remind, 15);
+        }
+        QCOMPARE(a->startDate, QStringLiteral("2026-12-14"));
+        QCOMPARE(b->days, days({4}));
+        QCOMPARE(store->allWeekly().size(), 1);
+        QVERIFY(!store->reminder(ReminderTable::JustOnce, weekly + 100));
+    }
+
+    void update_neverChangesDateOrDays()
+    {
+        auto store = openStore();
+        const qint64 once = store->insertJustOnce(fields(QStringLiteral("Old")), monday);
+        const qint64 weekly = store->insertWeekly(fields(QStringLiteral("Old")), days({0, 6}));
+        const ReminderFields changed{QStringLiteral("New"), QStringLiteral("ZDF"), QStringLiteral("02:00"),
+                                     QStringLiteral("08:15"), 0, QString()};
+        store->update(ReminderTable::JustOnce, once, changed);
+        store->update(ReminderTable::Weekly, weekly, changed);
+
+        const Reminder a = *store->reminder(ReminderTable::JustOnce, once);
+        const Reminder b = *store->reminder(ReminderTable::Weekly, weekly);
+        QCOMPARE(a.startDate, QStringLiteral("2026-12-14"));
+        QCOMPARE(b.days, days({0, 6}));
+        for (const Reminder &r : {a, b}) {
+            QCOMPARE(r.showName, QStringLiteral("New"));
+            QCOMPARE(r.channel, QStringLiteral("ZDF"));
+            QCOMPARE(r.startTime, QStringLiteral("08:15"));
+            QCOMPARE(r.duration, QStringLiteral("02:00"));
+            QCOMPARE(r.remind, 0);
+            QCOMPARE(r.sound, QStringLiteral(""));
+        }
+    }
+
+    void insertAndRemove_useTheirOwnKeys()
+    {
+        auto store = openStore();
+        const qint64 first = store->insertJustOnce(fields(QStringLiteral("A")), monday);
+        const qint64 second = store->insertJustOnce(fields(QStringLiteral("B")), monday);
+        const qint64 weekly = store->insertDaily(fields(QStringLiteral("C")), 3);
+        QVERIFY(second > first);
+        QCOMPARE(store->reminder(ReminderTable::Weekly, weekly)->days, days({3}));
+        store->remove(ReminderTable::JustOnce, first);
+        QCOMPARE(names(store->allJustOnce()), QStringList{"B"});
+        QCOMPARE(names(store->allWeekly()), QStringList{"C"});
+    }
+
+    void badInput_isRefusedAndChangesNothing_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("start time not HH:mm") << 0;
+        QTest::newRow("duration not a time") << 1;
+        QTest::newRow("negative remind") << 2;
+        QTest::newRow("invalid date") << 3;
+        QTest::newRow("weekday out of range") << 4;
+        QTest::newRow("weekly without a day") << 5;
+        QTest::newRow("update of a removed row") << 6;
+        QTest::newRow("engine rejects the insert") << 7;
+    }
+    void badInput_isRefusedAndChangesNothing()
+    {
+        QFETCH(int, action);
+        auto store = openStore();
+        const qint64 id = store->insertWeekly(fields(QStringLiteral("Kept")), days({1}));
+        if (action == 7) {
+            // The row is written before the trigger refuses it: the whole statement must roll back.
+            SqlCipherDatabase side(m_path, key, SqlCipherDatabase::Mode::ExistingFile);
+            side.execute(QStringLiteral("CREATE TRIGGER refuse AFTER INSERT ON tblWeekly "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused by test'); END"));
+        }
+        const QByteArray before = fileBytes(m_path);
+        ReminderFields f = fields(QStringLiteral("Bad"));
+        try {
+            switch (action) {
+            case 0: f.startTime = QStringLiteral("9:30pm"); store->insertJustOnce(f, monday); break;
+            case 1: f.duration = QString(); store->update(ReminderTable::Weekly, id, f); break;
+            case 2: f.remind = -1; store->insertDaily(f, 0); break;
+            case 3: store->insertJustOnce(f, QDate()); break;
+            case 4: store->insertDaily(f, 7); break;
+            case 5: store->insertWeekly(f, {}); break;
+            case 6: store->update(ReminderTable::JustOnce, id + 50, f); break;
+            case 7: store->insertDaily(f, 2); break;
+            }
+            QFAIL("no StoreError");
+        } catch (const StoreError &error) {
+            QVERIFY(!error.message().isEmpty());
+        }
+        QCOMPARE(fileBytes(m_path), before);
+        QCOMPARE(names(store->allWeekly()), QStringList{"Kept"});
+        QCOMPARE(store->allJustOnce().size(), 0);
+    }
+
+    void file_isCreatedEncryptedAndReadableByTheTool()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("new/folder/Showbell.dat"));
+        ReminderStore::open(path, key, m_clock)->insertDaily(fields(QStringLiteral("Tool")), 0);
+
+        const QByteArray bytes = fileBytes(path);
+        QVERIFY(bytes.size() >= 16);
+        QVERIFY(!bytes.startsWith(QByteArray("SQLite format 3\0", 16)));
+        QVERIFY(!bytes.contains("Tool"));
+
+        QCOMPARE(names(ReminderStore::open(path, key, m_clock)->allWeekly()), QStringList{"Tool"});
+
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+        if (tool.isEmpty())
+            QSKIP("the sqlcipher tool is not installed (scripts/install-deps.sh installs it)");
+        QProcess process;
+        process.start(tool, {QStringLiteral("-batch"), path});
+        process.write("PRAGMA key='qerdamp';\nSELECT count(*) FROM tblWeekly;\nSELECT count(*) FROM tblJustOnce;\n");
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.readAllStandardOutput().trimmed(), QByteArray("1\n0"));
+    }
+
+    void file_thatCannotBeOpenedStaysUntouched_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("wrong key") << "wrong key";
+        QTest::newRow("text file") << "text file";
+        QTest::newRow("other database") << "other database";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("unreadable") << "unreadable";
+    }
+    void file_thatCannotBeOpenedStaysUntouched()
+    {
+        QFETCH(QString, kind);
+        QString openKey = key;
+        if (kind == QLatin1String("wrong key")) {
+            openStore()->insertDaily(fields(QStringLiteral("Mine")), 0);
+            openKey = QStringLiteral("not-the-key");
+        } else if (kind == QLatin1String("text file") || kind == QLatin1String("unreadable")) {
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("These are my notes, not a database.\n").repeated(100));
+        } else if (kind == QLatin1String("other database")) {
+            SqlCipherDatabase(m_path, key, SqlCipherDatabase::Mode::CreateFile)
+                .execute(QStringLiteral("CREATE TABLE tblJustOnce(x)"));
+        } else {
+            QVERIFY(QDir().mkpath(m_path));
+        }
+        if (kind == QLatin1String("unreadable")) {
+            if (geteuid() == 0)
+                QSKIP("root reads every file");
+            QVERIFY(QFile::setPermissions(m_path, QFileDevice::WriteOwner));
+        }
+        const QByteArray before = fileBytes(m_path);
+        const QStringList filesBefore = m_dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        try {
+            ReminderStore::open(m_path, openKey, m_clock);
+            QFAIL("opened");
+        } catch (const StoreError &error) {
+            QVERIFY2(error.message().contains(m_path), qPrintable(error.message()));
+            QVERIFY(!error.message().contains(openKey));
+        }
+        QCOMPARE(fileBytes(m_path), before);
+        QCOMPARE(m_dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+        if (kind == QLatin1String("wrong key"))
+            QCOMPARE(names(openStore()->allWeekly()), QStringList{"Mine"});
+    }
+
+    void emptyKey_isRefused()
+    {
+        QVERIFY_THROWS_EXCEPTION(StoreError, ReminderStore::open(m_path, QString(), m_clock));
+        QVERIFY(!QFile::exists(m_path));
+    }
+
+    void defaultPath_prefersAFileNextToTheProgram()
+    {
+        qputenv("XDG_DATA_HOME", m_dir.path().toUtf8());
+        const QString portable = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Showbell.dat"));
+        QFile::remove(portable);
+        QCOMPARE(ReminderStore::defaultPath(), m_dir.filePath(QStringLiteral("Showbell/Showbell.dat")));
+        QFile file(portable);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QCOMPARE(ReminderStore::defaultPath(), portable);
+        QFile::remove(portable);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ReminderStore)
+#include "tst_ReminderStore.moc"
