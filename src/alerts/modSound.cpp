@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "alerts/modSound.h"
+
+#include "platform/CanberraPlayer.h"
+#include "platform/MediaFolder.h"
+
+void modSound::PlayWavFile(const QString &name)
+{
+    CanberraPlayer::instance().play(MediaFolder::filePath(name));
+}
