@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/MergedList.h"
+
+#include "store/ReminderStore.h"
+#include "store/StoreError.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+ListRow listRow(const Reminder &reminder, const QString &frequency)
+{
+    ListRow row;
+    row.showName = reminder.showName;
+    row.channel = reminder.channel;
+    row.startTime = QTime::fromString(reminder.startTime, QStringLiteral("HH:mm"));
+    row.remind = reminder.remind;
+    row.frequency = frequency;
+    row.dbase = reminder.table;
+    row.dbid = reminder.id;
+    return row;
+}
+
+QString dateText(const QString &stored)
+{
+    const QDate date = QDate::fromString(stored, QStringLiteral("yyyy-MM-dd"));
+    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : stored;
+}
+
+// Sorts rows by the precomputed keys, keeping rows with equal keys in their order.
+template<typename Key, typename Less>
+void stableSortBy(QList<ListRow> &rows, const std::vector<Key> &keys, Less less)
+{
+    std::vector<qsizetype> order(static_cast<std::size_t>(rows.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return less(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]);
+    });
+    QList<ListRow> sorted;
+    sorted.reserve(rows.size());
+    for (qsizetype index : order)
+        sorted.append(std::move(rows[index]));
+    rows = std::move(sorted);
+}
+
+void sortByText(QList<ListRow> &rows, QString ListRow::*field)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(static_cast<std::size_t>(rows.size()));
+    for (const ListRow &row : rows)
+        keys.push_back(collator.sortKey(row.*field));
+    stableSortBy(rows, keys, [](const QCollatorSortKey &a, const QCollatorSortKey &b) { return a.compare(b) < 0; });
+}
+
+} // namespace
+
+QList<ListRow> MergedList::makeList(ReminderStore &store, const QString &selection)
+{
+    const bool todays = selection == listTodays;
+    if (!todays && selection != listAll)
+        throw StoreError(QStringLiteral("There is no reminder list called \"%1\".").arg(selection));
+    const QList<Reminder> once = todays ? store.todaysJustOnce() : store.allJustOnce();
+    const QList<Reminder> weekly = todays ? store.todaysWeekly() : store.allWeekly();
+    QList<ListRow> rows;
+    rows.reserve(once.size() + weekly.size());
+    for (const Reminder &reminder : once)
+        rows.append(listRow(reminder, dateText(reminder.startDate)));
+    for (const Reminder &reminder : weekly)
+        rows.append(listRow(reminder, dayText(reminder.days)));
+    return rows;
+}
+
+void MergedList::sortList(QList<ListRow> &rows, const QString &sortAfter)
+{
+    if (sortAfter == QLatin1String("StartTime ASC")) {
+        std::vector<int> keys;
+        keys.reserve(static_cast<std::size_t>(rows.size()));
+        for (const ListRow &row : rows)
+            keys.push_back(row.startTime.isValid() ? row.startTime.msecsSinceStartOfDay() : -1);
+        stableSortBy(rows, keys, std::less<int>());
+    } else if (sortAfter == QLatin1String("Frequency ASC")) {
+        sortByText(rows, &ListRow::frequency);
+    } else if (sortAfter == QLatin1String("ShowName ASC")) {
+        sortByText(rows, &ListRow::showName);
+    } else if (sortAfter == QLatin1String("Channel ASC")) {
+        sortByText(rows, &ListRow::channel);
+    } else {
+        throw StoreError(QStringLiteral("The reminder list cannot be sorted by \"%1\".").arg(sortAfter));
+    }
+}
+
+QString MergedList::dayText(const std::array<bool, 7> &days)
+{
+    static const char *const shortNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    QString text;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        if (days[i])
+            text += QStringLiteral(", ") + QLatin1String(shortNames[i]);
+    }
+    return (text.mid(2) + QStringLiteral("'s")).trimmed();
+}
+
+QString MergedList::startText(const QTime &time)
+{
+    if (!time.isValid())
+        return QString();
+    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return QStringLiteral("%1:%2 %3")
+        .arg(hour12, 2, 10, QLatin1Char('0'))
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(time.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm"));
+}
+
+QString MergedList::properCase(const QString &text)
+{
+    QString result = text.toLower();
+    bool wordStart = true;
+    for (QChar &c : result) {
+        if (wordStart)
+            c = c.toUpper();
+        wordStart = c.isSpace();
+    }
+    return result;
+}

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/MergedList.h"
+#include "store/ReminderStore.h"
+#include "store/StoreError.h"
+#include "support/FakeClock.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Days = std::array<bool, 7>;
+
+namespace {
+
+ListRow row(qint64 id, const QString &start, const QString &frequency, const QString &name, const QString &channel)
+{
+    ListRow r;
+    r.dbid = id;
+    r.startTime = QTime::fromString(start, QStringLiteral("HH:mm"));
+    r.frequency = frequency;
+    r.showName = name;
+    r.channel = channel;
+    return r;
+}
+
+QList<qint64> ids(const QList<ListRow> &rows)
+{
+    QList<qint64> result;
+    for (const ListRow &r : rows)
+        result << r.dbid;
+    return result;
+}
+
+Days days(std::initializer_list<int> ticked)
+{
+    Days result{};
+    for (int day : ticked)
+        result[static_cast<std::size_t>(day)] = true;
+    return result;
+}
+
+} // namespace
+
+class tst_MergedList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QStringLiteral("en_GB"))); }
+
+    void dayText_data()
+    {
+        QTest::addColumn<Days>("ticked");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Mon Wed") << days({0, 2}) << "Mon, Wed's";
+        QTest::newRow("Mon Fri") << days({0, 4}) << "Mon, Fri's";
+        QTest::newRow("Sat") << days({5}) << "Sat's";
+        QTest::newRow("every day") << days({0, 1, 2, 3, 4, 5, 6}) << "Mon, Tue, Wed, Thu, Fri, Sat, Sun's";
+        QTest::newRow("none") << days({}) << "'s";
+    }
+    void dayText()
+    {
+        QFETCH(Days, ticked);
+        QFETCH(QString, text);
+        QCOMPARE(MergedList::dayText(ticked), text);
+    }
+
+    void startText_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("21:05") << QTime(21, 5) << "09:05 pm";
+        QTest::newRow("00:15") << QTime(0, 15) << "12:15 am";
+        QTest::newRow("12:00") << QTime(12, 0) << "12:00 pm";
+        QTest::newRow("11:59") << QTime(11, 59) << "11:59 am";
+        QTest::newRow("unreadable") << QTime() << "";
+    }
+    void startText()
+    {
+        QFETCH(QTime, time);
+        QFETCH(QString, text);
+        QCOMPARE(MergedList::startText(time), text);
+    }
+
+    void properCase_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("proper");
+        QTest::newRow("mixed") << "tHE late SHOW" << "The Late Show";
+        QTest::newRow("blanks kept") << "  two  WORDS " << "  Two  Words ";
+        QTest::newRow("apostrophe is inside a word") << "o'BRIEN's 24 HOURS" << "O'brien's 24 Hours";
+        QTest::newRow("non-ASCII") << "çA vA ÉTÉ" << "Ça Va Été";
+    }
+    void properCase()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, proper);
+        QCOMPARE(MergedList::properCase(text), proper);
+    }
+
+    void sortList_isStableAndCaseInsensitive_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QList<qint64>>("order");
+        // Rows 1..6 below; equal keys must keep their incoming order.
+        QTest::newRow("start") << "StartTime ASC" << QList<qint64>{6, 2, 5, 1, 3, 4};
+        QTest::newRow("days as text") << "Frequency ASC" << QList<qint64>{3, 1, 4, 2, 6, 5};
+        QTest::newRow("name") << "ShowName ASC" << QList<qint64>{1, 3, 5, 2, 4, 6};
+        QTest::newRow("channel") << "Channel ASC" << QList<qint64>{4, 6, 1, 2, 3, 5};
+    }
+    void sortList_isStableAndCaseInsensitive()
+    {
+        QFETCH(QString, key);
+        QFETCH(QList<qint64>, order);
+        QList<ListRow> rows{
+            row(1, "21:30", "24/11/2026", "apple", "ZDF"),
+            row(2, "09:00", "Tue's", "Banana", "zdf"),
+            row(3, "21:30", "01/12/2026", "APPLE", "ZDF"),
+            row(4, "23:45", "24/11/2026", "banana", "ard"),
+            row(5, "09:00", "Wed's", "Apple", "Zdf"),
+            row(6, "00:15", "Tue's", "cherry", "ARD"),
+        };
+        MergedList::sortList(rows, key);
+        QCOMPARE(ids(rows), order);
+    }
+
+    void sortList_refusesAnUnknownKey()
+    {
+        QList<ListRow> rows{row(1, "21:30", "", "b", ""), row(2, "20:00", "", "a", "")};
+        QVERIFY_THROWS_EXCEPTION(StoreError, MergedList::sortList(rows, QStringLiteral("ShowName; DROP")));
+        QCOMPARE(ids(rows), (QList<qint64>{1, 2}));
+    }
+
+    void makeList_mergesOneOffRowsBeforeWeeklyRows()
+    {
+        QTemporaryDir dir;
+        FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(21, 0))); // a Monday
+        auto store = ReminderStore::open(dir.filePath(QStringLiteral("Showbell.dat")), QStringLiteral("qerdamp"), clock);
+        auto fields = [](const QString &name, const QString &start) {
+            return ReminderFields{name, QStringLiteral("BBC"), QStringLiteral("00:30"), start, 5, QString()};
+        };
+        const qint64 weeklyToday = store->insertWeekly(fields(QStringLiteral("weekly TODAY"), QStringLiteral("08:00")), days({0, 4}));
+        store->insertWeekly(fields(QStringLiteral("Weekly tomorrow"), QStringLiteral("22:00")), days({1}));
+        const qint64 onceLater = store->insertJustOnce(fields(QStringLiteral("Later"), QStringLiteral("23:00")), QDate(2026, 12, 14));
+        const qint64 onceGone = store->insertJustOnce(fields(QStringLiteral("Gone"), QStringLiteral("20:00")), QDate(2026, 12, 14));
+        const qint64 weeklyLater = store->insertDaily(fields(QStringLiteral("Daily"), QStringLiteral("21:01")), 0);
+
+        const QList<ListRow> todays = MergedList::makeList(*store, MergedList::listTodays);
+        QCOMPARE(ids(todays), (QList<qint64>{onceLater, weeklyLater}));
+        QCOMPARE(todays[0].dbase, ReminderTable::JustOnce);
+        QCOMPARE(todays[0].frequency, QStringLiteral("14/12/2026"));
+        QCOMPARE(todays[0].startTime, QTime(23, 0));
+        QCOMPARE(todays[1].dbase, ReminderTable::Weekly);
+        QCOMPARE(todays[1].frequency, QStringLiteral("Mon's"));
+
+        const QList<ListRow> all = MergedList::makeList(*store, MergedList::listAll);
+        QCOMPARE(ids(all), (QList<qint64>{onceLater, onceGone, weeklyToday, 2, weeklyLater}));
+        QCOMPARE(all[2].showName, QStringLiteral("weekly TODAY")); // kept as typed; the grid shows proper case
+        QCOMPARE(all[2].frequency, QStringLiteral("Mon, Fri's"));
+
+        QVERIFY_THROWS_EXCEPTION(StoreError, MergedList::makeList(*store, QStringLiteral("list some")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_MergedList)
+#include "tst_MergedList.moc"
