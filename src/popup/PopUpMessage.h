@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class frmPopUpMessage;
+class PopUpMessages;
+
+// One notification: what it says and how long it stays. Filled by the client and handed to
+// PopUpMessages::Show, which owns it (through a shared pointer) while its window exists.
+class PopUpMessage : public QObject, public std::enable_shared_from_this<PopUpMessage>
+{
+    Q_OBJECT
+
+public:
+    PopUpMessage();
+    ~PopUpMessage() override;
+
+    QString Key;            // free for the client; the library never reads it
+    QString Caption;
+    QString Message;
+    bool Clickable = false;
+    QColor ForeColor = Qt::black;
+    QColor BackColor;       // the system's button face unless set
+    QPixmap Logo;
+    QPixmap Background;     // kept for the client; the window has its own background
+    QString WavFile;
+    bool ProgressBar = false;
+    bool Sticky = false;
+
+    int Value() const { return m_value; }
+    // Also moves the bar of a window on screen.
+    void setValue(int value);
+    // True from Show until the window closes.
+    bool Visible() const { return !mfrmPopup.isNull(); }
+
+    // Asks the popup to leave; the manager turns it round on its next tick.
+    void ClosePopUp() { m_closeRequested = true; }
+
+    // Used by the manager.
+    void CreatePopUp(PopUpMessages *manager);
+    qint64 WindowHandle() const;
+    frmPopUpMessage *Window() const;
+    int ShownPercent() const { return m_shownPercent; }
+    void setShownPercent(int percent) { m_shownPercent = percent; }
+    qint64 ShownTick() const { return m_shownTick; }
+    void setShownTick(qint64 tick) { m_shownTick = tick; }
+    bool FullyShown() const { return m_fullyShown; }
+    // Always stores true, whatever it is given.
+    void setFullyShown(bool) { m_fullyShown = true; }
+    bool CloseRequested() const { return m_closeRequested; }
+    bool Finished() const { return m_shownPercent == 0 && (m_fullyShown || m_closeRequested); }
+    void MovePopUp(int left, int top, int width, int height);
+    void FadePopUp();
+    void UnloadPopUp();
+
+private:
+    void mfrmPopup_Click();
+    void mfrmPopup_CloseGraceFully() { ClosePopUp(); }
+    void mfrmPopup_Closing();
+
+    int m_value = 0;
+    int m_shownPercent = 0;
+    qint64 m_shownTick = 0;
+    bool m_fullyShown = false;
+    bool m_closeRequested = false;
+    PopUpMessages *mlngManager = nullptr;   // not owned: the manager outlives its popups
+    QPointer<frmPopUpMessage> mfrmPopup;
+};

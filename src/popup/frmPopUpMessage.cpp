@@ -1,0 +1,356 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "popup/frmPopUpMessage.h"
+
+#include "popup/PopUpLayout.h"
+#include "popup/PopUpWindows.h"
+#include "popup/modFunctions.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QSvgRenderer>
+#include <algorithm>
+
+namespace {
+
+constexpr int barHeightTwips = 225;
+constexpr double textPointSize = 9.75;
+
+// Renders one of our drawn pictures at its size in device-independent pixels.
+QPixmap picture(const QString &path, const QSize &size, qreal ratio)
+{
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(path);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+QLabel *makeLabel(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+} // namespace
+
+frmPopUpMessage::frmPopUpMessage(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                          | Qt::WindowDoesNotAcceptFocus)
+{
+    setObjectName(QStringLiteral("frmPopUpMessage"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    // Room for the one-pixel frame drawn in paintEvent.
+    setContentsMargins(1, 1, 1, 1);
+    m_backColor = palette().color(QPalette::Window);
+    const qreal ratio = devicePixelRatioF();
+
+    picHolder = new QWidget(this);
+    picHolder->setObjectName(QStringLiteral("picHolder"));
+    picHolder->setAutoFillBackground(true);
+    picHolder->setBackgroundRole(QPalette::Base);
+
+    imgBackground = makeLabel(QStringLiteral("imgBackground"), picHolder);
+    imgBackground->setScaledContents(true);
+    imgBackground->setPixmap(picture(QStringLiteral(":/popup/background.svg"), QSize(111, 111), ratio));
+
+    shpBorder = new QFrame(picHolder);
+    shpBorder->setObjectName(QStringLiteral("shpBorder"));
+    shpBorder->setFrameShape(QFrame::Box);
+    shpBorder->setFrameShadow(QFrame::Plain);
+    shpBorder->setLineWidth(1);
+    // An outline only: clicks inside it reach the background.
+    shpBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    prgBar = new QProgressBar(picHolder);
+    prgBar->setObjectName(QStringLiteral("prgBar"));
+    prgBar->setRange(0, 100);
+    prgBar->setValue(0);
+    prgBar->setTextVisible(false);
+    prgBar->setFocusPolicy(Qt::NoFocus);
+    prgBar->hide();
+
+    imgDown = makeLabel(QStringLiteral("imgDown"), picHolder);
+    imgDown->setPixmap(picture(QStringLiteral(":/popup/close_down.svg"), QSize(16, 16), ratio));
+    imgDown->hide();
+    imgUp = makeLabel(QStringLiteral("imgUp"), picHolder);
+    imgUp->setPixmap(picture(QStringLiteral(":/popup/close_up.svg"), QSize(16, 16), ratio));
+    imgUp->hide();
+    imgClose = makeLabel(QStringLiteral("imgClose"), picHolder);
+    imgClose->setToolTip(tr("Close"));
+
+    lblCaption = makeLabel(QStringLiteral("lblCaption"), picHolder);
+    QFont captionFont = font();
+    captionFont.setPointSizeF(textPointSize);
+    captionFont.setBold(true);
+    lblCaption->setFont(captionFont);
+
+    imgLogo = makeLabel(QStringLiteral("imgLogo"), picHolder);
+
+    lblMessage = makeLabel(QStringLiteral("lblMessage"), picHolder);
+    QFont messageFont = font();
+    messageFont.setPointSizeF(textPointSize);
+    lblMessage->setFont(messageFont);
+    lblMessage->setTextFormat(Qt::PlainText);
+    lblMessage->setWordWrap(false);
+
+    for (QWidget *control : {picHolder, static_cast<QWidget *>(imgBackground), static_cast<QWidget *>(prgBar),
+                             static_cast<QWidget *>(imgClose), static_cast<QWidget *>(lblCaption),
+                             static_cast<QWidget *>(imgLogo), static_cast<QWidget *>(lblMessage)})
+        control->installEventFilter(this);
+
+    // Load: the close button starts with its normal picture.
+    imgClose->setPixmap(imgUp->pixmap());
+    imgClose->adjustSize();
+
+    PopUpWindows::instance().opened();
+}
+
+frmPopUpMessage::~frmPopUpMessage()
+{
+    if (!m_unloaded)
+        PopUpWindows::instance().closed();
+}
+
+void frmPopUpMessage::AlignHolder()
+{
+    if (m_direction >= 0 && m_direction <= 3)
+        m_dock = m_direction;
+    dockHolder();
+}
+
+void frmPopUpMessage::dockHolder()
+{
+    const QRect client = contentsRect();
+    QRect holder = picHolder->geometry();
+    switch (m_dock) {
+    case 0:
+        holder = QRect(client.left(), client.top(), client.width(), holder.height());
+        break;
+    case 1:
+        holder = QRect(client.left(), client.top() + client.height() - holder.height(), client.width(),
+                       holder.height());
+        break;
+    case 2:
+        holder = QRect(client.left(), client.top(), holder.width(), client.height());
+        break;
+    case 3:
+        holder = QRect(client.left() + client.width() - holder.width(), client.top(), holder.width(),
+                       client.height());
+        break;
+    default:
+        return;
+    }
+    picHolder->setGeometry(holder);
+    imgBackground->resize(holder.size());
+}
+
+QSize frmPopUpMessage::sizeInTwips(const QWidget *control) const
+{
+    return QSize(modFunctions::TwipsFromPixelsX(control->width()),
+                 modFunctions::TwipsFromPixelsY(control->height()));
+}
+
+void frmPopUpMessage::placeInTwips(QWidget *control, const QRect &twips)
+{
+    control->setGeometry(modFunctions::PixelsFromTwipsX(twips.x()), modFunctions::PixelsFromTwipsY(twips.y()),
+                         modFunctions::PixelsFromTwipsX(twips.width()),
+                         modFunctions::PixelsFromTwipsY(twips.height()));
+}
+
+void frmPopUpMessage::ResizeControls(int plngMsgHeight, int plngMsgWidth)
+{
+    lblCaption->adjustSize();
+    lblMessage->adjustSize();
+    PopUpLayout::Input in;
+    in.clientHeight = plngMsgHeight;
+    in.clientWidth = plngMsgWidth;
+    if (!imgLogo->pixmap().isNull())
+        in.logo = sizeInTwips(imgLogo);
+    in.close = sizeInTwips(imgClose);
+    in.caption = sizeInTwips(lblCaption);
+    in.message = sizeInTwips(lblMessage);
+    in.barHeight = barHeightTwips;
+    in.barInUse = m_barInUse;
+    const PopUpLayout layout = PopUpLayout::compute(in);
+
+    const QPoint client = contentsRect().topLeft();
+    placeInTwips(picHolder, layout.picHolder);
+    picHolder->move(picHolder->pos() + client);
+    placeInTwips(imgBackground, layout.imgBackground);
+    imgLogo->move(modFunctions::PixelsFromTwipsX(layout.imgLogo.x()),
+                  modFunctions::PixelsFromTwipsY(layout.imgLogo.y()));
+    imgClose->move(modFunctions::PixelsFromTwipsX(layout.imgClose.x()),
+                   modFunctions::PixelsFromTwipsY(layout.imgClose.y()));
+    placeInTwips(shpBorder, layout.shpBorder);
+    placeInTwips(prgBar, layout.prgBar);
+    lblCaption->move(modFunctions::PixelsFromTwipsX(layout.lblCaption.x()),
+                     modFunctions::PixelsFromTwipsY(layout.lblCaption.y()));
+    lblMessage->move(modFunctions::PixelsFromTwipsX(layout.lblMessage.x()),
+                     modFunctions::PixelsFromTwipsY(layout.lblMessage.y()));
+    dockHolder();
+}
+
+void frmPopUpMessage::Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    emit Closing();
+    PopUpWindows::instance().closed();
+}
+
+void frmPopUpMessage::setCaption(const QString &caption)
+{
+    lblCaption->setText(caption);
+    lblCaption->adjustSize();
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+}
+
+void frmPopUpMessage::setMessage(const QString &message)
+{
+    QString shown = message;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    lblMessage->setText(shown);
+    lblMessage->adjustSize();
+    setAccessibleDescription(shown);
+}
+
+void frmPopUpMessage::setClickable(bool clickable)
+{
+    QFont messageFont = lblMessage->font();
+    messageFont.setUnderline(clickable);
+    lblMessage->setFont(messageFont);
+    lblMessage->adjustSize();
+    if (clickable)
+        lblMessage->setCursor(Qt::PointingHandCursor);
+    else
+        lblMessage->unsetCursor();
+}
+
+void frmPopUpMessage::setForeColor(const QColor &color)
+{
+    for (QLabel *label : {lblCaption, lblMessage}) {
+        QPalette labelPalette = label->palette();
+        labelPalette.setColor(QPalette::WindowText, color);
+        label->setPalette(labelPalette);
+    }
+}
+
+void frmPopUpMessage::setBackColor(const QColor &color)
+{
+    m_backColor = color;
+    update();
+}
+
+void frmPopUpMessage::setLogo(const QPixmap &logo)
+{
+    imgLogo->setPixmap(logo);
+    if (logo.isNull())
+        imgLogo->resize(0, 0);
+    else
+        imgLogo->resize(logo.deviceIndependentSize().toSize());
+}
+
+void frmPopUpMessage::setProgressBarInUse(bool inUse)
+{
+    m_barInUse = inUse;
+    prgBar->setVisible(inUse);
+}
+
+void frmPopUpMessage::setProgressValue(int value)
+{
+    prgBar->setValue(std::clamp(value, 0, 100));
+}
+
+void frmPopUpMessage::setOuterGeometryTwips(int left, int top, int width, int height)
+{
+    // Never smaller than the frame, as a framed window cannot be.
+    setGeometry(modFunctions::PixelsFromTwipsX(left), modFunctions::PixelsFromTwipsY(top),
+                std::max(2, modFunctions::PixelsFromTwipsX(width)),
+                std::max(2, modFunctions::PixelsFromTwipsY(height)));
+}
+
+int frmPopUpMessage::outerHeightTwips() const
+{
+    return modFunctions::TwipsFromPixelsY(height());
+}
+
+int frmPopUpMessage::clientWidthTwips() const
+{
+    return modFunctions::TwipsFromPixelsX(contentsRect().width());
+}
+
+int frmPopUpMessage::clientHeightTwips() const
+{
+    return modFunctions::TwipsFromPixelsY(contentsRect().height());
+}
+
+bool frmPopUpMessage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        m_pressed = watched;
+        if (watched == imgClose)
+            imgClose->setPixmap(imgDown->pixmap());
+        // Every control answers its own presses: the heading, logo and bar do nothing.
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const bool wasPressed = m_pressed == watched;
+        m_pressed = nullptr;
+        if (watched == imgClose)
+            imgClose->setPixmap(imgUp->pixmap());
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto *control = static_cast<QWidget *>(watched);
+        if (wasPressed && control->rect().contains(mouse->position().toPoint()))
+            clicked(watched);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmPopUpMessage::clicked(QObject *control)
+{
+    if (control == imgClose)
+        Unload();
+    else if (control == picHolder || control == imgBackground)
+        emit CloseGraceFully();
+    else if (control == lblMessage)
+        emit Click();
+}
+
+void frmPopUpMessage::mousePressEvent(QMouseEvent *event)
+{
+    // A press on the window's own surface, outside the content: away at once.
+    event->accept();
+    Unload();
+}
+
+void frmPopUpMessage::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Unload();
+}
+
+void frmPopUpMessage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_backColor);
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void frmPopUpMessage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    dockHolder();
+}

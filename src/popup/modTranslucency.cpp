@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "popup/modTranslucency.h"
+
+#include "platform/Desktop.h"
+
+#include <QWidget>
+
+bool modTranslucency::IsTranslucencySupported()
+{
+    return Desktop::current().windowOpacitySupported();
+}
+
+QWidget *modTranslucency::GetTopVisibleWindow(QWidget *Window)
+{
+    QWidget *current = Window;
+    while (current && current->parentWidget() && current->parentWidget()->isVisible())
+        current = current->parentWidget();
+    return current;
+}
+
+bool modTranslucency::SetTranslucency(QWidget *Window, unsigned char Alpha)
+{
+    if (!Window || !IsTranslucencySupported())
+        return false;
+    GetTopVisibleWindow(Window)->setWindowOpacity(Alpha / 255.0);
+    return true;
+}
