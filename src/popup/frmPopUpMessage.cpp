@@ -278,6 +278,8 @@ void frmPopUpMessage::setOuterGeometryTwips(int left, int top, int width, int he
     setGeometry(modFunctions::PixelsFromTwipsX(left), modFunctions::PixelsFromTwipsY(top),
                 std::max(2, modFunctions::PixelsFromTwipsX(width)),
                 std::max(2, modFunctions::PixelsFromTwipsY(height)));
+    // A hidden window gets its resize event only when shown; the content must follow now.
+    dockHolder();
 }
 
 int frmPopUpMessage::outerHeightTwips() const
