@@ -4,7 +4,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimeEdit>
+
+namespace {
+
+// Reminders start on the minute, so the locale's short time form loses its seconds.
+QString timeOfDayFormat()
+{
+    static const QRegularExpression seconds(QStringLiteral("[^A-Za-z]*s+"));
+    return QLocale().timeFormat(QLocale::ShortFormat).remove(seconds);
+}
+
+} // namespace
 
 QLineEdit *PanelWidgets::lineEdit(const QString &objectName, const QString &label, QWidget *parent)
 {
@@ -28,7 +40,7 @@ QTimeEdit *PanelWidgets::timePicker(const QString &objectName, const QString &la
     auto *picker = new QTimeEdit(QTime(0, 0), parent);
     picker->setObjectName(objectName);
     picker->setAccessibleName(label);
-    picker->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
+    picker->setDisplayFormat(timeOfDayFormat());
     return picker;
 }
 

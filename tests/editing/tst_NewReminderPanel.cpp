@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editing/NewReminderPanel.h"
+#include "store/ReminderStore.h"
+#include "support/FakeClock.h"
+#include "support/MessageBoxRecorder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+
+namespace {
+
+const QString key = QStringLiteral("qerdamp");
+const QDate monday(2026, 12, 14);
+
+// What the user leaves in the panel before clicking "Save". The defaults pass every check.
+struct Entries
+{
+    QString name = QStringLiteral("News");
+    QString channel = QStringLiteral("7");
+    QTime duration = QTime(0, 30);
+    int tab = 2;
+    QDate onceDate = monday;
+    int dailyDay = 0;
+    std::array<bool, 7> weeklyDays{true, false, true, false, false, false, false};
+    QTime start = QTime(21, 30);
+    bool remind = true;
+    QString minutes = QStringLiteral("5");
+    bool playSound = true;
+    QString sound = QStringLiteral("bell.oga");
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entries)
+Q_DECLARE_METATYPE(Reminder)
+
+class tst_NewReminderPanel : public QObject
+{
+    Q_OBJECT
+
+private:
+    template <typename T>
+    T *child(const char *name)
+    {
+        T *widget = m_panel->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+
+    void fill(const Entries &e)
+    {
+        child<QLineEdit>("txtNewName")->setText(e.name);
+        child<QLineEdit>("txtNewChannel")->setText(e.channel);
+        child<QTimeEdit>("txtNewDuration")->setTime(e.duration);
+        child<QTabWidget>("SSTab")->setCurrentIndex(e.tab);
+        child<QDateEdit>("txtNewOnceDate")->setDate(e.onceDate);
+        child<QRadioButton>(qPrintable(QStringLiteral("optNewDailyDay%1").arg(e.dailyDay)))->setChecked(true);
+        for (std::size_t i = 0; i < e.weeklyDays.size(); ++i)
+            child<QCheckBox>(qPrintable(QStringLiteral("chkNewWeeklyDay%1").arg(i)))->setChecked(e.weeklyDays[i]);
+        for (const char *time : {"txtNewOnceTime", "txtNewDailyTime", "txtNewWeeklyTime"})
+            child<QTimeEdit>(time)->setTime(e.start);
+        child<QCheckBox>("chkRemind")->setChecked(e.remind);
+        if (e.remind)
+            child<QComboBox>("cmbRemindMin")->setEditText(e.minutes);
+        child<QComboBox>("cmbSounds")->setEditText(e.sound);
+        child<QCheckBox>("chkPlaySound")->setChecked(e.playSound);
+    }
+
+    // The rows as a fresh connection reads them from the file.
+    QList<Reminder> storedRows()
+    {
+        std::unique_ptr<ReminderStore> store = ReminderStore::open(m_path, key, m_clock);
+        return store->allJustOnce() + store->allWeekly();
+    }
+
+    FakeClock m_clock{QDateTime(monday, QTime(20, 0))};
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+    std::unique_ptr<ReminderStore> m_store;
+    std::unique_ptr<NewReminderPanel> m_panel;
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_path = m_dir->filePath(QStringLiteral("Showbell.dat"));
+        m_store = ReminderStore::open(m_path, key, m_clock);
+        m_panel = std::make_unique<NewReminderPanel>();
+        m_panel->setStore(m_store.get());
+        m_panel->fillRemindMinutes();
+        m_panel->setSoundNames({QStringLiteral("complete.oga"), QStringLiteral("bell.oga")});
+        m_panel->setOnceDate(monday);
+    }
+
+    void cleanup()
+    {
+        m_panel.reset();
+        m_store.reset();
+    }
+
+    void opensReadyForAWeeklyReminder()
+    {
+        QCOMPARE(child<QTabWidget>("SSTab")->currentIndex(), 2);
+        QCOMPARE(child<QTabWidget>("SSTab")->tabText(2), QStringLiteral("Weekly"));
+        QVERIFY(child<QRadioButton>("optNewDailyDay0")->isChecked());
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(!child<QCheckBox>(qPrintable(QStringLiteral("chkNewWeeklyDay%1").arg(i)))->isChecked());
+        QCOMPARE(child<QTimeEdit>("txtNewDuration")->time(), QTime(0, 0));
+        auto *minutes = child<QComboBox>("cmbRemindMin");
+        QCOMPARE(minutes->currentText(), QStringLiteral("1"));
+        QCOMPARE(minutes->count(), 59);
+        QCOMPARE(minutes->itemText(58), QStringLiteral("59"));
+        QVERIFY(child<QCheckBox>("chkRemind")->isChecked() && minutes->isEnabled());
+        QVERIFY(child<QCheckBox>("chkPlaySound")->isChecked());
+        auto *sounds = child<QComboBox>("cmbSounds");
+        QCOMPARE(sounds->currentText(), QString());
+        QCOMPARE(sounds->itemText(0), QStringLiteral("bell.oga"));
+        QCOMPARE(child<QToolButton>("cmdPreviewSound")->accessibleName(), QStringLiteral("Preview sound"));
+        QVERIFY(!child<QToolButton>("cmdPreviewSound")->icon().isNull());
+    }
+
+    void refusesAtTheFirstFailingCheck_data()
+    {
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QString>("message");
+
+        Entries empty;
+        empty.name = empty.channel = empty.minutes = empty.sound = QString();
+        empty.duration = QTime(0, 0);
+        QTest::newRow("all empty: only the name") << empty << "Please enter a name of the show first!";
+        Entries e;
+        e.channel.clear();
+        QTest::newRow("no channel") << e << "Please enter what channel its playing on!";
+        e = {};
+        e.duration = QTime(0, 0);
+        QTest::newRow("zero duration") << e << "The show must have Some duration!";
+        const QString when = QStringLiteral("Since you wish to be reminded, please select when!");
+        for (const char *minutes : {"0", "", "abc"}) {
+            e = {};
+            e.minutes = QLatin1String(minutes);
+            QTest::addRow("remind me with \"%s\"", minutes) << e << when;
+        }
+        e = {};
+        e.minutes = QStringLiteral("1441");
+        QTest::newRow("more than a day ahead")
+            << e << "You can be reminded at most 1440 minutes (one day) before the show!";
+        e = {};
+        e.sound.clear();
+        QTest::newRow("play sound without a sound") << e << "Select the sound you wish to play as reminder!";
+        e = {};
+        e.weeklyDays = {};
+        QTest::newRow("weekly without a day") << e << "Please tick at least one day the show is on!";
+    }
+
+    void refusesAtTheFirstFailingCheck()
+    {
+        QFETCH(Entries, entries);
+        QFETCH(QString, message);
+        fill(entries);
+        MessageBoxRecorder boxes;
+        QSignalSpy saved(m_panel.get(), &NewReminderPanel::saved);
+
+        m_panel->cmdSaveReminder_Click();
+
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.shown().first().kind, MessageBox::Kind::Warning);
+        QCOMPARE(boxes.shown().first().title, QStringLiteral("New Reminder"));
+        QCOMPARE(boxes.shown().first().text, message);
+        QCOMPARE(saved.count(), 0);
+        QVERIFY(storedRows().isEmpty());
+        QCOMPARE(child<QLineEdit>("txtNewName")->text(), entries.name); // entries stay as left
+    }
+
+    void savesOneRow_data()
+    {
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<Reminder>("expected");
+
+        Entries e;
+        e.tab = 0;
+        e.onceDate = QDate(2026, 12, 24);
+        e.name = QStringLiteral("Grey's \"Anatomy\"");
+        e.channel = QStringLiteral("x -- y; Ünïcødé 频道");
+        e.duration = QTime(1, 5);
+        e.start = QTime(7, 45);
+        Reminder r;
+        r.table = ReminderTable::JustOnce;
+        r.showName = e.name;
+        r.channel = e.channel;
+        r.duration = QStringLiteral("01:05");
+        r.startDate = QStringLiteral("2026-12-24");
+        r.startTime = QStringLiteral("07:45");
+        r.remind = 5;
+        r.sound = QStringLiteral("bell.oga");
+        QTest::newRow("just once, quotes and non-ASCII kept") << e << r;
+
+        e = {};
+        e.tab = 1;
+        e.dailyDay = 4;
+        r = {};
+        r.table = ReminderTable::Weekly;
+        r.showName = QStringLiteral("News");
+        r.channel = QStringLiteral("7");
+        r.duration = QStringLiteral("00:30");
+        r.startTime = QStringLiteral("21:30");
+        r.remind = 5;
+        r.sound = QStringLiteral("bell.oga");
+        r.days = {false, false, false, false, true, false, false};
+        QTest::newRow("daily on Friday") << e << r;
+
+        e = {};
+        e.minutes = QStringLiteral("1440");
+        r.remind = 1440;
+        r.days = {true, false, true, false, false, false, false};
+        QTest::newRow("weekly Monday and Wednesday, a day ahead") << e << r;
+
+        // Unticking "Remind me" stores 0; a sound chosen before "Play Sound" was unticked stays.
+        e = {};
+        e.weeklyDays = {false, false, false, false, false, false, true};
+        e.remind = false;
+        e.playSound = false;
+        r.remind = 0;
+        r.days = {false, false, false, false, false, false, true};
+        QTest::newRow("weekly Sunday, not reminded, sound kept") << e << r;
+    }
+
+    void savesOneRow()
+    {
+        QFETCH(Entries, entries);
+        QFETCH(Reminder, expected);
+        fill(entries);
+        MessageBoxRecorder boxes;
+        QSignalSpy saved(m_panel.get(), &NewReminderPanel::saved);
+
+        m_panel->cmdSaveReminder_Click();
+
+        QCOMPARE(boxes.shown().size(), 0);
+        QCOMPARE(saved.count(), 1);
+        const QList<Reminder> rows = storedRows();
+        QCOMPARE(rows.size(), 1);
+        const Reminder &row = rows.first();
+        QCOMPARE(row.table, expected.table);
+        QCOMPARE(row.showName, expected.showName);
+        QCOMPARE(row.channel, expected.channel);
+        QCOMPARE(row.duration, expected.duration);
+        QCOMPARE(row.startDate, expected.startDate);
+        QCOMPARE(row.startTime, expected.startTime);
+        QCOMPARE(row.remind, expected.remind);
+        QCOMPARE(row.sound, expected.sound);
+        QCOMPARE(row.days, expected.days);
+    }
+
+    void tickBoxesEnableTheirControls()
+    {
+        auto *remind = child<QCheckBox>("chkRemind");
+        auto *minutes = child<QComboBox>("cmbRemindMin");
+        minutes->setEditText(QStringLiteral("15"));
+        remind->click();
+        QVERIFY(!minutes->isEnabled());
+        QCOMPARE(minutes->currentText(), QStringLiteral("0"));
+        remind->click();
+        QVERIFY(minutes->isEnabled());
+
+        QStringList played;
+        m_panel->setSoundPlayer([&played](const QString &name) { played << name; });
+        auto *play = child<QCheckBox>("chkPlaySound");
+        auto *sounds = child<QComboBox>("cmbSounds");
+        auto *preview = child<QToolButton>("cmdPreviewSound");
+        preview->click(); // an empty name still goes to the player
+        sounds->setEditText(QStringLiteral("bell.oga"));
+        preview->click();
+        QCOMPARE(played, QStringList({QString(), QStringLiteral("bell.oga")}));
+        play->click();
+        QVERIFY(!sounds->isEnabled() && !preview->isEnabled());
+        QCOMPARE(sounds->currentText(), QStringLiteral("bell.oga"));
+        play->click();
+        QVERIFY(sounds->isEnabled() && preview->isEnabled());
+    }
+
+    void typedKeysAreFilteredWhereTheyShouldBe()
+    {
+        auto *name = child<QLineEdit>("txtNewName");
+        auto *channel = child<QLineEdit>("txtNewChannel");
+        auto *minutes = child<QComboBox>("cmbRemindMin");
+        QTest::keyClicks(name, QStringLiteral("Grey's \"Anatomy\""));
+        QTest::keyClicks(channel, QStringLiteral("Grey's \"Anatomy\""));
+        minutes->lineEdit()->clear();
+        QTest::keyClicks(minutes->lineEdit(), QStringLiteral("1a5-"));
+        QCOMPARE(name->text(), QStringLiteral("Greys Anatomy"));
+        QCOMPARE(channel->text(), QStringLiteral("Grey's \"Anatomy\""));
+        QCOMPARE(minutes->currentText(), QStringLiteral("15"));
+    }
+
+    // The panel sits in a frame of 417 x 265 px, the frame's title taking the top 20 px.
+    void fitsItsFrame()
+    {
+        const QSize room(417, 245);
+        QVERIFY2(m_panel->minimumSizeHint().width() <= room.width()
+                     && m_panel->minimumSizeHint().height() <= room.height(),
+                 qPrintable(QStringLiteral("needs %1 x %2")
+                                .arg(m_panel->minimumSizeHint().width())
+                                .arg(m_panel->minimumSizeHint().height())));
+        m_panel->resize(room);
+        m_panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("txtNewName"));
+        const QString shots = qEnvironmentVariable("SHOWBELL_GRAB_DIR");
+        for (int tab = 0; !shots.isEmpty() && tab < 3; ++tab) {
+            child<QTabWidget>("SSTab")->setCurrentIndex(tab);
+            QVERIFY(m_panel->grab().save(shots + QStringLiteral("/NewReminderPanel%1.png").arg(tab)));
+        }
+    }
+};
+
+QTEST_MAIN(tst_NewReminderPanel)
+#include "tst_NewReminderPanel.moc"
