@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/ReminderListPanel.h"
+
+#include "platform/AppFacts.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+#include "store/ReminderListModel.h"
+#include "store/SortHeader.h"
+#include "store/StoreError.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+const std::array<const char *, 4> headerCaptions = {"Starts", "Day(s)", "Show Name", "Channel"};
+const std::array<int, 6> columnTwips = {800, 2050, 2050, 1000, 0, 0};
+
+QString sortKeyFor(const QString &caption)
+{
+    if (caption == QLatin1String("Starts"))
+        return QStringLiteral("StartTime ASC");
+    if (caption == QLatin1String("Day(s)"))
+        return QStringLiteral("Frequency ASC");
+    if (caption == QLatin1String("Show Name"))
+        return QStringLiteral("ShowName ASC");
+    return QStringLiteral("Channel ASC");
+}
+
+} // namespace
+
+ReminderListPanel::ReminderListPanel(ReminderStore *store, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+    , m_model(new ReminderListModel(this))
+    , m_grid(new QTableView(this))
+    , m_edit(new QPushButton(QStringLiteral("&Edit Selected"), this))
+    , m_remove(new QPushButton(QStringLiteral("&Remove  Selected"), this))
+{
+    m_grid->setObjectName(QStringLiteral("lstReminders"));
+    m_edit->setObjectName(QStringLiteral("btnEdit"));
+    m_remove->setObjectName(QStringLiteral("btnRemove"));
+
+    m_grid->setModel(m_model);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setWordWrap(false);
+    m_grid->setTextElideMode(Qt::ElideRight);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
+    m_grid->horizontalHeader()->setStretchLastSection(false);
+    m_grid->installEventFilter(this);
+
+    auto *headerRow = new QHBoxLayout;
+    headerRow->setSpacing(0);
+    headerRow->setContentsMargins(m_grid->frameWidth(), 0, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        auto *header = new SortHeader(i, QLatin1String(headerCaptions.at(static_cast<std::size_t>(i))), this);
+        header->setFixedHeight(Twips::toPixelsY(285));
+        m_headers.at(static_cast<std::size_t>(i)) = header;
+        headerRow->addWidget(header, i == 3 ? 1 : 0);
+        connect(header, &SortHeader::clicked, this, [this, i] { headerClicked(i); });
+    }
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_edit);
+    buttonRow->addWidget(m_remove);
+    connect(m_edit, &QPushButton::clicked, this, [this] { requestIfRows(&ReminderListPanel::editRequested); });
+    connect(m_remove, &QPushButton::clicked, this, [this] { requestIfRows(&ReminderListPanel::removeRequested); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(0);
+    layout->addLayout(headerRow);
+    layout->addWidget(m_grid, 1);
+    layout->addSpacing(6);
+    layout->addLayout(buttonRow);
+
+    setColumnWidths();
+}
+
+void ReminderListPanel::setColumnWidths()
+{
+    std::array<int, 4> widths{};
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        widths[column] = Twips::toPixelsX(columnTwips.at(column));
+    // The start column must hold "00:00 pm" and its header whatever the font; the two wide
+    // columns give up what it needs, so the grid keeps its width.
+    const int startNeeds = std::max(m_grid->fontMetrics().horizontalAdvance(QStringLiteral("00:00 pm")) + 8,
+                                    m_headers[0]->sizeHint().width());
+    const int extra = std::max(0, startNeeds - widths[0]);
+    widths[0] += extra;
+    widths[1] -= extra / 2;
+    widths[2] -= extra - extra / 2;
+    for (int column = 0; column < ReminderListModel::ColumnCount; ++column) {
+        if (column >= static_cast<int>(widths.size())) {
+            m_grid->setColumnHidden(column, true);
+            continue;
+        }
+        m_grid->setColumnWidth(column, widths.at(static_cast<std::size_t>(column)));
+        if (column < 3)
+            m_headers.at(static_cast<std::size_t>(column))->setFixedWidth(widths.at(static_cast<std::size_t>(column)));
+    }
+    // The last visible column takes what the others leave, under the widening last header.
+    m_grid->horizontalHeader()->setSectionResizeMode(ReminderListModel::Channel, QHeaderView::Stretch);
+}
+
+void ReminderListPanel::setList(const QString &selection, const QString &sortAfter)
+{
+    m_model->setRows({});
+    m_view = selection;
+    QList<ListRow> rows;
+    if (m_store)
+        rows = MergedList::makeList(*m_store, selection);
+    else if (selection != MergedList::listTodays && selection != MergedList::listAll)
+        throw StoreError(QStringLiteral("There is no reminder list called \"%1\".").arg(selection));
+    m_caption = selection == MergedList::listTodays ? QStringLiteral(" Todays Reminders ")
+                                                    : QStringLiteral(" All Reminders... ");
+    emit captionChanged(m_caption);
+    if (!sortAfter.isEmpty())
+        MergedList::sortList(rows, sortAfter);
+    m_model->setRows(std::move(rows));
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(0, 0));
+}
+
+void ReminderListPanel::lblSort_Click(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_headers.size()))
+        return;
+    for (std::size_t i = 0; i < m_headers.size(); ++i)
+        m_headers[i]->setChosen(static_cast<int>(i) == index);
+    const QString caption = m_headers.at(static_cast<std::size_t>(index))->label()->text();
+    setList(m_view, sortKeyFor(caption));
+    emit listPanelRequested();
+}
+
+std::optional<ListRow> ReminderListPanel::currentRow() const
+{
+    const int row = m_grid->currentIndex().row();
+    if (row < 0 || row >= m_model->rowCount())
+        return std::nullopt;
+    return m_model->row(row);
+}
+
+int ReminderListPanel::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+void ReminderListPanel::removeCurrentRow()
+{
+    const int row = m_grid->currentIndex().row();
+    if (row < 0 || !m_model->removeRow(row))
+        return;
+    const int count = m_model->rowCount();
+    if (count > 0)
+        m_grid->setCurrentIndex(m_model->index(std::min(row, count - 1), 0));
+}
+
+bool ReminderListPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+        if (plain && key->key() == Qt::Key_E) {
+            requestIfRows(&ReminderListPanel::editRequested);
+            return true;
+        }
+        if (plain && key->key() == Qt::Key_R) {
+            requestIfRows(&ReminderListPanel::removeRequested);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReminderListPanel::headerClicked(int index)
+{
+    // A click comes from the event loop, where an exception must not go: report it here.
+    try {
+        lblSort_Click(index);
+    } catch (const StoreError &error) {
+        MessageBox::warning(this, QLatin1String(AppFacts::title), error.message());
+    }
+}
+
+void ReminderListPanel::requestIfRows(void (ReminderListPanel::*signal)())
+{
+    if (m_model->rowCount() > 0)
+        emit(this->*signal)();
+}

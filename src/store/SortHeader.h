@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+// One clickable header box above the reminder grid: a bold caption and a small sort picture.
+// A click anywhere on the box, its caption or its picture gives clicked().
+class SortHeader : public QFrame
+{
+    Q_OBJECT
+
+public:
+    SortHeader(int index, const QString &caption, QWidget *parent = nullptr);
+
+    QLabel *label() const { return m_label; }
+    QLabel *picture() const { return m_picture; }
+    // Marks the header as the list's sort column (green caption) or not (black).
+    void setChosen(bool chosen);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QLabel *m_label;
+    QLabel *m_picture;
+    bool m_pressed = false;
+};

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/SqlCipherDatabase.h"
+#include "store/ReminderListPanel.h"
+#include "store/ReminderStore.h"
+#include "store/StoreError.h"
+#include "support/FakeClock.h"
+#include "support/MessageBoxRecorder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString key = QStringLiteral("qerdamp");
+
+ReminderFields fields(const QString &name, const QString &channel, const QString &start)
+{
+    return {name, channel, QStringLiteral("00:30"), start, 5, QString()};
+}
+
+} // namespace
+
+class tst_ReminderListPanel : public QObject
+{
+    Q_OBJECT
+
+private:
+    QLabel *label(int i) { return m_panel->findChild<QLabel *>(QStringLiteral("lblSort(%1)").arg(i)); }
+    QColor captionColour(int i) { return label(i)->palette().color(label(i)->foregroundRole()); }
+    QTableView *grid() { return m_panel->findChild<QTableView *>(QStringLiteral("lstReminders")); }
+
+    // The grid's visible texts, one "start|days|name|channel" line per row.
+    QStringList gridLines()
+    {
+        QStringList lines;
+        const QAbstractItemModel *model = grid()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < 4; ++column)
+                cells << model->index(row, column).data().toString();
+            lines << cells.join(QLatin1Char('|'));
+        }
+        return lines;
+    }
+
+    QStringList names()
+    {
+        QStringList result;
+        for (const QString &line : gridLines())
+            result << line.section(QLatin1Char('|'), 2, 2);
+        return result;
+    }
+
+    FakeClock m_clock{QDateTime(QDate(2026, 12, 14), QTime(20, 0))}; // a Monday
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ReminderStore> m_store;
+    std::unique_ptr<ReminderListPanel> m_panel;
+    qint64 m_lateShow = 0;
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QStringLiteral("en_GB"))); }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_store = ReminderStore::open(m_dir->filePath(QStringLiteral("Showbell.dat")), key, m_clock);
+        m_store->insertJustOnce(fields(QStringLiteral("news"), QStringLiteral("ARD"), QStringLiteral("21:30")), QDate(2026, 12, 14));
+        m_store->insertJustOnce(fields(QStringLiteral("Film"), QStringLiteral("zdf"), QStringLiteral("00:15")), QDate(2026, 12, 24));
+        m_lateShow = m_store->insertWeekly(fields(QStringLiteral("tHE late SHOW"), QStringLiteral("BBC"), QStringLiteral("21:05")),
+                                           {true, false, true, false, false, false, false});
+        m_store->insertDaily(fields(QStringLiteral("Cartoons"), QStringLiteral("Arte"), QStringLiteral("07:00")), 5);
+        m_panel = std::make_unique<ReminderListPanel>(m_store.get());
+    }
+
+    void cleanup()
+    {
+        m_panel.reset();
+        m_store.reset();
+    }
+
+    void setList_fillsTheGridAndCaption()
+    {
+        QSignalSpy captions(m_panel.get(), &ReminderListPanel::captionChanged);
+        m_panel->setList(QStringLiteral("list all"), QString());
+        QCOMPARE(gridLines(), (QStringList{"09:30 pm|14/12/2026|News|ARD", "12:15 am|24/12/2026|Film|zdf",
+                                           "09:05 pm|Mon, Wed's|The Late Show|BBC", "07:00 am|Sat's|Cartoons|Arte"}));
+        QCOMPARE(grid()->model()->index(2, 4).data().toString(), QStringLiteral("tblWeekly"));
+        QCOMPARE(grid()->model()->index(2, 5).data().toString(), QString::number(m_lateShow));
+        QVERIFY(grid()->isColumnHidden(4) && grid()->isColumnHidden(5));
+        QCOMPARE(m_panel->caption(), QStringLiteral(" All Reminders... "));
+        QCOMPARE(m_panel->currentRow()->showName, QStringLiteral("news"));
+
+        m_panel->setList(QStringLiteral("list todays"), QString());
+        QCOMPARE(names(), (QStringList{"News", "The Late Show"}));
+        QCOMPARE(m_panel->view(), QStringLiteral("list todays"));
+        QCOMPARE(captions.size(), 2);
+        QCOMPARE(captions.last().first().toString(), QStringLiteral(" Todays Reminders "));
+
+        // Without a database the grid stays empty but the caption still follows the view.
+        ReminderListPanel noStore(nullptr);
+        noStore.setList(QStringLiteral("list all"), QString());
+        QCOMPARE(noStore.rowCount(), 0);
+        QCOMPARE(noStore.caption(), QStringLiteral(" All Reminders... "));
+        QVERIFY(!noStore.currentRow());
+        QVERIFY_THROWS_EXCEPTION(StoreError, noStore.setList(QStringLiteral("list some"), QString()));
+    }
+
+    void lblSort_Click_coloursTheChosenHeaderAndSortsTheView()
+    {
+        m_panel->setList(QStringLiteral("list all"), QString());
+        QSignalSpy shown(m_panel.get(), &ReminderListPanel::listPanelRequested);
+        const QColor green(0x00, 0x80, 0x00);
+
+        m_panel->lblSort_Click(2);
+        QCOMPARE(names(), (QStringList{"Cartoons", "Film", "News", "The Late Show"}));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(captionColour(i), i == 2 ? green : QColor(Qt::black));
+        QCOMPARE(m_panel->view(), QStringLiteral("list all"));
+        QCOMPARE(shown.size(), 1);
+
+        m_panel->lblSort_Click(0);
+        QCOMPARE(names(), (QStringList{"Film", "Cartoons", "The Late Show", "News"}));
+        QCOMPARE(captionColour(0), green);
+        QCOMPARE(captionColour(2), QColor(Qt::black));
+
+        m_panel->lblSort_Click(3);
+        QCOMPARE(names(), (QStringList{"News", "Cartoons", "The Late Show", "Film"}));
+        m_panel->lblSort_Click(1);
+        QCOMPARE(names(), (QStringList{"News", "Film", "The Late Show", "Cartoons"}));
+        QCOMPARE(shown.size(), 4);
+    }
+
+    void headerMouseClick_sortsAndReportsAFailureAsAWarning()
+    {
+        m_panel->show();
+        m_panel->setList(QStringLiteral("list all"), QString());
+        QTest::mouseClick(m_panel->findChild<QLabel *>(QStringLiteral("imgSort(2)")), Qt::LeftButton);
+        QCOMPARE(names().first(), QStringLiteral("Cartoons"));
+        QCOMPARE(label(2)->toolTip(), QStringLiteral("Sort after: Show Name"));
+
+        SqlCipherDatabase(m_dir->filePath(QStringLiteral("Showbell.dat")), key, SqlCipherDatabase::Mode::ExistingFile)
+            .execute(QStringLiteral("DROP TABLE tblWeekly"));
+        MessageBoxRecorder boxes;
+        QTest::mouseClick(label(0), Qt::LeftButton);
+        QCOMPARE(boxes.shown().size(), 1);
+        QVERIFY(boxes.shown().first().text.contains(QStringLiteral("tblWeekly")));
+        QCOMPARE(m_panel->rowCount(), 0);
+    }
+
+    void removeCurrentRow_takesOnlyThatRow()
+    {
+        m_panel->setList(QStringLiteral("list all"), QString());
+        grid()->setCurrentIndex(grid()->model()->index(1, 0));
+        m_panel->removeCurrentRow();
+        QCOMPARE(names(), (QStringList{"News", "The Late Show", "Cartoons"}));
+        QCOMPARE(m_panel->currentRow()->showName, QStringLiteral("tHE late SHOW"));
+        QCOMPARE(m_store->allJustOnce().size(), 2); // the grid only; the table is the caller's business
+
+        m_panel->setList(QStringLiteral("list todays"), QStringLiteral("ShowName ASC"));
+        grid()->setCurrentIndex(grid()->model()->index(1, 0));
+        m_panel->removeCurrentRow();
+        m_panel->removeCurrentRow();
+        QCOMPARE(m_panel->rowCount(), 0);
+        QVERIFY(!m_panel->currentRow());
+        m_panel->removeCurrentRow();
+        QCOMPARE(m_panel->rowCount(), 0);
+    }
+
+    void editAndRemoveKeys_needRows()
+    {
+        QSignalSpy edits(m_panel.get(), &ReminderListPanel::editRequested);
+        QSignalSpy removes(m_panel.get(), &ReminderListPanel::removeRequested);
+        auto *edit = m_panel->findChild<QPushButton *>(QStringLiteral("btnEdit"));
+        auto *remove = m_panel->findChild<QPushButton *>(QStringLiteral("btnRemove"));
+        QCOMPARE(edit->text(), QStringLiteral("&Edit Selected"));
+        QCOMPARE(remove->text(), QStringLiteral("&Remove  Selected"));
+
+        m_clock.set(QDateTime(QDate(2026, 12, 14), QTime(23, 0)));
+        m_panel->setList(QStringLiteral("list todays"), QString());
+        QCOMPARE(m_panel->rowCount(), 0);
+        for (char c : {'e', 'E', 'r', 'R'})
+            QTest::keyClick(grid(), c);
+        edit->click();
+        remove->click();
+        QCOMPARE(edits.size() + removes.size(), 0);
+
+        m_panel->setList(QStringLiteral("list all"), QString());
+        QTest::keyClick(grid(), 'e');
+        QTest::keyClick(grid(), 'E', Qt::ShiftModifier);
+        QTest::keyClick(grid(), 'r');
+        QTest::keyClick(grid(), 'x');
+        QTest::keyClick(grid(), 'r', Qt::ControlModifier);
+        QCOMPARE(edits.size(), 2);
+        QCOMPARE(removes.size(), 1);
+        remove->click();
+        QCOMPARE(removes.size(), 2);
+    }
+};
+
+QTEST_MAIN(tst_ReminderListPanel)
+#include "tst_ReminderListPanel.moc"
