@@ -74,6 +74,11 @@ void SqlCipherStatement::run()
     }
 }
 
+void SqlCipherStatement::reset()
+{
+    sqlite3_reset(m_stmt);
+}
+
 int SqlCipherStatement::column(const char *name) const
 {
     const int count = sqlite3_column_count(m_stmt);

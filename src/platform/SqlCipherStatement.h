@@ -25,6 +25,8 @@ public:
     bool step();
     // Runs a statement that gives no rows.
     void run();
+    // Makes the statement ready to run again; bound values are kept until bound anew.
+    void reset();
 
     // Column index by name; throws when the result has no such column.
     int column(const char *name) const;
