@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/SettingsPanel.h"
+#include "app/modRegistry.h"
+#include "platform/Autostart.h"
+#include "platform/SettingsStore.h"
+#include "support/MessageBoxRecorder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString kRun = QString::fromLatin1(modRegistry::RunKeyPath);
+const QString kAbsent = QStringLiteral("<absent>");
+
+QString runValue()
+{
+    return modRegistry::GetRegValue(modRegistry::HKEY_CURRENT_USER, kRun, QStringLiteral("Showbell"));
+}
+
+QString entryPath()
+{
+    return Autostart::filePath(QStringLiteral("Showbell"));
+}
+
+QByteArray execLine()
+{
+    QFile file(entryPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("Exec="))
+            return line;
+    }
+    return QByteArray();
+}
+
+QString configFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Showbell");
+}
+
+QCheckBox *box(SettingsPanel &panel, const char *name)
+{
+    return panel.findChild<QCheckBox *>(QString::fromLatin1(name));
+}
+} // namespace
+
+class tst_settingsPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(Autostart::folder()).removeRecursively();
+        QFile::remove(Autostart::folder());
+        QDir(configFolder()).removeRecursively();
+    }
+
+    void autoRunTickAndUntickLeaveNothingBehind()
+    {
+        MessageBoxRecorder boxes;
+        SettingsPanel panel;
+        panel.setExecutablePath(QStringLiteral("/opt/show bell/Showbell"));
+        QCheckBox *autoRun = box(panel, "chkSettingsAutoRun");
+
+        autoRun->click();
+        QCOMPARE(runValue(), QStringLiteral("/opt/show bell/Showbell"));
+        autoRun->click();
+        QCOMPARE(runValue(), QString());
+        QVERIFY(QDir(Autostart::folder()).isEmpty());
+
+        // Unticking with no entry there changes nothing and says nothing.
+        autoRun->click();
+        QFile::remove(entryPath());
+        autoRun->click();
+        QVERIFY(!autoRun->isChecked());
+        QVERIFY(QDir(Autostart::folder()).isEmpty());
+        QVERIFY(boxes.shown().isEmpty());
+    }
+
+    void autoRunEntryIsValidForAnyFolderName()
+    {
+        QTemporaryDir root;
+        const QString folder = root.path() + QStringLiteral("/my \"apps\" 100% $HOME `x` \\ here");
+        const QString program = folder + QStringLiteral("/Showbell");
+        SettingsPanel panel;
+        panel.setExecutablePath(program);
+
+        box(panel, "chkSettingsAutoRun")->click();
+
+        // Quoted as a whole; ", `, $ and \ take a backslash, % doubles, then the string level
+        // doubles every backslash.
+        QCOMPARE(execLine(), QByteArray("Exec=\"") + root.path().toUtf8()
+                                 + "/my \\\\\"apps\\\\\" 100%% \\\\$HOME \\\\`x\\\\` \\\\\\\\ here/Showbell\"");
+        QProcess validate;
+        validate.start(QStringLiteral("desktop-file-validate"), {entryPath()});
+        QVERIFY(validate.waitForFinished());
+        QCOMPARE(validate.readAllStandardOutput() + validate.readAllStandardError(), QByteArray());
+        QCOMPARE(validate.exitCode(), 0);
+        QCOMPARE(runValue(), program);
+    }
+
+    void startupReadsTheRunValue_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<bool>("ticked");
+
+        QTest::newRow("no entry: unticked, nothing written") << QByteArray() << false;
+        QTest::newRow("entry pointing elsewhere is rewritten")
+            << QByteArray("[Desktop Entry]\nType=Application\nName=Showbell\nExec=/somewhere/else/Showbell --old\n") << true;
+        QTest::newRow("entry of a moved executable is rewritten")
+            << QByteArray("[Desktop Entry]\nType=Application\nName=Showbell\nExec=\"/old place/Showbell\"\n") << true;
+    }
+
+    void startupReadsTheRunValue()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, ticked);
+        if (!entry.isEmpty()) {
+            QDir().mkpath(Autostart::folder());
+            QFile file(entryPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(entry);
+        }
+        SettingsPanel panel;
+        panel.setExecutablePath(QStringLiteral("/new place/Showbell"));
+
+        panel.loadAtStartup();
+
+        QCOMPARE(box(panel, "chkSettingsAutoRun")->isChecked(), ticked);
+        QCOMPARE(runValue(), ticked ? QStringLiteral("/new place/Showbell") : QString());
+        QCOMPARE(QFile::exists(entryPath()), ticked);
+    }
+
+    void startupReadsTheFlags_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("afterwards");
+
+        QTest::newRow("missing") << QString() << false << kAbsent;
+        QTest::newRow("1") << "1" << true << "1";
+        QTest::newRow("0") << "0" << false << "0";
+        QTest::newRow("grey state 2 counts as 0") << "2" << false << "2";
+        QTest::newRow("not a number") << "yes" << false << "yes";
+    }
+
+    void startupReadsTheFlags()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, ticked);
+        QFETCH(QString, afterwards);
+        if (!stored.isNull()) {
+            SettingsStore::setValue(QStringLiteral("MinimizeOnStart"), stored);
+            SettingsStore::setValue(QStringLiteral("KillScreenSaver"), stored);
+        }
+        SettingsPanel panel;
+
+        panel.loadAtStartup();
+
+        QCOMPARE(panel.minimizeOnStart(), ticked);
+        QCOMPARE(panel.killScreenSaver(), ticked);
+        QCOMPARE(SettingsStore::value(QStringLiteral("MinimizeOnStart"), kAbsent), afterwards);
+        QCOMPARE(SettingsStore::value(QStringLiteral("KillScreenSaver"), kAbsent), afterwards);
+        QVERIFY(!QFile::exists(entryPath()));
+    }
+
+    void screenSaverBoxTakesEffectAtOnce()
+    {
+        SettingsPanel panel;
+        QCheckBox *screenSaver = box(panel, "chkSettingsScreenSaverOff");
+        QVERIFY(!panel.killScreenSaver());
+
+        screenSaver->click();
+        QVERIFY(panel.killScreenSaver());
+        QCOMPARE(SettingsStore::value(QStringLiteral("KillScreenSaver")), QStringLiteral("1"));
+
+        screenSaver->click();
+        QVERIFY(!panel.killScreenSaver());
+        QCOMPARE(SettingsStore::value(QStringLiteral("KillScreenSaver")), QStringLiteral("0"));
+        QCOMPARE(SettingsStore::value(QStringLiteral("MinimizeOnStart"), kAbsent), kAbsent);
+    }
+
+    void helpLineKeepsTheLastBoxText()
+    {
+        SettingsPanel panel;
+        auto *help = panel.findChild<QLabel *>(QStringLiteral("lblHelp"));
+        QVERIFY(help->text().isEmpty());
+
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(box(panel, "chkSettingsAutoRun"), &enter);
+        QCOMPARE(help->text(), QStringLiteral("Auto start this application when you log in."));
+
+        QCoreApplication::sendEvent(box(panel, "chkSettingsScreenSaverOff"), &enter);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(box(panel, "chkSettingsScreenSaverOff"), &leave);
+        QCoreApplication::sendEvent(&panel, &enter);
+        QCOMPARE(help->text(), QStringLiteral("If screen saver is on when event is due for reminding, shut down the "
+                                              "screen saver so that reminder is shown."));
+
+        // Keyboard users get the same help.
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box(panel, "chkSettingsMinimizeTray"), &focus);
+        QCOMPARE(help->text(), QStringLiteral("When Showbell starts minimize it to tray."));
+    }
+
+    void autoRunThatCannotBeStoredIsNotShownAsOn()
+    {
+        // The autostart folder is a plain file, so no entry can be written.
+        QDir().mkpath(QFileInfo(Autostart::folder()).absolutePath());
+        QFile blocker(Autostart::folder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        MessageBoxRecorder boxes;
+        SettingsPanel panel;
+        QCheckBox *autoRun = box(panel, "chkSettingsAutoRun");
+
+        autoRun->click();
+
+        QVERIFY(!autoRun->isChecked());
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.shown().first().kind, MessageBox::Kind::Warning);
+        QCOMPARE(runValue(), QString());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // Settings and log-on entries go to a scratch folder; set before anything reads it.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    tst_settingsPanel test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_settingsPanel.moc"
