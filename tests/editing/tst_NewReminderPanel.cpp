@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -303,6 +304,16 @@ private slots:
     }
 
     // The panel sits in a frame of 417 x 265 px, the frame's title taking the top 20 px.
+    // Screen readers announce each box and picture button by its label.
+    void everyFieldIsNamed()
+    {
+        const QRegularExpression field(QStringLiteral("^(txt|cmb|cmdPreview)"));
+        const auto controls = m_panel->findChildren<QWidget *>(field);
+        QVERIFY(controls.size() >= 6);
+        for (QWidget *control : controls)
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    }
+
     void fitsItsFrame()
     {
         const QSize room(417, 245);

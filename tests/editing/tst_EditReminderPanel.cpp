@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editing/EditReminderPanel.h"
+#include "store/ReminderStore.h"
+#include "support/FakeClock.h"
+#include "support/MessageBoxRecorder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+
+namespace {
+
+const QString key = QStringLiteral("qerdamp");
+const QDate monday(2026, 12, 14);
+const QDate christmasEve(2026, 12, 24);
+const std::array<bool, 7> mondayWednesday{true, false, true, false, false, false, false};
+
+ReminderFields fields(int remind = 5, const QString &sound = QStringLiteral("bell.oga"))
+{
+    return {QStringLiteral("late show"), QStringLiteral("7"), QStringLiteral("00:30"), QStringLiteral("21:30"),
+            remind, sound};
+}
+
+} // namespace
+
+class tst_EditReminderPanel : public QObject
+{
+    Q_OBJECT
+
+private:
+    template <typename T>
+    T *child(const char *name)
+    {
+        T *widget = m_panel->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+
+    // The row as a fresh connection reads it from the file.
+    std::optional<Reminder> storedRow(ReminderTable table, qint64 id)
+    {
+        return ReminderStore::open(m_path, key, m_clock)->reminder(table, id);
+    }
+
+    FakeClock m_clock{QDateTime(monday, QTime(20, 0))};
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+    std::unique_ptr<ReminderStore> m_store;
+    std::unique_ptr<EditReminderPanel> m_panel;
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_path = m_dir->filePath(QStringLiteral("Showbell.dat"));
+        m_store = ReminderStore::open(m_path, key, m_clock);
+        m_panel = std::make_unique<EditReminderPanel>();
+        m_panel->setStore(m_store.get());
+        m_panel->setSoundNames({QStringLiteral("complete.oga"), QStringLiteral("bell.oga")});
+    }
+
+    void cleanup()
+    {
+        m_panel.reset();
+        m_store.reset();
+    }
+
+    void loadsTheRowAndItsFrequency()
+    {
+        const qint64 once = m_store->insertJustOnce(fields(), christmasEve);
+        const qint64 weekly = m_store->insertWeekly(fields(), mondayWednesday);
+
+        QVERIFY(m_panel->load(ReminderTable::JustOnce, once));
+        QCOMPARE(child<QLineEdit>("txtEditName")->text(), QStringLiteral("late show")); // as typed
+        QCOMPARE(child<QTimeEdit>("txtEditDuration")->time(), QTime(0, 30));
+        QCOMPARE(child<QTimeEdit>("txtEditStartTime")->time(), QTime(21, 30));
+        QCOMPARE(child<QLineEdit>("txtEditRemind")->text(), QStringLiteral("5"));
+        QCOMPARE(child<QComboBox>("cmbEditSound")->currentText(), QStringLiteral("bell.oga"));
+        QCOMPARE(child<QLineEdit>("txtEditFreq")->text(),
+                 QStringLiteral("Just Once on ") + QLocale().toString(christmasEve, QLocale::ShortFormat)
+                     + QStringLiteral(" @ 21:30"));
+        QVERIFY(child<QLineEdit>("txtEditFreq")->isReadOnly());
+
+        QVERIFY(m_panel->load(ReminderTable::Weekly, weekly));
+        QCOMPARE(child<QLineEdit>("txtEditFreq")->text(), QStringLiteral(" Mon, Wed @ 21:30"));
+    }
+
+    // Loading one row after another leaves each box ticked, and its controls enabled, exactly
+    // as the row asks.
+    void loadTicksFollowTheRow()
+    {
+        const qint64 quiet = m_store->insertDaily(fields(0, QString()), 6);
+        const qint64 loud = m_store->insertDaily(fields(10, QStringLiteral("bell.oga")), 6);
+        auto *remind = child<QCheckBox>("chkEditRemind");
+        auto *minutes = child<QLineEdit>("txtEditRemind");
+        auto *sound = child<QCheckBox>("chkEditSound");
+        auto *sounds = child<QComboBox>("cmbEditSound");
+        auto *preview = child<QToolButton>("cmdPreviewSoundEdit");
+
+        QVERIFY(m_panel->load(ReminderTable::Weekly, quiet));
+        QVERIFY(!remind->isChecked() && !minutes->isEnabled());
+        QCOMPARE(minutes->text(), QStringLiteral("0"));
+        QVERIFY(!sound->isChecked() && !sounds->isEnabled() && !preview->isEnabled());
+        QCOMPARE(child<QLineEdit>("txtEditFreq")->text(), QStringLiteral(" Sun @ 21:30"));
+
+        QVERIFY(m_panel->load(ReminderTable::Weekly, loud));
+        QVERIFY(remind->isChecked() && minutes->isEnabled());
+        QCOMPARE(minutes->text(), QStringLiteral("10"));
+        QVERIFY(sound->isChecked() && sounds->isEnabled() && preview->isEnabled());
+    }
+
+    void saveRoundTripKeepsTextsDateAndDays_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::newRow("one-off") << int(ReminderTable::JustOnce);
+        QTest::newRow("weekly") << int(ReminderTable::Weekly);
+    }
+
+    void saveRoundTripKeepsTextsDateAndDays()
+    {
+        QFETCH(int, table);
+        const auto which = static_cast<ReminderTable>(table);
+        const qint64 id = which == ReminderTable::JustOnce ? m_store->insertJustOnce(fields(), christmasEve)
+                                                           : m_store->insertWeekly(fields(), mondayWednesday);
+        QVERIFY(m_panel->load(which, id));
+        QSignalSpy saved(m_panel.get(), &EditReminderPanel::saved);
+        MessageBoxRecorder boxes;
+
+        child<QLineEdit>("txtEditName")->clear();
+        QTest::keyClicks(child<QLineEdit>("txtEditName"), QStringLiteral("Grey's \"Anatomy\""));
+        child<QLineEdit>("txtEditChannel")->setText(QStringLiteral("x -- y; Ünïcødé 频道"));
+        child<QTimeEdit>("txtEditDuration")->setTime(QTime(1, 15));
+        child<QTimeEdit>("txtEditStartTime")->setTime(QTime(6, 5));
+        child<QLineEdit>("txtEditRemind")->setText(QStringLiteral("45"));
+        child<QComboBox>("cmbEditSound")->setEditText(QStringLiteral("complete.oga"));
+        m_panel->cmdEditSave_Click();
+
+        QCOMPARE(boxes.shown().size(), 0);
+        QCOMPARE(saved.count(), 1);
+        const std::optional<Reminder> row = storedRow(which, id);
+        QVERIFY(row);
+        QCOMPARE(row->showName, QStringLiteral("Grey's \"Anatomy\""));
+        QCOMPARE(row->channel, QStringLiteral("x -- y; Ünïcødé 频道"));
+        QCOMPARE(row->duration, QStringLiteral("01:15"));
+        QCOMPARE(row->startTime, QStringLiteral("06:05"));
+        QCOMPARE(row->remind, 45);
+        QCOMPARE(row->sound, QStringLiteral("complete.oga"));
+        QCOMPARE(row->startDate, which == ReminderTable::JustOnce ? QStringLiteral("2026-12-24") : QString());
+        const std::array<bool, 7> days = which == ReminderTable::JustOnce ? std::array<bool, 7>{} : mondayWednesday;
+        QCOMPARE(row->days, days);
+    }
+
+    // Unticking "Remind me" stores 0 and unticking "Play Sound" keeps the sound, as on a new reminder.
+    void untickedBoxesSaveZeroAndKeepTheSound()
+    {
+        const qint64 id = m_store->insertJustOnce(fields(), christmasEve);
+        QVERIFY(m_panel->load(ReminderTable::JustOnce, id));
+        child<QCheckBox>("chkEditRemind")->click();
+        child<QCheckBox>("chkEditSound")->click();
+        QCOMPARE(child<QLineEdit>("txtEditRemind")->text(), QStringLiteral("0"));
+        m_panel->cmdEditSave_Click();
+        QCOMPARE(storedRow(ReminderTable::JustOnce, id)->remind, 0);
+        QCOMPARE(storedRow(ReminderTable::JustOnce, id)->sound, QStringLiteral("bell.oga"));
+    }
+
+    void refusesWhatCannotBeSaved_data()
+    {
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<bool>("removeRow");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("remind me with no minutes")
+            << QString() << false << "Since you wish to be reminded, please enter how many minutes before!";
+        QTest::newRow("more than a day ahead")
+            << "1441" << false << "You can be reminded at most 1440 minutes (one day) before the show!";
+        QTest::newRow("row removed meanwhile") << "5" << true << QString();
+    }
+
+    void refusesWhatCannotBeSaved()
+    {
+        QFETCH(QString, minutes);
+        QFETCH(bool, removeRow);
+        QFETCH(QString, message);
+        const qint64 id = m_store->insertDaily(fields(), 2);
+        const qint64 other = m_store->insertDaily(fields(), 3);
+        QVERIFY(m_panel->load(ReminderTable::Weekly, id));
+        if (removeRow)
+            m_store->remove(ReminderTable::Weekly, id);
+        child<QLineEdit>("txtEditName")->setText(QStringLiteral("changed"));
+        child<QLineEdit>("txtEditRemind")->setText(minutes);
+        MessageBoxRecorder boxes;
+        QSignalSpy saved(m_panel.get(), &EditReminderPanel::saved);
+
+        m_panel->cmdEditSave_Click();
+
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.shown().first().title, QStringLiteral("Edit Reminder"));
+        if (!message.isEmpty())
+            QCOMPARE(boxes.shown().first().text, message);
+        QCOMPARE(saved.count(), 0);
+        if (!removeRow)
+            QCOMPARE(storedRow(ReminderTable::Weekly, id)->showName, QStringLiteral("late show"));
+        QCOMPARE(storedRow(ReminderTable::Weekly, other)->showName, QStringLiteral("late show"));
+    }
+
+    void loadOfAMissingRowWarnsAndKeepsThePanel()
+    {
+        const qint64 id = m_store->insertJustOnce(fields(), christmasEve);
+        QVERIFY(m_panel->load(ReminderTable::JustOnce, id));
+        MessageBoxRecorder boxes;
+        QVERIFY(!m_panel->load(ReminderTable::Weekly, id + 1000));
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.shown().first().title, QStringLiteral("Edit Reminder"));
+        QCOMPARE(child<QLineEdit>("txtEditName")->text(), QStringLiteral("late show"));
+    }
+
+    void keysEnterSavesEscCancelsPreviewPlays()
+    {
+        const qint64 id = m_store->insertJustOnce(fields(), christmasEve);
+        QVERIFY(m_panel->load(ReminderTable::JustOnce, id));
+        QStringList played;
+        m_panel->setSoundPlayer([&played](const QString &name) { played << name; });
+        m_panel->resize(417, 245);
+        m_panel->show();
+        QApplication::setActiveWindow(m_panel.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_panel.get()));
+        auto *name = child<QLineEdit>("txtEditName");
+        QCOMPARE(QApplication::focusWidget(), name);
+
+        QSignalSpy saved(m_panel.get(), &EditReminderPanel::saved);
+        QSignalSpy cancelled(m_panel.get(), &EditReminderPanel::cancelled);
+        QTest::keyClicks(child<QLineEdit>("txtEditRemind"), QStringLiteral("a-2"));
+        QCOMPARE(child<QLineEdit>("txtEditRemind")->text(), QStringLiteral("52"));
+        // From the editable sound box too, which would otherwise take Enter for itself.
+        QTest::keyClick(child<QComboBox>("cmbEditSound")->lineEdit(), Qt::Key_Return);
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(storedRow(ReminderTable::JustOnce, id)->remind, 52);
+        QTest::keyClick(name, Qt::Key_Escape);
+        QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(saved.count(), 1);
+
+        child<QToolButton>("cmdPreviewSoundEdit")->click();
+        QCOMPARE(played, QStringList{QStringLiteral("bell.oga")});
+
+        const QString shots = qEnvironmentVariable("SHOWBELL_GRAB_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(m_panel->grab().save(shots + QStringLiteral("/EditReminderPanel.png")));
+    }
+
+    // Screen readers announce each box and picture button by its label.
+    void everyFieldIsNamed()
+    {
+        const QRegularExpression field(QStringLiteral("^(txt|cmb|cmdPreview)"));
+        const auto controls = m_panel->findChildren<QWidget *>(field);
+        QVERIFY(controls.size() >= 6);
+        for (QWidget *control : controls)
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    }
+
+    void fitsItsFrame()
+    {
+        const QSize needed = m_panel->minimumSizeHint();
+        QVERIFY2(needed.width() <= 417 && needed.height() <= 245,
+                 qPrintable(QStringLiteral("needs %1 x %2").arg(needed.width()).arg(needed.height())));
+    }
+};
+
+QTEST_MAIN(tst_EditReminderPanel)
+#include "tst_EditReminderPanel.moc"
