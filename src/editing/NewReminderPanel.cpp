@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -136,11 +135,7 @@ QWidget *NewReminderPanel::buildJustOnceTab()
 {
     using namespace PanelWidgets;
     auto *page = new QWidget;
-    txtNewOnceDate = new QDateEdit(Clock::current().now().date(), page);
-    txtNewOnceDate->setObjectName(QStringLiteral("txtNewOnceDate"));
-    txtNewOnceDate->setAccessibleName(tr("Select the date:"));
-    txtNewOnceDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    txtNewOnceDate->setCalendarPopup(true);
+    txtNewOnceDate = datePicker(QStringLiteral("txtNewOnceDate"), tr("Select the date:"), Clock::current().now().date(), page);
     txtNewOnceTime = timePicker(QStringLiteral("txtNewOnceTime"), tr("Starting Time:"), page);
 
     auto *grid = new QGridLayout(page);

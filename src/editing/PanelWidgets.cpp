@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/PanelWidgets.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -14,6 +15,15 @@ QString timeOfDayFormat()
 {
     static const QRegularExpression seconds(QStringLiteral("[^A-Za-z]*s+"));
     return QLocale().timeFormat(QLocale::ShortFormat).remove(seconds);
+}
+
+// A two-digit year would be read back in the wrong century when the user edits it.
+QString fullYearDateFormat()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
 }
 
 } // namespace
@@ -41,6 +51,17 @@ QTimeEdit *PanelWidgets::timePicker(const QString &objectName, const QString &la
     picker->setObjectName(objectName);
     picker->setAccessibleName(label);
     picker->setDisplayFormat(timeOfDayFormat());
+    return picker;
+}
+
+QDateEdit *PanelWidgets::datePicker(const QString &objectName, const QString &label, const QDate &date,
+                                    QWidget *parent)
+{
+    auto *picker = new QDateEdit(date, parent);
+    picker->setObjectName(objectName);
+    picker->setAccessibleName(label);
+    picker->setDisplayFormat(fullYearDateFormat());
+    picker->setCalendarPopup(true);
     return picker;
 }
 

@@ -131,6 +131,17 @@ private slots:
         QVERIFY(!child<QToolButton>("cmdPreviewSound")->icon().isNull());
     }
 
+    // A locale whose short date has a two-digit year still shows, and saves, the full year.
+    void onceDateKeepsItsCentury()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        NewReminderPanel panel;
+        QLocale::setDefault(QLocale::c());
+        auto *date = panel.findChild<QDateEdit *>(QStringLiteral("txtNewOnceDate"));
+        panel.setOnceDate(QDate(2026, 12, 24));
+        QCOMPARE(date->text(), QStringLiteral("12/24/2026"));
+    }
+
     void refusesAtTheFirstFailingCheck_data()
     {
         QTest::addColumn<Entries>("entries");
