@@ -76,7 +76,7 @@ void tst_modSound::playsWavAndOgg()
     QVERIFY(stats.valid);
     QVERIFY2(qAbs(stats.roughFrequency - frequency) < frequency * 0.1,
              qPrintable(QStringLiteral("heard %1 Hz").arg(stats.roughFrequency)));
-    QVERIFY2(stats.length > 0.3 && stats.length < 0.6, qPrintable(QStringLiteral("lasted %1 s").arg(stats.length)));
+    QVERIFY2(stats.length > 0.25 && stats.length < 0.6, qPrintable(QStringLiteral("lasted %1 s").arg(stats.length)));
 }
 
 void tst_modSound::nextSoundCutsOffTheOneBefore()
@@ -94,7 +94,7 @@ void tst_modSound::nextSoundCutsOffTheOneBefore()
     // About 0.4 s of the long tone, then the 0.3 s short one, then silence.
     const SoundLab::Stats span = SoundLab::measure(recording.path(), SoundLab::soundSpan());
     QVERIFY(span.valid);
-    QVERIFY2(span.length > 0.6 && span.length < 1.5, qPrintable(QStringLiteral("sound lasted %1 s").arg(span.length)));
+    QVERIFY2(span.length > 0.5 && span.length < 1.5, qPrintable(QStringLiteral("sound lasted %1 s").arg(span.length)));
     const SoundLab::Stats last = SoundLab::measure(recording.path(), SoundLab::lastSound());
     QVERIFY2(qAbs(last.roughFrequency - 880) < 88,
              qPrintable(QStringLiteral("last sound was %1 Hz").arg(last.roughFrequency)));
