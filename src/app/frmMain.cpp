@@ -1,15 +1,477 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmMain.h"
 
-frmMain::frmMain(QWidget *parent)
-    : QWidget(parent)
+#include "app/AboutPanel.h"
+#include "app/MainToolbar.h"
+#include "app/SettingsPanel.h"
+#include "app/SkinImage.h"
+#include "app/modMoveForm.h"
+#include "app/modTrayIcon.h"
+#include "editing/EditReminderPanel.h"
+#include "editing/NewReminderPanel.h"
+#include "platform/AppFacts.h"
+#include "platform/Clock.h"
+#include "platform/MediaFolder.h"
+#include "platform/MessageBox.h"
+#include "platform/SettingsStore.h"
+#include "platform/Twips.h"
+#include "popup/PopUpWindows.h"
+#include "store/ReminderListPanel.h"
+#include "store/ReminderStore.h"
+#include "store/StoreError.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString appTitle = QString::fromLatin1(AppFacts::title);
+
+struct SkinPiece
 {
+    int index; // Blinds index
+    const char *picture;
+    int left, top, width, height;
+};
+
+// Back to front: edges and the bottom first, then the caption bar and its end; the caption
+// buttons go over those, and the top-left corner over everything.
+constexpr SkinPiece skinPieces[] = {
+    {2, "blinds2", 0, 120, 30, 5655},  {1, "blinds1", 6480, 120, 30, 5655}, {3, "blinds3", 0, 5760, 6525, 45},
+    {4, "blinds4", 0, 5760, 45, 45},   {5, "blinds5", 6465, 5760, 45, 45},  {7, "blinds7", 120, 0, 6180, 255},
+    {8, "blinds8", 6100, 0, 60, 255},  {6, "blinds6", 6480, 0, 30, 255},
+};
+constexpr SkinPiece topLeftCorner = {0, "blinds0", 0, 0, 195, 255};
+const QColor captionSlate(0x2f, 0x3b, 0x52);
+
+const char *const panelCaptions[frmMain::panelCount] = {" Todays Reminders ", " New Reminder ", " Edit Listng ",
+                                                         " Settings ", " About ..."};
+
+QString skinPicture(const char *name)
+{
+    return QStringLiteral(":/skin/%1.svg").arg(QLatin1String(name));
+}
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(QIcon(QStringLiteral(":/showbell.svg")));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0xee, 0xf2, 0xf7));
+    setPalette(background);
+
+    m_dragSurfaces = new modMoveForm::DragSurfaces(this, this);
+    m_dragSurfaces->add(this);
+    buildSkin();
+    buildBody();
+    buildPanels();
+    buildTrayMenu();
+
+    tmrClock.setInterval(1000);
+    connect(&tmrClock, &QTimer::timeout, this, &frmMain::updateStatusLine);
+    connect(&m_trayHost, &TrayHost::found, this, &frmMain::trayFound);
+    connect(&m_trayHost, &TrayHost::notFound, this, &frmMain::trayNotFound);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        // The session is ending: close without asking.
+        m_exiting = true;
+    });
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    modTrayIcon::RemoveTrayIcon();
+}
+
+QString frmMain::captionText() const
+{
+    return QStringLiteral("%1 ver. %2.%3.%4 by %5")
+        .arg(appTitle)
+        .arg(AppFacts::major)
+        .arg(AppFacts::minor)
+        .arg(AppFacts::revision)
+        .arg(QString::fromLatin1(AppFacts::company));
+}
+
+void frmMain::buildSkin()
+{
+    for (const SkinPiece &piece : skinPieces) {
+        Blinds[piece.index] = new SkinImage(QStringLiteral("Blinds%1").arg(piece.index), skinPicture(piece.picture), this);
+        Blinds[piece.index]->setGeometry(Twips::toPixels(piece.left, piece.top, piece.width, piece.height));
+    }
+    btnMinize = new SkinImage(QStringLiteral("btnMinize"), skinPicture("btnMinize"), this);
+    btnMinize->setHoverPicture(skinPicture("btnMinize_hover"));
+    btnMinize->setGeometry(Twips::toPixels(6160, 0, 135, 255));
+    btnMinize->setClickable(true);
+    btnMinize->setToolTip(QStringLiteral("Hide to the notification area"));
+    btnMinize->setAccessibleName(btnMinize->toolTip());
+    connect(btnMinize, &SkinImage::clicked, this, &frmMain::btnMinize_Click);
+
+    btnExit = new SkinImage(QStringLiteral("btnExit"), skinPicture("btnExit"), this);
+    btnExit->setHoverPicture(skinPicture("btnExit_hover"));
+    btnExit->setGeometry(Twips::toPixels(6293, 0, 180, 255));
+    btnExit->setClickable(true);
+    btnExit->setToolTip(QStringLiteral("Exit Showbell"));
+    btnExit->setAccessibleName(btnExit->toolTip());
+    connect(btnExit, &SkinImage::clicked, this, &frmMain::btnExit_Click);
+
+    const SkinPiece &corner = topLeftCorner;
+    Blinds[corner.index] = new SkinImage(QStringLiteral("Blinds%1").arg(corner.index), skinPicture(corner.picture), this);
+    Blinds[corner.index]->setGeometry(Twips::toPixels(corner.left, corner.top, corner.width, corner.height));
+
+    lblCaption = new QLabel(this);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption->setGeometry(Twips::toPixels(240, 15, 5895, 255));
+    lblCaption->setAlignment(Qt::AlignCenter);
+    QFont captionFont = lblCaption->font();
+    captionFont.setBold(true);
+    captionFont.setPointSizeF(8.25);
+    lblCaption->setFont(captionFont);
+    lblCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_dragSurfaces->add(lblCaption);
+}
+
+void frmMain::buildBody()
+{
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(Twips::toPixels(120, 360, 6255, 855));
+    Toolbar1 = new MainToolbar(Picture1);
+    Toolbar1->setGeometry(Twips::toPixels(0, 0, 6255, 810));
+    connect(Toolbar1, &MainToolbar::ButtonClick, this, &frmMain::Toolbar1_ButtonClick);
+    connect(Toolbar1, &MainToolbar::ButtonMenuClick, this, &frmMain::Toolbar1_ButtonMenuClick);
+
+    Frame2 = new QFrame(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setFrameShape(QFrame::StyledPanel);
+    Frame2->setGeometry(Twips::toPixels(120, 5310, 6255, 375));
+    ProgressBar = new QProgressBar(Frame2);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+    ProgressBar->setTextVisible(false);
+    ProgressBar->setAccessibleName(QStringLiteral("Next show"));
+    ProgressBar->setGeometry(Twips::toPixels(60, 90, 2535, 210));
+    lblStatus = new QLabel(Frame2);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont statusFont = lblStatus->font();
+    statusFont.setPointSizeF(8);
+    lblStatus->setFont(statusFont);
+    lblStatus->setGeometry(Twips::toPixels(2700, 45, 3435, 285));
+    m_dragSurfaces->add(lblStatus);
+}
+
+void frmMain::buildPanels()
+{
+    QFont captionFont = font();
+    captionFont.setBold(true);
+    captionFont.setPointSizeF(9.75);
+    for (int i = 0; i < panelCount; ++i) {
+        ContentFrames[i] = new QGroupBox(QString::fromLatin1(panelCaptions[i]), this);
+        ContentFrames[i]->setObjectName(QStringLiteral("ContentFrames%1").arg(i));
+        ContentFrames[i]->setFont(captionFont);
+        ContentFrames[i]->setGeometry(Twips::toPixels(120, 1320, 6255, 3975));
+        ContentFrames[i]->hide();
+        m_dragSurfaces->add(ContentFrames[i]);
+    }
+
+    m_listPanel = new ReminderListPanel(nullptr, ContentFrames[0]);
+    m_newPanel = new NewReminderPanel(ContentFrames[1]);
+    m_editPanel = new EditReminderPanel(ContentFrames[2]);
+    m_settingsPanel = new SettingsPanel(ContentFrames[3]);
+    m_aboutPanel = new AboutPanel(ContentFrames[4]);
+    QWidget *panels[panelCount] = {m_listPanel, m_newPanel, m_editPanel, m_settingsPanel, m_aboutPanel};
+    for (int i = 0; i < panelCount; ++i) {
+        // Panels use the ordinary font; only the frame's caption is bold.
+        panels[i]->setFont(font());
+        if (i == 3 || i == 4) {
+            // These two panels place their controls from the frame's own corner.
+            panels[i]->setGeometry(0, 0, ContentFrames[i]->width(), ContentFrames[i]->height());
+        } else {
+            auto *layout = new QVBoxLayout(ContentFrames[i]);
+            layout->setContentsMargins(6, 4, 6, 6);
+            layout->addWidget(panels[i]);
+        }
+        m_dragSurfaces->add(panels[i]);
+    }
+
+    connect(m_listPanel, &ReminderListPanel::captionChanged, ContentFrames[0], &QGroupBox::setTitle);
+    connect(m_listPanel, &ReminderListPanel::listPanelRequested, this, [this] { switchFrame(0); });
+    connect(m_listPanel, &ReminderListPanel::editRequested, this, &frmMain::editSelected);
+    connect(m_listPanel, &ReminderListPanel::removeRequested, this, &frmMain::removeSelected);
+    const auto showTodaysSorted = [this] {
+        setList(QStringLiteral("list todays"), true, QString());
+        lblSort_Click(0);
+    };
+    connect(m_newPanel, &NewReminderPanel::saved, this, showTodaysSorted);
+    connect(m_editPanel, &EditReminderPanel::saved, this, showTodaysSorted);
+    connect(m_editPanel, &EditReminderPanel::cancelled, this, [this] { switchFrame(0); });
+}
+
+void frmMain::buildTrayMenu()
+{
+    mnuTray = new QMenu(QStringLiteral("Tray"), this);
+    mnuTray->setObjectName(QStringLiteral("mnuTray"));
+    const auto item = [this](const char *name, const QString &caption, auto handler) {
+        QAction *action = mnuTray->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    const auto separator = [this](const char *name) { mnuTray->addSeparator()->setObjectName(QLatin1String(name)); };
+
+    item("mnuAbout", appTitle, [this] { showPanelAndWindow(4); });
+    QAction *blank = mnuTray->addAction(QString());
+    blank->setObjectName(QStringLiteral("mnuSeperator0"));
+    blank->setEnabled(false);
+    item("mnuShowTodays", QStringLiteral("Todays Reminders"),
+         [this] { setList(QStringLiteral("list todays"), true, QString()); });
+    item("mnuAllReminders", QStringLiteral("All Reminders"),
+         [this] { setList(QStringLiteral("list all"), true, QString()); });
+    separator("mnuSeperator2");
+    item("mnuNewReminder", QStringLiteral("New Reminder"), [this] { showPanelAndWindow(1); });
+    separator("mnuSeperator4");
+    item("mnuSettings", QStringLiteral("Configure Settings"), [this] { showPanelAndWindow(3); });
+    separator("mnuSeperator3");
+    item("mnuExit", QStringLiteral("Exit Application"), [this] { btnExit_Click(); });
+    // The same commands from the keyboard while the window has the focus.
+    addActions(mnuTray->actions());
+}
 
 bool frmMain::Initialize()
 {
-    show();
+    const QString caption = captionText();
+    setFixedSize(Twips::toPixelsX(6480 + 30 + 10), Twips::toPixelsY(5760 + 45 + 10));
+    setWindowTitle(QString());
+    setAccessibleName(caption);
+    lblCaption->setText(caption);
+    updateStatusLine();
+    m_trayHost.watch(trayWaitMs);
+
+    openDatabase();
+    if (!mobjDatabase)
+        return false;
+    m_listPanel->setStore(mobjDatabase.get());
+    m_newPanel->setStore(mobjDatabase.get());
+    m_editPanel->setStore(mobjDatabase.get());
+
+    m_newPanel->fillRemindMinutes();
+    const QDate today = Clock::current().now().date();
+    m_newPanel->setOnceDate(today);
+    m_aboutPanel->fill(today.year());
+    m_settingsPanel->loadAtStartup();
+    const QStringList sounds = MediaFolder::fileNames();
+    m_newPanel->setSoundNames(sounds);
+    m_editPanel->setSoundNames(sounds);
+    setList(QStringLiteral("list todays"), true, QString());
+    lblSort_Click(0);
+
+    tmrClock.start();
+    if (!m_settingsPanel->minimizeOnStart())
+        showWindow();
     return true;
+}
+
+void frmMain::openDatabase()
+{
+    const QString path = ReminderStore::defaultPath();
+    try {
+        mobjDatabase = ReminderStore::open(path, SettingsStore::value(QStringLiteral("DatabasePassword"),
+                                                                      QStringLiteral("qerdamp")),
+                                           Clock::current());
+    } catch (const StoreError &error) {
+        MessageBox::critical(nullptr, appTitle, error.message());
+    }
+}
+
+void frmMain::updateStatusLine()
+{
+    const QDateTime now = Clock::current().now();
+    const QLocale locale;
+    // The long time without its time zone, which would not fit the strip.
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QLatin1Char('t'));
+    lblStatus->setText(locale.toString(now.date(), QLocale::LongFormat) + QStringLiteral(", ")
+                       + locale.toString(now.time(), timeFormat.trimmed()));
+}
+
+void frmMain::switchFrame(int active)
+{
+    for (int i = 0; i < panelCount; ++i)
+        ContentFrames[i]->setVisible(i == active);
+}
+
+void frmMain::setList(const QString &selection, bool SwitchFrameToFocus, const QString &SortAfter)
+{
+    try {
+        m_listPanel->setList(selection, SortAfter);
+    } catch (const StoreError &error) {
+        MessageBox::warning(this, appTitle, error.message());
+    }
+    if (SwitchFrameToFocus)
+        switchFrame(0);
+}
+
+void frmMain::lblSort_Click(int index)
+{
+    try {
+        m_listPanel->lblSort_Click(index);
+    } catch (const StoreError &error) {
+        MessageBox::warning(this, appTitle, error.message());
+    }
+}
+
+void frmMain::Toolbar1_ButtonClick(const QString &key)
+{
+    if (key == QLatin1String("view")) {
+        setList(QStringLiteral("list todays"), true, QString());
+        lblSort_Click(0);
+    } else if (key == QLatin1String("new reminder")) {
+        switchFrame(1);
+    } else if (key == QLatin1String("about")) {
+        switchFrame(4);
+    } else if (key == QLatin1String("settings")) {
+        switchFrame(3);
+    }
+}
+
+void frmMain::Toolbar1_ButtonMenuClick(const QString &key)
+{
+    setList(key, true, QString());
+    lblSort_Click(0);
+}
+
+void frmMain::btnMinize_Click()
+{
+    // Without a notification area a hidden window could not be found again.
+    if (m_hasTray)
+        hide();
+    else
+        showMinimized();
+}
+
+void frmMain::btnExit_Click()
+{
+    const bool yes = MessageBox::question(
+        this, QStringLiteral("Exit %1?").arg(appTitle),
+        QStringLiteral("Do you really want to exit the %1? You will not get any more reminders!").arg(appTitle));
+    if (!yes)
+        return;
+    m_exiting = true;
+    close();
+}
+
+void frmMain::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // Whole-pixel rounding leaves slivers between the caption pieces; slate behind them hides it.
+    QPainter painter(this);
+    painter.fillRect(QRect(0, 0, width(), Twips::toPixelsY(255)), captionSlate);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (!m_exiting) {
+        // Closing from the window manager is the exit command too.
+        event->ignore();
+        btnExit_Click();
+        return;
+    }
+    event->accept();
+    Terminate();
+}
+
+void frmMain::Terminate()
+{
+    tmrClock.stop();
+    // An alert still on screen keeps the program running until it is closed.
+    PopUpWindows &popups = PopUpWindows::instance();
+    if (popups.openCount() > 0) {
+        connect(&popups, &PopUpWindows::lastClosed, this, &frmMain::Terminate, Qt::UniqueConnection);
+        return;
+    }
+    modTrayIcon::RemoveTrayIcon();
+    QApplication::quit();
+}
+
+void frmMain::toggleWindow()
+{
+    if (isVisible())
+        hide();
+    else
+        showWindow();
+}
+
+void frmMain::showWindow()
+{
+    if (!m_positioned) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+        m_positioned = true;
+    }
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void frmMain::showPanelAndWindow(int panel)
+{
+    switchFrame(panel);
+    showWindow();
+}
+
+void frmMain::trayFound(TrayHost::Kind kind)
+{
+    m_hasTray = true;
+    modTrayIcon::AddTrayIcon(this, appTitle, mnuTray, kind, [this] { toggleWindow(); });
+}
+
+void frmMain::trayNotFound()
+{
+    // No notification area: the window keeps a taskbar button and stays reachable.
+    const bool wasVisible = isVisible();
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(appTitle);
+    if (wasVisible || m_settingsPanel->minimizeOnStart())
+        showWindow();
+}
+
+void frmMain::editSelected()
+{
+    const auto row = m_listPanel->currentRow();
+    if (!row)
+        return;
+    if (m_editPanel->load(row->dbase, row->dbid))
+        switchFrame(2);
+}
+
+void frmMain::removeSelected()
+{
+    const auto row = m_listPanel->currentRow();
+    if (!row)
+        return;
+    try {
+        mobjDatabase->remove(row->dbase, row->dbid);
+    } catch (const StoreError &error) {
+        MessageBox::warning(this, appTitle, error.message());
+        return;
+    }
+    m_listPanel->removeCurrentRow();
 }

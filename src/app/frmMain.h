@@ -1,17 +1,105 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
+#include "platform/TrayHost.h"
 
-// The main window: owns the subsystems and runs the start-up sequence.
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+class AboutPanel;
+class EditReminderPanel;
+class MainToolbar;
+class NewReminderPanel;
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class ReminderListPanel;
+class ReminderStore;
+class SettingsPanel;
+class SkinImage;
+
+namespace modMoveForm {
+class DragSurfaces;
+}
+
+// The main window: a borderless, skinned window with five panels. It owns the database
+// connection, the clock and the notification-area icon, and runs the start-up sequence.
 class frmMain : public QWidget
 {
     Q_OBJECT
 
 public:
+    static constexpr int panelCount = 5;
+    // How long start-up waits for a notification area to appear.
+    static constexpr int trayWaitMs = 30000;
+
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
     // The start-up sequence; false when the program cannot go on (the reason was shown).
     bool Initialize();
+
+    void switchFrame(int active);
+    void setList(const QString &selection, bool SwitchFrameToFocus, const QString &SortAfter);
+    void lblSort_Click(int index);
+
+    void Toolbar1_ButtonClick(const QString &key);
+    void Toolbar1_ButtonMenuClick(const QString &key);
+    void btnMinize_Click();
+    // The exit command: asks, and on Yes closes the window and ends the program.
+    void btnExit_Click();
+    void toggleWindow();
+
+    QMenu *trayMenu() const { return mnuTray; }
+    QString captionText() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void buildSkin();
+    void buildBody();
+    void buildPanels();
+    void buildTrayMenu();
+    void openDatabase();
+    void updateStatusLine();
+    void showWindow();
+    void showPanelAndWindow(int panel);
+    void trayFound(TrayHost::Kind kind);
+    void trayNotFound();
+    void editSelected();
+    void removeSelected();
+    void Terminate();
+
+    SkinImage *Blinds[9] = {};
+    SkinImage *btnMinize = nullptr;
+    SkinImage *btnExit = nullptr;
+    QLabel *lblCaption = nullptr;
+    QWidget *Picture1 = nullptr;
+    MainToolbar *Toolbar1 = nullptr;
+    QGroupBox *ContentFrames[panelCount] = {};
+    QFrame *Frame2 = nullptr;
+    QProgressBar *ProgressBar = nullptr;
+    QLabel *lblStatus = nullptr;
+    QMenu *mnuTray = nullptr;
+    QTimer tmrClock;
+
+    ReminderListPanel *m_listPanel = nullptr;
+    NewReminderPanel *m_newPanel = nullptr;
+    EditReminderPanel *m_editPanel = nullptr;
+    SettingsPanel *m_settingsPanel = nullptr;
+    AboutPanel *m_aboutPanel = nullptr;
+    modMoveForm::DragSurfaces *m_dragSurfaces = nullptr;
+
+    std::unique_ptr<ReminderStore> mobjDatabase;
+    TrayHost m_trayHost;
+    bool m_hasTray = false;
+    bool m_exiting = false;
+    bool m_positioned = false;
 };

@@ -2,11 +2,14 @@
 #include "platform/SettingsStore.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
-QSettings settings()
+// The file is looked up at each use, so a changed XDG_CONFIG_HOME is honoured at once.
+QString settingsFile()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Showbell"), QStringLiteral("Showbell"));
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Showbell/Showbell.conf");
 }
 QString settingsKey(const QString &key)
 {
@@ -16,12 +19,12 @@ QString settingsKey(const QString &key)
 
 QString SettingsStore::value(const QString &key, const QString &fallback)
 {
-    return settings().value(settingsKey(key), fallback).toString();
+    return QSettings(settingsFile(), QSettings::IniFormat).value(settingsKey(key), fallback).toString();
 }
 
 void SettingsStore::setValue(const QString &key, const QString &text)
 {
-    QSettings store = settings();
+    QSettings store(settingsFile(), QSettings::IniFormat);
     store.setValue(settingsKey(key), text);
     store.sync();
 }

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up, navigation and exit of the main window, with the real database file in a temporary
+// home and every message box answered by the test.
+#include "app/frmMain.h"
+#include "platform/SettingsStore.h"
+#include "support/FakeClock.h"
+#include "support/MessageBoxRecorder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startupFillsEveryControl();
+    void createsTheDatabaseOnFirstStart();
+    void wrongKeyStopsWithClearErrorAndUntouchedFile();
+    void navigation_data();
+    void navigation();
+    void trayListsLeaveAHiddenWindowHidden();
+    void exitAnsweredNoChangesNothing();
+    void minimizeOnStartKeepsTheWindowHidden();
+
+private:
+    QString databasePath() const;
+    QGroupBox *visiblePanel(frmMain &window) const;
+
+    QTemporaryDir m_config;
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<FakeClock> m_clock;
+};
+
+void tst_frmMain::initTestCase()
+{
+    // The settings file's folder is fixed at its first use, so one folder serves every case.
+    qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+}
+
+void tst_frmMain::init()
+{
+    SettingsStore::setValue(QStringLiteral("MinimizeOnStart"), QStringLiteral("0"));
+    SettingsStore::setValue(QStringLiteral("DatabasePassword"), QStringLiteral("qerdamp"));
+    m_home = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", m_home->filePath(QStringLiteral("data")).toUtf8());
+    QDir(m_home->path()).mkpath(QStringLiteral("media"));
+    for (const char *name : {"ding.wav", "zap.oga", "Alarm.ogg"}) {
+        QFile file(m_home->filePath(QStringLiteral("media/%1").arg(QLatin1String(name))));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    qputenv("SHOWBELL_MEDIA_DIR", m_home->filePath(QStringLiteral("media")).toUtf8());
+    m_clock = std::make_unique<FakeClock>(QDateTime(QDate(2026, 12, 14), QTime(21, 24, 50)));
+}
+
+void tst_frmMain::cleanup()
+{
+    m_clock.reset();
+    m_home.reset();
+}
+
+QString tst_frmMain::databasePath() const
+{
+    return m_home->filePath(QStringLiteral("data/Showbell/Showbell.dat"));
+}
+
+QGroupBox *tst_frmMain::visiblePanel(frmMain &window) const
+{
+    QGroupBox *shown = nullptr;
+    for (int i = 0; i < frmMain::panelCount; ++i) {
+        auto *frame = window.findChild<QGroupBox *>(QStringLiteral("ContentFrames%1").arg(i));
+        if (frame && frame->isVisibleTo(&window)) {
+            if (shown)
+                return nullptr; // more than one: a fault
+            shown = frame;
+        }
+    }
+    return shown;
+}
+
+void tst_frmMain::startupFillsEveryControl()
+{
+    MessageBoxRecorder boxes;
+    frmMain window;
+    QVERIFY(window.Initialize());
+    QVERIFY(boxes.shown().isEmpty());
+
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblCaption"))->text(),
+             QStringLiteral("Showbell ver. 1.0.25 by Showbell developers"));
+    QCOMPARE(window.size(), QSize(435, 388));
+
+    auto *minutes = window.findChild<QComboBox *>(QStringLiteral("cmbRemindMin"));
+    QCOMPARE(minutes->count(), 59);
+    QCOMPARE(minutes->itemText(0), QStringLiteral("1"));
+    QCOMPARE(minutes->itemText(58), QStringLiteral("59"));
+
+    const QStringList sounds = {QStringLiteral("Alarm.ogg"), QStringLiteral("ding.wav"), QStringLiteral("zap.oga")};
+    for (const char *name : {"cmbSounds", "cmbEditSound"}) {
+        auto *list = window.findChild<QComboBox *>(QLatin1String(name));
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        QCOMPARE(items, sounds);
+    }
+
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblAbout0"))->text(), QStringLiteral("Showbell"));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblAbout1"))->text(), QStringLiteral("Version 1.0.25"));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblAbout2"))->text(), QStringLiteral("By Showbell developers"));
+    QVERIFY(window.findChild<QLabel *>(QStringLiteral("lblAbout3"))->text().contains(QStringLiteral("-2026 (")));
+
+    QGroupBox *panel = visiblePanel(window);
+    QVERIFY(panel);
+    QCOMPARE(panel->objectName(), QStringLiteral("ContentFrames0"));
+    QCOMPARE(panel->title(), QStringLiteral(" Todays Reminders "));
+    QVERIFY(window.isVisible());
+}
+
+void tst_frmMain::createsTheDatabaseOnFirstStart()
+{
+    MessageBoxRecorder boxes;
+    QVERIFY(!QFile::exists(databasePath()));
+    {
+        frmMain window;
+        QVERIFY(window.Initialize());
+    }
+    QFile file(databasePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.size() > 0);
+    QVERIFY(!file.read(16).startsWith("SQLite format 3"));
+}
+
+void tst_frmMain::wrongKeyStopsWithClearErrorAndUntouchedFile()
+{
+    {
+        MessageBoxRecorder boxes;
+        frmMain window;
+        QVERIFY(window.Initialize());
+    }
+    QFile file(databasePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    SettingsStore::setValue(QStringLiteral("DatabasePassword"), QStringLiteral("not the key"));
+    MessageBoxRecorder boxes;
+    frmMain window;
+    QVERIFY(!window.Initialize());
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().kind, MessageBox::Kind::Critical);
+    QVERIFY2(boxes.shown().first().text.contains(databasePath()), qPrintable(boxes.shown().first().text));
+    QVERIFY(!boxes.shown().first().text.contains(QStringLiteral("not the key")));
+
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+void tst_frmMain::navigation_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("panel");
+    QTest::newRow("toolbar new reminder") << "toolbar:new reminder" << 1;
+    QTest::newRow("toolbar about") << "toolbar:about" << 4;
+    QTest::newRow("toolbar settings") << "toolbar:settings" << 3;
+    QTest::newRow("toolbar view") << "toolbar:view" << 0;
+    QTest::newRow("toolbar unknown key keeps the panel") << "toolbar:nothing" << 4;
+    QTest::newRow("menu Showbell") << "menu:mnuAbout" << 4;
+    QTest::newRow("menu New Reminder") << "menu:mnuNewReminder" << 1;
+    QTest::newRow("menu Configure Settings") << "menu:mnuSettings" << 3;
+    QTest::newRow("menu All Reminders") << "menu:mnuAllReminders" << 0;
+}
+
+void tst_frmMain::navigation()
+{
+    QFETCH(QString, command);
+    QFETCH(int, panel);
+    MessageBoxRecorder boxes;
+    frmMain window;
+    QVERIFY(window.Initialize());
+    window.switchFrame(4);
+    const auto [kind, key] = std::pair(command.section(':', 0, 0), command.section(':', 1));
+    if (kind == QLatin1String("toolbar"))
+        window.Toolbar1_ButtonClick(key);
+    else
+        window.trayMenu()->findChild<QAction *>(key)->trigger();
+    QGroupBox *shown = visiblePanel(window);
+    QVERIFY(shown);
+    QCOMPARE(shown->objectName(), QStringLiteral("ContentFrames%1").arg(panel));
+}
+
+void tst_frmMain::trayListsLeaveAHiddenWindowHidden()
+{
+    MessageBoxRecorder boxes;
+    frmMain window;
+    QVERIFY(window.Initialize());
+    window.hide();
+    window.trayMenu()->findChild<QAction *>(QStringLiteral("mnuAllReminders"))->trigger();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(visiblePanel(window)->title(), QStringLiteral(" All Reminders... "));
+    window.trayMenu()->findChild<QAction *>(QStringLiteral("mnuShowTodays"))->trigger();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(visiblePanel(window)->title(), QStringLiteral(" Todays Reminders "));
+
+    // The blank second item is disabled and does nothing.
+    QVERIFY(!window.trayMenu()->findChild<QAction *>(QStringLiteral("mnuSeperator0"))->isEnabled());
+}
+
+void tst_frmMain::exitAnsweredNoChangesNothing()
+{
+    MessageBoxRecorder boxes(MessageBox::Answer::No);
+    frmMain window;
+    QVERIFY(window.Initialize());
+    window.btnExit_Click();
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().kind, MessageBox::Kind::Question);
+    QCOMPARE(boxes.shown().first().title, QStringLiteral("Exit Showbell?"));
+    QCOMPARE(boxes.shown().first().text,
+             QStringLiteral("Do you really want to exit the Showbell? You will not get any more reminders!"));
+    QVERIFY(window.isVisible());
+}
+
+void tst_frmMain::minimizeOnStartKeepsTheWindowHidden()
+{
+    SettingsStore::setValue(QStringLiteral("MinimizeOnStart"), QStringLiteral("1"));
+    MessageBoxRecorder boxes;
+    frmMain window;
+    QVERIFY(window.Initialize());
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmMain.moc"

@@ -1,0 +1,81 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads Showbell's accessibility tree (AT-SPI) for desktop tests.
+
+  atspi.py showing NAME        exit 0 when a showing object has that accessible name
+  atspi.py extents NAME        print "x y width height" (screen pixels) of that object
+  atspi.py click NAME          run the object's default action (press a button)
+  atspi.py set-text NAME TEXT  replace an editable text's contents
+  atspi.py cells NAME          print the rows of a table, one per line, cells joined by " | "
+  atspi.py dump                print the tree
+"""
+import sys
+
+import pyatspi
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name and app.name.lower() == "showbell":
+            return app
+    return None
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for child in node:
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def find(name):
+    app = application()
+    if app is None:
+        return None
+    for node, _ in walk(app):
+        state = node.getState()
+        if node.name == name and state.contains(pyatspi.STATE_SHOWING):
+            return node
+    return None
+
+
+def main(argv):
+    command = argv[1]
+    if command == "dump":
+        app = application()
+        if app is None:
+            return 1
+        for node, depth in walk(app):
+            showing = node.getState().contains(pyatspi.STATE_SHOWING)
+            print("  " * depth + f"{node.getRoleName()} '{node.name}'" + (" showing" if showing else ""))
+        return 0
+    node = find(argv[2])
+    if node is None:
+        return 1
+    if command == "showing":
+        return 0
+    if command == "extents":
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(box.x, box.y, box.width, box.height)
+        return 0
+    if command == "click":
+        node.queryAction().doAction(0)
+        return 0
+    if command == "set-text":
+        node.queryEditableText().setTextContents(argv[3])
+        return 0
+    if command == "cells":
+        table = node.queryTable()
+        for row in range(table.nRows):
+            cells = []
+            for column in range(table.nColumns):
+                cell = table.getAccessibleAt(row, column)
+                cells.append(cell.name if cell is not None else "")
+            print(" | ".join(cells))
+        return 0
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
