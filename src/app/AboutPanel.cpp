@@ -36,6 +36,10 @@ AboutPanel::AboutPanel(QWidget *parent)
         m_lblAbout[i]->setGeometry(Twips::toPixels(960, tops[i], 5055, 255));
         m_lblAbout[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
+    // The notice line may need two lines.
+    m_lblAbout[3]->setWordWrap(true);
+    m_lblAbout[3]->setGeometry(Twips::toPixels(960, 3000, 5055, 510));
+    m_lblAbout[3]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont titleFont = m_lblAbout[0]->font();
     titleFont.setBold(true);
     m_lblAbout[0]->setFont(titleFont);

@@ -193,9 +193,12 @@ void frmMain::buildPanels()
     m_settingsPanel = new SettingsPanel(ContentFrames[3]);
     m_aboutPanel = new AboutPanel(ContentFrames[4]);
     QWidget *panels[panelCount] = {m_listPanel, m_newPanel, m_editPanel, m_settingsPanel, m_aboutPanel};
+    QFont panelFont = font();
+    panelFont.setBold(false);
+    panelFont.setPointSizeF(font().pointSizeF());
     for (int i = 0; i < panelCount; ++i) {
         // Panels use the ordinary font; only the frame's caption is bold.
-        panels[i]->setFont(font());
+        panels[i]->setFont(panelFont);
         if (i == 3 || i == 4) {
             // These two panels place their controls from the frame's own corner.
             panels[i]->setGeometry(0, 0, ContentFrames[i]->width(), ContentFrames[i]->height());

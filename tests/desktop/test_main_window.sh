@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The main window and its notification-area icon on a real desktop: the icon appears, toggles
+# the window, opens its menu; a second start ends at once; the caption drags the window and a
+# button does not; the exit question.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib/desktop.sh"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+atspi() { /usr/bin/python3 "$here/lib/atspi.py" "$@"; }
+
+# Windows of ours, as "id width height x y mapped".
+windows() {
+  local id
+  for id in $(xdotool search --classname Showbell 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+    local mapped=0
+    xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" && mapped=1
+    echo "$id $WIDTH $HEIGHT $X $Y $mapped"
+  done
+}
+main_window() { windows | awk '$2 == 435 && $3 == 388 { print $1; exit }'; }
+main_shown() { windows | awk '$2 == 435 && $3 == 388 && $6 == 1 { found = 1 } END { exit !found }'; }
+main_hidden() { ! main_shown; }
+tray_icon() { windows | awk '$2 <= 32 && $3 <= 32 && $6 == 1 { print $4 + int($2 / 2), $5 + int($3 / 2); exit }'; }
+tray_icons() { windows | awk '$2 <= 32 && $3 <= 32 && $6 == 1' | wc -l; }
+position() { eval "$(xdotool getwindowgeometry --shell "$(main_window)")"; echo "$X $Y"; }
+
+# A few shows on Monday evening, so the window has something to show.
+"$here/lib/sample_db.sh" "$XDG_DATA_HOME/Showbell/Showbell.dat"
+DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-14 21:24:50" "$SHOWBELL_BIN" \
+  >"$SHOWBELL_BUILD_DIR/main_window_test.log" 2>&1 &
+app=$!
+
+wait_for "the main window" 20 main_shown
+wait_for "the tray icon" 20 test -n "$(tray_icon)"
+[ "$(tray_icons)" -eq 1 ] || fail "expected one tray icon, found $(tray_icons)"
+pass "the icon is in the tray and the window is shown at start"
+mkdir -p "$SHOWBELL_BUILD_DIR/screenshots"
+sleep 0.5
+import -window "$(main_window)" "$SHOWBELL_BUILD_DIR/screenshots/main-window.png"
+
+# A second start ends at once with status 0 and adds nothing.
+before=$(windows | wc -l)
+status=0
+timeout 10 "$SHOWBELL_BIN" || status=$?
+[ $status -eq 0 ] || fail "second start exited with $status"
+[ "$(windows | wc -l)" -eq "$before" ] || fail "second start showed a window"
+[ "$(tray_icons)" -eq 1 ] || fail "second start added an icon"
+pass "a second start ends at once and shows nothing"
+
+read -r ix iy <<<"$(tray_icon)"
+# A single click does nothing; a double-click hides, a second shows again.
+xdotool mousemove "$ix" "$iy" click 1
+sleep 1
+main_shown || fail "a single click on the icon hid the window"
+xdotool mousemove "$ix" "$iy" click --repeat 2 --delay 80 1
+wait_for "the window to hide" 5 main_hidden
+xdotool mousemove "$ix" "$iy" click --repeat 2 --delay 80 1
+wait_for "the window to show" 5 main_shown
+pass "a double-click on the icon hides and shows the window"
+
+# Right press: the menu. "Todays Reminders" with the window hidden leaves it hidden.
+xdotool mousemove "$ix" "$iy" click --repeat 2 --delay 80 1
+wait_for "the window to hide" 5 main_hidden
+menu_choose() { # item index counted from the top among enabled items
+  xdotool mousemove "$ix" "$iy" mousedown 3
+  sleep 0.6
+  xdotool mouseup 3
+  local i
+  for ((i = 0; i <= $1; i++)); do xdotool key Down; done
+  xdotool key Return
+}
+menu_choose 1   # Showbell, Todays Reminders
+sleep 1
+main_hidden || fail "\"Todays Reminders\" showed the hidden window"
+pass "\"Todays Reminders\" leaves a hidden window hidden"
+
+menu_choose 4   # Showbell, Todays, All, New Reminder, Configure Settings
+wait_for "the window to show" 5 main_shown
+wait_for "the settings panel" 10 atspi showing "Auto-Run on Start up?"
+pass "\"Configure Settings\" shows the window on the settings panel"
+
+# The caption drags the window; a press on a panel's button does not.
+read -r x0 y0 <<<"$(position)"
+xdotool mousemove $((x0 + 120)) $((y0 + 8)) mousedown 1
+sleep 0.3
+xdotool mousemove $((x0 + 150)) $((y0 + 40))
+sleep 0.3
+xdotool mousemove $((x0 + 180)) $((y0 + 70))
+sleep 0.3
+xdotool mouseup 1
+sleep 0.5
+read -r x1 y1 <<<"$(position)"
+[ "$x1" -ne "$x0" ] && [ "$y1" -ne "$y0" ] || fail "dragging the caption did not move the window ($x0,$y0 -> $x1,$y1)"
+pass "dragging the caption moves the window"
+
+menu_choose 2   # All Reminders: the list panel with its buttons
+wait_for "the list panel" 10 atspi showing "Edit Selected"
+read -r bx by bw bh <<<"$(atspi extents "Edit Selected")"
+xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) mousedown 1
+sleep 0.3
+xdotool mousemove $((bx + bw / 2 + 40)) $((by + bh / 2 + 30))
+sleep 0.3
+xdotool mouseup 1
+sleep 0.5
+read -r x2 y2 <<<"$(position)"
+[ "$x2" -eq "$x1" ] && [ "$y2" -eq "$y1" ] || fail "a press on a button moved the window"
+pass "a press on a panel's button does not move the window"
+
+# Exit: No changes nothing; Yes ends the program and takes the icon away.
+menu_choose 5   # ... Exit Application
+wait_for "the exit question" 5 xdotool search --name "Exit Showbell\?"
+xdotool key Escape
+sleep 1
+kill -0 $app 2>/dev/null || fail "answering No ended the program"
+main_shown || fail "answering No hid the window"
+[ "$(tray_icons)" -eq 1 ] || fail "answering No removed the icon"
+pass "exit answered No changes nothing"
+
+menu_choose 5
+wait_for "the exit question" 5 xdotool search --name "Exit Showbell\?"
+xdotool key Return
+wait_for "the program to end" 10 bash -c "! kill -0 $app"
+wait $app || fail "the program ended with status $?"
+[ "$(tray_icons)" -eq 0 ] || fail "the icon stayed after exit"
+pass "exit answered Yes ends the program and removes the icon"
