@@ -4,6 +4,7 @@
 #include "app/AboutPanel.h"
 #include "app/MainToolbar.h"
 #include "app/SettingsPanel.h"
+#include "app/SkinButton.h"
 #include "app/SkinImage.h"
 #include "app/modMoveForm.h"
 #include "app/modTrayIcon.h"
@@ -77,6 +78,7 @@ frmMain::frmMain(QWidget *parent)
     buildSkin();
     buildBody();
     buildPanels();
+    buildCaptionButtons();
     buildTrayMenu();
 
     tmrClock.setInterval(1000);
@@ -110,22 +112,6 @@ void frmMain::buildSkin()
         Blinds[piece.index] = new SkinImage(QStringLiteral("Blinds%1").arg(piece.index), skinPicture(piece.picture), this);
         Blinds[piece.index]->setGeometry(Twips::toPixels(piece.left, piece.top, piece.width, piece.height));
     }
-    btnMinize = new SkinImage(QStringLiteral("btnMinize"), skinPicture("btnMinize"), this);
-    btnMinize->setHoverPicture(skinPicture("btnMinize_hover"));
-    btnMinize->setGeometry(Twips::toPixels(6160, 0, 135, 255));
-    btnMinize->setClickable(true);
-    btnMinize->setToolTip(QStringLiteral("Hide to the notification area"));
-    btnMinize->setAccessibleName(btnMinize->toolTip());
-    connect(btnMinize, &SkinImage::clicked, this, &frmMain::btnMinize_Click);
-
-    btnExit = new SkinImage(QStringLiteral("btnExit"), skinPicture("btnExit"), this);
-    btnExit->setHoverPicture(skinPicture("btnExit_hover"));
-    btnExit->setGeometry(Twips::toPixels(6293, 0, 180, 255));
-    btnExit->setClickable(true);
-    btnExit->setToolTip(QStringLiteral("Exit Showbell"));
-    btnExit->setAccessibleName(btnExit->toolTip());
-    connect(btnExit, &SkinImage::clicked, this, &frmMain::btnExit_Click);
-
     const SkinPiece &corner = topLeftCorner;
     Blinds[corner.index] = new SkinImage(QStringLiteral("Blinds%1").arg(corner.index), skinPicture(corner.picture), this);
     Blinds[corner.index]->setGeometry(Twips::toPixels(corner.left, corner.top, corner.width, corner.height));
@@ -140,6 +126,21 @@ void frmMain::buildSkin()
     lblCaption->setFont(captionFont);
     lblCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     m_dragSurfaces->add(lblCaption);
+}
+
+void frmMain::buildCaptionButtons()
+{
+    // Made after the panels so that Tab reaches them last.
+    btnMinize = new SkinButton(QStringLiteral("btnMinize"), skinPicture("btnMinize"), skinPicture("btnMinize_hover"),
+                               QStringLiteral("Hide to the notification area"), this);
+    btnMinize->setGeometry(Twips::toPixels(6160, 0, 135, 255));
+    connect(btnMinize, &QAbstractButton::clicked, this, &frmMain::btnMinize_Click);
+    btnExit = new SkinButton(QStringLiteral("btnExit"), skinPicture("btnExit"), skinPicture("btnExit_hover"),
+                             QStringLiteral("Exit Showbell"), this);
+    btnExit->setGeometry(Twips::toPixels(6293, 0, 180, 255));
+    connect(btnExit, &QAbstractButton::clicked, this, &frmMain::btnExit_Click);
+    btnMinize->raise();
+    btnExit->raise();
 }
 
 void frmMain::buildBody()
@@ -227,28 +228,29 @@ void frmMain::buildTrayMenu()
 {
     mnuTray = new QMenu(QStringLiteral("Tray"), this);
     mnuTray->setObjectName(QStringLiteral("mnuTray"));
-    const auto item = [this](const char *name, const QString &caption, auto handler) {
+    const auto item = [this](const char *name, const QString &caption, const QKeySequence &keys, auto handler) {
         QAction *action = mnuTray->addAction(caption);
         action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
     const auto separator = [this](const char *name) { mnuTray->addSeparator()->setObjectName(QLatin1String(name)); };
 
-    item("mnuAbout", appTitle, [this] { showPanelAndWindow(4); });
+    item("mnuAbout", appTitle, QKeySequence(Qt::Key_F1), [this] { showPanelAndWindow(4); });
     QAction *blank = mnuTray->addAction(QString());
     blank->setObjectName(QStringLiteral("mnuSeperator0"));
     blank->setEnabled(false);
-    item("mnuShowTodays", QStringLiteral("Todays Reminders"),
+    item("mnuShowTodays", QStringLiteral("Todays Reminders"), QKeySequence(Qt::CTRL | Qt::Key_T),
          [this] { setList(QStringLiteral("list todays"), true, QString()); });
-    item("mnuAllReminders", QStringLiteral("All Reminders"),
+    item("mnuAllReminders", QStringLiteral("All Reminders"), QKeySequence(Qt::CTRL | Qt::Key_L),
          [this] { setList(QStringLiteral("list all"), true, QString()); });
     separator("mnuSeperator2");
-    item("mnuNewReminder", QStringLiteral("New Reminder"), [this] { showPanelAndWindow(1); });
+    item("mnuNewReminder", QStringLiteral("New Reminder"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { showPanelAndWindow(1); });
     separator("mnuSeperator4");
-    item("mnuSettings", QStringLiteral("Configure Settings"), [this] { showPanelAndWindow(3); });
+    item("mnuSettings", QStringLiteral("Configure Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] { showPanelAndWindow(3); });
     separator("mnuSeperator3");
-    item("mnuExit", QStringLiteral("Exit Application"), [this] { btnExit_Click(); });
+    item("mnuExit", QStringLiteral("Exit Application"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit_Click(); });
     // The same commands from the keyboard while the window has the focus.
     addActions(mnuTray->actions());
 }
@@ -314,6 +316,20 @@ void frmMain::switchFrame(int active)
 {
     for (int i = 0; i < panelCount; ++i)
         ContentFrames[i]->setVisible(i == active);
+    if (active >= 0 && active < panelCount)
+        focusFirstField(ContentFrames[active]);
+}
+
+void frmMain::focusFirstField(QWidget *panel)
+{
+    // The keyboard lands where the work on the panel begins.
+    for (QWidget *widget = panel->nextInFocusChain(); widget != panel; widget = widget->nextInFocusChain()) {
+        if (panel->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()
+            && widget->isVisibleTo(panel)) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void frmMain::setList(const QString &selection, bool SwitchFrameToFocus, const QString &SortAfter)

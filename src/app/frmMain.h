@@ -21,6 +21,7 @@ class QProgressBar;
 class ReminderListPanel;
 class ReminderStore;
 class SettingsPanel;
+class SkinButton;
 class SkinImage;
 
 namespace modMoveForm {
@@ -64,11 +65,13 @@ protected:
 
 private:
     void buildSkin();
+    void buildCaptionButtons();
     void buildBody();
     void buildPanels();
     void buildTrayMenu();
     void openDatabase();
     void updateStatusLine();
+    static void focusFirstField(QWidget *panel);
     void showWindow();
     void showPanelAndWindow(int panel);
     void trayFound(TrayHost::Kind kind);
@@ -78,8 +81,8 @@ private:
     void Terminate();
 
     SkinImage *Blinds[9] = {};
-    SkinImage *btnMinize = nullptr;
-    SkinImage *btnExit = nullptr;
+    SkinButton *btnMinize = nullptr;
+    SkinButton *btnExit = nullptr;
     QLabel *lblCaption = nullptr;
     QWidget *Picture1 = nullptr;
     MainToolbar *Toolbar1 = nullptr;

@@ -67,3 +67,11 @@ QString ReminderListModel::text(const ListRow &listRow, int column) const
         return QString();
     }
 }
+
+QVariant ReminderListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const char *const captions[ColumnCount] = {"Starts", "Day(s)", "Show Name", "Channel", "DBase", "DBID"};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromLatin1(captions[section]);
+}

@@ -19,7 +19,6 @@
 
 namespace {
 
-const std::array<const char *, 4> headerCaptions = {"Starts", "Day(s)", "Show Name", "Channel"};
 const std::array<int, 6> columnTwips = {800, 2050, 2050, 1000, 0, 0};
 
 QString sortKeyFor(const QString &caption)
@@ -44,6 +43,7 @@ ReminderListPanel::ReminderListPanel(ReminderStore *store, QWidget *parent)
     , m_remove(new QPushButton(QStringLiteral("&Remove  Selected"), this))
 {
     m_grid->setObjectName(QStringLiteral("lstReminders"));
+    m_grid->setAccessibleName(QStringLiteral("Reminders"));
     m_edit->setObjectName(QStringLiteral("btnEdit"));
     m_remove->setObjectName(QStringLiteral("btnRemove"));
 
@@ -65,7 +65,7 @@ ReminderListPanel::ReminderListPanel(ReminderStore *store, QWidget *parent)
     headerRow->setSpacing(0);
     headerRow->setContentsMargins(m_grid->frameWidth(), 0, 0, 0);
     for (int i = 0; i < 4; ++i) {
-        auto *header = new SortHeader(i, QLatin1String(headerCaptions.at(static_cast<std::size_t>(i))), this);
+        auto *header = new SortHeader(i, m_model->headerData(i, Qt::Horizontal).toString(), this);
         header->setFixedHeight(Twips::toPixelsY(285));
         m_headers.at(static_cast<std::size_t>(i)) = header;
         headerRow->addWidget(header, i == 3 ? 1 : 0);

@@ -3,17 +3,57 @@
 
 #include "platform/Twips.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+// Screen readers see a header as a button named by its caption that sorts when pressed.
+class SortHeaderAccessible : public QAccessibleWidget
+{
+public:
+    explicit SortHeaderAccessible(SortHeader *header)
+        : QAccessibleWidget(header, QAccessible::Button)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        auto *header = static_cast<SortHeader *>(widget());
+        if (t == QAccessible::Name)
+            return header->label()->text();
+        if (t == QAccessible::Description)
+            return header->toolTip();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            static_cast<SortHeader *>(widget())->click();
+    }
+};
+
+QAccessibleInterface *sortHeaderAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("SortHeader") && object && object->isWidgetType())
+        return new SortHeaderAccessible(static_cast<SortHeader *>(object));
+    return nullptr;
+}
+} // namespace
 
 SortHeader::SortHeader(int index, const QString &caption, QWidget *parent)
     : QFrame(parent)
     , m_label(new QLabel(caption, this))
     , m_picture(new QLabel(this))
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(sortHeaderAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("btnSort(%1)").arg(index));
+    setFocusPolicy(Qt::TabFocus);
     m_label->setObjectName(QStringLiteral("lblSort(%1)").arg(index));
     m_picture->setObjectName(QStringLiteral("imgSort(%1)").arg(index));
 
@@ -70,4 +110,23 @@ void SortHeader::mouseReleaseEvent(QMouseEvent *event)
     setFrameShadow(QFrame::Raised);
     if (rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void SortHeader::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit clicked();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void SortHeader::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(2, 2, -3, -3));
 }

@@ -18,6 +18,8 @@ public:
     QLabel *picture() const { return m_picture; }
     // Marks the header as the list's sort column (green caption) or not (black).
     void setChosen(bool chosen);
+    // Sorts by this header, as a click does (keyboard and screen readers use it).
+    void click() { emit clicked(); }
 
 signals:
     void clicked();
@@ -25,6 +27,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QLabel *m_label;

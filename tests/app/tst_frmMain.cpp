@@ -2,6 +2,8 @@
 // Start-up, navigation and exit of the main window, with the real database file in a temporary
 // home and every message box answered by the test.
 #include "app/frmMain.h"
+#include "platform/Clock.h"
+#include "store/ReminderStore.h"
 #include "platform/SettingsStore.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"
@@ -16,7 +18,10 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTest>
+#include <QLineEdit>
+#include <QCheckBox>
 
 class tst_frmMain : public QObject
 {
@@ -34,9 +39,14 @@ private slots:
     void trayListsLeaveAHiddenWindowHidden();
     void exitAnsweredNoChangesNothing();
     void minimizeOnStartKeepsTheWindowHidden();
+    void removeTakesTheCurrentRowOnly();
+    void editLoadsTheCurrentRowAndSaveReturnsToTheList();
+    void emptyGridIgnoresEditAndRemove();
+    void keyboardReachesPanelsAndCommands();
 
 private:
     QString databasePath() const;
+    void addShows(const QStringList &names);
     QGroupBox *visiblePanel(frmMain &window) const;
 
     QTemporaryDir m_config;
@@ -237,6 +247,109 @@ void tst_frmMain::minimizeOnStartKeepsTheWindowHidden()
     frmMain window;
     QVERIFY(window.Initialize());
     QVERIFY(!window.isVisible());
+}
+
+void tst_frmMain::addShows(const QStringList &names)
+{
+    // Weekly on Monday evening, after the test clock's 21:24, a minute apart.
+    auto store = ReminderStore::open(databasePath(), QStringLiteral("qerdamp"), Clock::current());
+    std::array<bool, 7> monday{};
+    monday[0] = true;
+    int minute = 30;
+    for (const QString &name : names) {
+        ReminderFields fields{name, QStringLiteral("7"), QStringLiteral("00:30"),
+                              QStringLiteral("21:%1").arg(minute++), 5, QString()};
+        store->insertWeekly(fields, monday);
+    }
+}
+
+static QStringList gridNames(frmMain &window)
+{
+    auto *grid = window.findChild<QTableView *>(QStringLiteral("lstReminders"));
+    QStringList names;
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        names << grid->model()->index(row, 2).data().toString();
+    return names;
+}
+
+void tst_frmMain::removeTakesTheCurrentRowOnly()
+{
+    addShows({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
+    MessageBoxRecorder boxes;
+    frmMain window;
+    QVERIFY(window.Initialize());
+    auto *grid = window.findChild<QTableView *>(QStringLiteral("lstReminders"));
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QTest::keyClick(grid, Qt::Key_R);
+    QCOMPARE(gridNames(window), QStringList({QStringLiteral("First"), QStringLiteral("Third")}));
+
+    // Gone from the file too: a fresh list shows the same.
+    window.setList(QStringLiteral("list all"), true, QString());
+    QCOMPARE(gridNames(window), QStringList({QStringLiteral("First"), QStringLiteral("Third")}));
+    QVERIFY(boxes.shown().isEmpty());
+}
+
+void tst_frmMain::editLoadsTheCurrentRowAndSaveReturnsToTheList()
+{
+    addShows({QStringLiteral("first"), QStringLiteral("second")});
+    MessageBoxRecorder boxes;
+    frmMain window;
+    QVERIFY(window.Initialize());
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.setList(QStringLiteral("list all"), true, QString());
+    auto *grid = window.findChild<QTableView *>(QStringLiteral("lstReminders"));
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QTest::keyClick(grid, Qt::Key_E);
+    QCOMPARE(visiblePanel(window)->objectName(), QStringLiteral("ContentFrames2"));
+    auto *name = window.findChild<QLineEdit *>(QStringLiteral("txtEditName"));
+    QCOMPARE(name->text(), QStringLiteral("second"));
+
+    name->setText(QStringLiteral("renamed"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QGroupBox *shown = visiblePanel(window);
+    QCOMPARE(shown->objectName(), QStringLiteral("ContentFrames0"));
+    QCOMPARE(shown->title(), QStringLiteral(" Todays Reminders "));
+    QCOMPARE(gridNames(window), QStringList({QStringLiteral("First"), QStringLiteral("Renamed")}));
+}
+
+void tst_frmMain::emptyGridIgnoresEditAndRemove()
+{
+    MessageBoxRecorder boxes;
+    frmMain window;
+    QVERIFY(window.Initialize());
+    auto *grid = window.findChild<QTableView *>(QStringLiteral("lstReminders"));
+    QTest::keyClick(grid, Qt::Key_E);
+    QTest::keyClick(grid, Qt::Key_R);
+    QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(visiblePanel(window)->objectName(), QStringLiteral("ContentFrames0"));
+    QVERIFY(boxes.shown().isEmpty());
+}
+
+void tst_frmMain::keyboardReachesPanelsAndCommands()
+{
+    MessageBoxRecorder boxes(MessageBox::Answer::No);
+    frmMain window;
+    QVERIFY(window.Initialize());
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(visiblePanel(window)->objectName(), QStringLiteral("ContentFrames1"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtNewName"));
+
+    QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    QCOMPARE(visiblePanel(window)->objectName(), QStringLiteral("ContentFrames3"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("chkSettingsAutoRun"));
+
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(visiblePanel(window)->title(), QStringLiteral(" All Reminders... "));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lstReminders"));
+
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().title, QStringLiteral("Exit Showbell?"));
 }
 
 QTEST_MAIN(tst_frmMain)

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractButton>
+#include <QSvgRenderer>
+
+// A caption-bar button of the skin: an SVG picture, another under the mouse. Being a real
+// button, it works from the keyboard and screen readers see it as one, named by its tooltip.
+class SkinButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    SkinButton(const QString &objectName, const QString &picture, const QString &hoverPicture,
+               const QString &tooltip, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QSvgRenderer m_picture;
+    QSvgRenderer m_hoverPicture;
+};
