@@ -15,11 +15,24 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QSortFilterProxyModel>
 #include <algorithm>
 
 namespace {
 
 const std::array<int, 6> columnTwips = {800, 2050, 2050, 1000, 0, 0};
+constexpr int visibleColumns = ReminderListModel::DBase;
+
+// The grid shows the four visible columns only; table and key stay in the model for the
+// commands, and screen readers are not offered columns nobody can see.
+class VisibleColumns : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsColumn(int column, const QModelIndex &) const override { return column < visibleColumns; }
+};
 
 QString sortKeyFor(const QString &caption)
 {
@@ -47,7 +60,9 @@ ReminderListPanel::ReminderListPanel(ReminderStore *store, QWidget *parent)
     m_edit->setObjectName(QStringLiteral("btnEdit"));
     m_remove->setObjectName(QStringLiteral("btnRemove"));
 
-    m_grid->setModel(m_model);
+    auto *visible = new VisibleColumns(this);
+    visible->setSourceModel(m_model);
+    m_grid->setModel(visible);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -103,11 +118,7 @@ void ReminderListPanel::setColumnWidths()
     widths[0] += extra;
     widths[1] -= extra / 2;
     widths[2] -= extra - extra / 2;
-    for (int column = 0; column < ReminderListModel::ColumnCount; ++column) {
-        if (column >= static_cast<int>(widths.size())) {
-            m_grid->setColumnHidden(column, true);
-            continue;
-        }
+    for (int column = 0; column < visibleColumns; ++column) {
         m_grid->setColumnWidth(column, widths.at(static_cast<std::size_t>(column)));
         if (column < 3)
             m_headers.at(static_cast<std::size_t>(column))->setFixedWidth(widths.at(static_cast<std::size_t>(column)));
@@ -132,7 +143,7 @@ void ReminderListPanel::setList(const QString &selection, const QString &sortAft
         MergedList::sortList(rows, sortAfter);
     m_model->setRows(std::move(rows));
     if (m_model->rowCount() > 0)
-        m_grid->setCurrentIndex(m_model->index(0, 0));
+        m_grid->setCurrentIndex(m_grid->model()->index(0, 0));
 }
 
 void ReminderListPanel::lblSort_Click(int index)
@@ -166,7 +177,7 @@ void ReminderListPanel::removeCurrentRow()
         return;
     const int count = m_model->rowCount();
     if (count > 0)
-        m_grid->setCurrentIndex(m_model->index(std::min(row, count - 1), 0));
+        m_grid->setCurrentIndex(m_grid->model()->index(std::min(row, count - 1), 0));
 }
 
 bool ReminderListPanel::eventFilter(QObject *watched, QEvent *event)

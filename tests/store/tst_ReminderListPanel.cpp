@@ -88,11 +88,13 @@ private slots:
         m_panel->setList(QStringLiteral("list all"), QString());
         QCOMPARE(gridLines(), (QStringList{"09:30 pm|14/12/2026|News|ARD", "12:15 am|24/12/2026|Film|zdf",
                                            "09:05 pm|Mon, Wed's|The Late Show|BBC", "07:00 am|Sat's|Cartoons|Arte"}));
-        QCOMPARE(grid()->model()->index(2, 4).data().toString(), QStringLiteral("tblWeekly"));
-        QCOMPARE(grid()->model()->index(2, 5).data().toString(), QString::number(m_lateShow));
-        QVERIFY(grid()->isColumnHidden(4) && grid()->isColumnHidden(5));
         QCOMPARE(m_panel->caption(), QStringLiteral(" All Reminders... "));
         QCOMPARE(m_panel->currentRow()->showName, QStringLiteral("news"));
+        // Table and key travel with the row but are no columns of the grid.
+        QCOMPARE(grid()->model()->columnCount(), 4);
+        grid()->setCurrentIndex(grid()->model()->index(2, 0));
+        QCOMPARE(m_panel->currentRow()->dbase, ReminderTable::Weekly);
+        QCOMPARE(m_panel->currentRow()->dbid, m_lateShow);
 
         m_panel->setList(QStringLiteral("list todays"), QString());
         QCOMPARE(names(), (QStringList{"News", "The Late Show"}));

@@ -7,6 +7,8 @@
   atspi.py click NAME          run the object's default action (press a button)
   atspi.py set-text NAME TEXT  replace an editable text's contents
   atspi.py cells NAME          print the rows of a table, one per line, cells joined by " | "
+  atspi.py headers NAME        print a table's column names joined by " | "
+  atspi.py is-button NAME      exit 0 when that object is a push button with a press action
   atspi.py dump                print the tree
 """
 import sys
@@ -65,6 +67,15 @@ def main(argv):
     if command == "set-text":
         node.queryEditableText().setTextContents(argv[3])
         return 0
+    if command == "headers":
+        table = node.queryTable()
+        print(" | ".join(table.getColumnDescription(c) for c in range(table.nColumns)))
+        return 0
+    if command == "is-button":
+        if node.getRole() != pyatspi.ROLE_PUSH_BUTTON:
+            return 1
+        action = node.queryAction()
+        return 0 if action.nActions > 0 else 1
     if command == "cells":
         table = node.queryTable()
         for row in range(table.nRows):

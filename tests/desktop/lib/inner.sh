@@ -13,11 +13,11 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 
 openbox --sm-disable >/dev/null 2>&1 &
-wait_for "window manager" 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+wait_for "window manager" 40 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 if [ "${SHOWBELL_NO_TRAY:-0}" != 1 ]; then
   trayer --edge bottom --align right --widthtype request --height 24 \
     --SetDockType true --SetPartialStrut true >/dev/null 2>&1 &
-  wait_for "tray panel strut" 20 bash -c 'xprop -root _NET_WORKAREA | grep -qv "= 0, 0, 1280, 800"'
+  wait_for "tray panel strut" 40 bash -c 'xprop -root _NET_WORKAREA | grep -qv "= 0, 0, 1280, 800"'
 fi
 
 status=0
