@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "alerts/ShowAlert.h"
+#include "platform/ScreenSaver.h"
+#include "popup/FakeDesktop.h"
+#include "popup/FakeWindowTimer.h"
+#include "popup/PopUpMessage.h"
+#include "popup/PopUpMessages.h"
+#include "popup/frmPopUpMessage.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Answers "running" as told and writes down every request, with how many popups the alert's
+// manager held at that moment.
+class FakeScreenSaver : public ScreenSaver
+{
+public:
+    explicit FakeScreenSaver(const ShowAlert &alert)
+        : m_alert(alert)
+    {
+        ScreenSaver::setCurrent(this);
+    }
+    ~FakeScreenSaver() override { ScreenSaver::setCurrent(nullptr); }
+
+    bool isRunning() override
+    {
+        ++questions;
+        return running;
+    }
+
+    bool setRunning(bool on) override
+    {
+        requests << QStringLiteral("%1 with %2 popups").arg(on ? "start" : "stop").arg(m_alert.mobjPopups() ? m_alert.mobjPopups()->Count() : 0);
+        running = on;
+        return true;
+    }
+
+    bool running = false;
+    int questions = 0;
+    QStringList requests;
+
+private:
+    const ShowAlert &m_alert;
+};
+
+struct Rig
+{
+    FakeDesktop desktop;
+    FakeTicks ticks;
+    FakeWindowTimer timers;
+    bool boxTicked = false;
+    ShowAlert alert{[this] { return boxTicked; }};
+    FakeScreenSaver screenSaver{alert};
+
+    ~Rig() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    void news(const QString &sound = QStringLiteral("bell.oga"))
+    {
+        alert.showPopup(QStringLiteral("evening news"), QStringLiteral("7"), QStringLiteral("21:30"),
+                        QStringLiteral("00:30"), sound);
+    }
+
+    void tick(int count)
+    {
+        for (int n = 0; n < count; ++n) {
+            ticks.now += 30;
+            timers.tick();
+        }
+    }
+};
+
+} // namespace
+
+class tst_ShowAlert : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void screenSaverStep_data()
+    {
+        QTest::addColumn<bool>("boxTicked");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QStringList>("requests");
+        QTest::newRow("ticked, running") << true << true << QStringList{"stop with 0 popups"};
+        QTest::newRow("ticked, not running") << true << false << QStringList{};
+        QTest::newRow("unticked, running") << false << true << QStringList{};
+        QTest::newRow("unticked, not running") << false << false << QStringList{};
+    }
+
+    void screenSaverStep()
+    {
+        QFETCH(bool, boxTicked);
+        QFETCH(bool, running);
+        QFETCH(QStringList, requests);
+        Rig rig;
+        rig.boxTicked = boxTicked;
+        rig.screenSaver.running = running;
+        rig.news();
+        QCOMPARE(rig.screenSaver.requests, requests);
+        QCOMPARE(rig.screenSaver.questions, 1); // asked even when the box is unticked
+        QVERIFY(rig.alert.mobjPopups());
+        QCOMPARE(rig.alert.mobjPopups()->Count(), 1); // the popup comes either way
+    }
+
+    void messageShowsTheShow()
+    {
+        Rig rig;
+        QSignalSpy alerted(&rig.alert, &ShowAlert::alerted);
+        rig.news();
+        QCOMPARE(alerted.size(), 1);
+        const auto popup = rig.alert.mobjPopups()->Item(1);
+        QCOMPARE(popup->Caption, QStringLiteral("evening news"));
+        QCOMPARE(popup->Message, QStringLiteral("Channel: 7\r\nStarts: 21:30\r\nDuration: 00:30"));
+        QVERIFY(!popup->Clickable);
+        QVERIFY(popup->Sticky);
+        QCOMPARE(popup->WavFile, QStringLiteral("bell.oga"));
+        QCOMPARE(popup->Logo.size(), QSize(37, 30));
+
+        rig.tick(20);
+        const auto *text = popup->Window()->findChild<QLabel *>(QStringLiteral("lblMessage"));
+        QVERIFY(text);
+        QCOMPARE(text->text().split(QLatin1Char('\n')), (QStringList{"Channel: 7", "Starts: 21:30", "Duration: 00:30"}));
+        QVERIFY(popup->Window()->isVisible());
+        rig.tick(400); // sticky: still out long after the show delay
+        QCOMPARE(rig.alert.mobjPopups()->Count(), 1);
+    }
+
+    void emptyTextsKeepTheirLines()
+    {
+        Rig rig;
+        rig.alert.showPopup(QString(), QString(), QString(), QString(), QString());
+        const auto popup = rig.alert.mobjPopups()->Item(1);
+        QCOMPARE(popup->Message, QStringLiteral("Channel: \r\nStarts: \r\nDuration: "));
+        QVERIFY(popup->WavFile.isEmpty());
+    }
+
+    void alertsShareOneManagerAndStack()
+    {
+        Rig rig;
+        QSignalSpy alerted(&rig.alert, &ShowAlert::alerted);
+        rig.news();
+        PopUpMessages *manager = rig.alert.mobjPopups();
+        rig.tick(5);
+        rig.alert.showPopup(QStringLiteral("late film"), QStringLiteral("Arte"), QStringLiteral("23:35"),
+                            QStringLiteral("02:00"), QString());
+        QCOMPARE(rig.alert.mobjPopups(), manager);
+        QCOMPARE(manager->Count(), 2);
+        QCOMPARE(alerted.size(), 2);
+        rig.tick(40);
+        const QRect first = manager->Item(1)->Window()->geometry();
+        const QRect second = manager->Item(2)->Window()->geometry();
+        QCOMPARE(second.left(), first.left());
+        QCOMPARE(second.bottom() + 1, first.top()); // right on top of the first, not over it
+    }
+};
+
+QTEST_MAIN(tst_ShowAlert)
+#include "tst_ShowAlert.moc"
