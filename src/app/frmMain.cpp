@@ -15,6 +15,7 @@
 #include "platform/MediaFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
+#include "platform/TaskbarHint.h"
 #include "platform/Twips.h"
 #include "popup/PopUpWindows.h"
 #include "store/ReminderListPanel.h"
@@ -442,6 +443,7 @@ void frmMain::showWindow()
         }
         m_positioned = true;
     }
+    setSkipTaskbar(this, m_hasTray || !m_trayWaitOver);
     if (isMinimized())
         showNormal();
     else
@@ -466,6 +468,7 @@ void frmMain::trayNotFound()
 {
     // No notification area: the window keeps a taskbar button and stays reachable.
     const bool wasVisible = isVisible();
+    m_trayWaitOver = true;
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(appTitle);
     if (wasVisible || m_settingsPanel->minimizeOnStart())

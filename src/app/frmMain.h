@@ -103,6 +103,7 @@ private:
     std::unique_ptr<ReminderStore> mobjDatabase;
     TrayHost m_trayHost;
     bool m_hasTray = false;
+    bool m_trayWaitOver = false;
     bool m_exiting = false;
     bool m_positioned = false;
 };

@@ -37,7 +37,8 @@ app=$!
 wait_for "the main window" 20 main_shown
 wait_for "the tray icon" 20 test -n "$(tray_icon)"
 [ "$(tray_icons)" -eq 1 ] || fail "expected one tray icon, found $(tray_icons)"
-pass "the icon is in the tray and the window is shown at start"
+xprop -id "$(main_window)" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "the window is listed in the taskbar"
+pass "the icon is in the tray and the window is shown at start, without a taskbar entry"
 mkdir -p "$SHOWBELL_BUILD_DIR/screenshots"
 sleep 0.5
 import -window "$(main_window)" "$SHOWBELL_BUILD_DIR/screenshots/main-window.png"

@@ -14,7 +14,8 @@ export QT_QPA_PLATFORM=xcb
 
 openbox --sm-disable >/dev/null 2>&1 &
 wait_for "window manager" 40 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
-if [ "${SHOWBELL_NO_TRAY:-0}" != 1 ]; then
+# A test whose script holds the line "# desktop: no tray" runs on a desktop without a tray.
+if ! grep -qx "# desktop: no tray" "$1"; then
   trayer --edge bottom --align right --widthtype request --height 24 \
     --SetDockType true --SetPartialStrut true >/dev/null 2>&1 &
   wait_for "tray panel strut" 40 bash -c 'xprop -root _NET_WORKAREA | grep -qv "= 0, 0, 1280, 800"'
