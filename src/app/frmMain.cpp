@@ -7,6 +7,8 @@
 #include "app/SkinButton.h"
 #include "app/SkinImage.h"
 #include "app/modMoveForm.h"
+#include "alerts/DueCheck.h"
+#include "alerts/ShowAlert.h"
 #include "app/modTrayIcon.h"
 #include "editing/EditReminderPanel.h"
 #include "editing/NewReminderPanel.h"
@@ -83,7 +85,12 @@ frmMain::frmMain(QWidget *parent)
     buildTrayMenu();
 
     tmrClock.setInterval(1000);
-    connect(&tmrClock, &QTimer::timeout, this, &frmMain::updateStatusLine);
+    connect(&tmrClock, &QTimer::timeout, this, &frmMain::tmrClock_Timer);
+    m_showAlert = new ShowAlert([this] { return m_settingsPanel->killScreenSaver(); }, this);
+    connect(m_showAlert, &ShowAlert::alerted, this, [this] {
+        setList(QStringLiteral("list todays"), false, QString());
+        lblSort_Click(0);
+    });
     connect(&m_trayHost, &TrayHost::found, this, &frmMain::trayFound);
     connect(&m_trayHost, &TrayHost::notFound, this, &frmMain::trayNotFound);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
@@ -269,6 +276,9 @@ bool frmMain::Initialize()
     openDatabase();
     if (!mobjDatabase)
         return false;
+    m_dueCheck = std::make_unique<DueCheck>(mobjDatabase.get(),
+                                            [this](const Reminder &reminder) { m_showAlert->showPopup(reminder); });
+    connect(m_dueCheck.get(), &DueCheck::progressChanged, ProgressBar, &QProgressBar::setValue);
     m_listPanel->setStore(mobjDatabase.get());
     m_newPanel->setStore(mobjDatabase.get());
     m_editPanel->setStore(mobjDatabase.get());
@@ -284,6 +294,8 @@ bool frmMain::Initialize()
     setList(QStringLiteral("list todays"), true, QString());
     lblSort_Click(0);
 
+    // The first due check, once the database is open; the clock checks every minute after.
+    m_dueCheck->tick(Clock::current().now());
     tmrClock.start();
     if (!m_settingsPanel->minimizeOnStart())
         showWindow();
@@ -300,6 +312,12 @@ void frmMain::openDatabase()
     } catch (const StoreError &error) {
         MessageBox::critical(nullptr, appTitle, error.message());
     }
+}
+
+void frmMain::tmrClock_Timer()
+{
+    updateStatusLine();
+    m_dueCheck->tick(Clock::current().now());
 }
 
 void frmMain::updateStatusLine()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class AboutPanel;
+class DueCheck;
 class EditReminderPanel;
 class MainToolbar;
 class NewReminderPanel;
@@ -21,6 +22,7 @@ class QProgressBar;
 class ReminderListPanel;
 class ReminderStore;
 class SettingsPanel;
+class ShowAlert;
 class SkinButton;
 class SkinImage;
 
@@ -70,6 +72,7 @@ private:
     void buildPanels();
     void buildTrayMenu();
     void openDatabase();
+    void tmrClock_Timer();
     void updateStatusLine();
     static void focusFirstField(QWidget *panel);
     void showWindow();
@@ -101,6 +104,8 @@ private:
     modMoveForm::DragSurfaces *m_dragSurfaces = nullptr;
 
     std::unique_ptr<ReminderStore> mobjDatabase;
+    std::unique_ptr<DueCheck> m_dueCheck;
+    ShowAlert *m_showAlert = nullptr;
     TrayHost m_trayHost;
     bool m_hasTray = false;
     bool m_trayWaitOver = false;
