@@ -7,9 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/desktop.sh"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-atspi() { /usr/bin/python3 "$here/lib/atspi.py" "$@"; }
+start_accessibility
 
 DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-14 21:24:50" "$SHOWBELL_BIN" \
   >"$SHOWBELL_BUILD_DIR/accessibility_test.log" 2>&1 &

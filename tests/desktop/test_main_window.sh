@@ -7,9 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/desktop.sh"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-atspi() { /usr/bin/python3 "$here/lib/atspi.py" "$@"; }
+start_accessibility
 
 # Windows of ours, as "id width height x y mapped".
 windows() {
@@ -28,9 +26,10 @@ tray_icon() { windows | awk '$2 <= 32 && $3 <= 32 && $6 == 1 { print $4 + int($2
 tray_icons() { windows | awk '$2 <= 32 && $3 <= 32 && $6 == 1' | wc -l; }
 position() { eval "$(xdotool getwindowgeometry --shell "$(main_window)")"; echo "$X $Y"; }
 
-# A few shows on Monday evening, so the window has something to show.
+# A few shows on Monday evening, so the window has something to show; the first alert comes
+# at 21:25, after the steps that look at panels.
 "$here/lib/sample_db.sh" "$XDG_DATA_HOME/Showbell/Showbell.dat"
-DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-14 21:24:50" "$SHOWBELL_BIN" \
+DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-14 21:24:30" "$SHOWBELL_BIN" \
   >"$SHOWBELL_BUILD_DIR/main_window_test.log" 2>&1 &
 app=$!
 
@@ -121,10 +120,21 @@ main_shown || fail "answering No hid the window"
 [ "$(tray_icons)" -eq 1 ] || fail "answering No removed the icon"
 pass "exit answered No changes nothing"
 
+# At 21:25 on the program's clock the 21:30 show's alert comes up. An open alert keeps the
+# program running after the window has closed, until the alert is closed too.
+wait_for "the alert of 21:25" 40 xdotool search --onlyvisible --name '^evening news$'
+popup=$(xdotool search --onlyvisible --name '^evening news$' | head -1)
 menu_choose 5
 wait_for "the exit question" 5 xdotool search --name "Exit Showbell\?"
 xdotool key Return
+wait_for "the window to close" 10 main_hidden
+sleep 1
+kill -0 $app 2>/dev/null || fail "the program ended while its alert was still open"
+pass "exit answered Yes closes the window; the open alert keeps the program running"
+
+eval "$(xdotool getwindowgeometry --shell "$popup")"
+xdotool mousemove $((X + 215)) $((Y + 12)) click 1   # the alert's close button
 wait_for "the program to end" 10 bash -c "! kill -0 $app"
 wait $app || fail "the program ended with status $?"
 [ "$(tray_icons)" -eq 0 ] || fail "the icon stayed after exit"
-pass "exit answered Yes ends the program and removes the icon"
+pass "closing the last alert ends the program and removes the icon"

@@ -22,3 +22,12 @@ shot() {
   mkdir -p "$dir"
   import -window root "$dir/$1.png"
 }
+
+# start_accessibility: the accessibility bus, and Qt programs started afterwards speak to it.
+start_accessibility() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# atspi COMMAND ARGS...: reads or drives Showbell through its accessibility tree (see atspi.py).
+atspi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$@"; }
