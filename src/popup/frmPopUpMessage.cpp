@@ -86,6 +86,7 @@ frmPopUpMessage::frmPopUpMessage(QWidget *parent)
     imgUp->hide();
     imgClose = makeLabel(QStringLiteral("imgClose"), picHolder);
     imgClose->setToolTip(tr("Close"));
+    imgClose->setAccessibleName(imgClose->toolTip());
 
     lblCaption = makeLabel(QStringLiteral("lblCaption"), picHolder);
     QFont captionFont = font();

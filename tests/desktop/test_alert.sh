@@ -12,11 +12,7 @@ source "$here/lib/desktop.sh"
 mkdir -p "$XDG_CONFIG_HOME/Showbell"
 printf '[Settings]\nMinimizeOnStart=1\n' >"$XDG_CONFIG_HOME/Showbell/Showbell.conf"
 
-xmessage -name focuskeeper "keeps the focus" &
-keeper_pid=$!
-wait_for "focus window" 30 xdotool search --onlyvisible --classname focuskeeper
-keeper=$(xdotool search --onlyvisible --classname focuskeeper | head -1)
-xdotool windowactivate --sync "$keeper" || xdotool windowfocus --sync "$keeper"
+keeper=$(focus_keeper)
 
 read -r wa_x wa_y wa_w wa_h < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
 right=$((wa_x + wa_w)); bottom=$((wa_y + wa_h))
@@ -24,7 +20,7 @@ right=$((wa_x + wa_w)); bottom=$((wa_y + wa_h))
 DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-14 21:24:50" "$SHOWBELL_BIN" \
   >"$SHOWBELL_BUILD_DIR/alert_test.log" 2>&1 &
 app=$!
-trap 'kill $app $keeper_pid 2>/dev/null || true' EXIT
+trap 'kill $app 2>/dev/null || true' EXIT
 
 popup() { xdotool search --onlyvisible --name '^evening news$' 2>/dev/null | head -1; }
 has_popup() { [ -n "$(popup)" ]; }

@@ -8,10 +8,7 @@ source "$(dirname "$0")/lib/desktop.sh"
 demo="$SHOWBELL_BUILD_DIR/tests/popup_demo"
 
 # A window that holds the focus throughout.
-xmessage -name focuskeeper "keeps the focus" &
-wait_for "focus window" 10 xdotool search --onlyvisible --classname focuskeeper
-keeper=$(xdotool search --onlyvisible --classname focuskeeper | head -1)
-xdotool windowactivate --sync "$keeper" || xdotool windowfocus --sync "$keeper"
+keeper=$(focus_keeper)
 [ "$(xdotool getwindowfocus)" = "$keeper" ] || fail "could not focus the keeper window"
 
 read -r wa_x wa_y wa_w wa_h < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')

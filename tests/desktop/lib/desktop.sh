@@ -31,3 +31,23 @@ start_accessibility() {
 
 # atspi COMMAND ARGS...: reads or drives Showbell through its accessibility tree (see atspi.py).
 atspi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$@"; }
+
+# focus_keeper: opens a small window that holds the keyboard focus and prints its id. The
+# window is tried again if it does not come up, as xmessage now and then never maps its window
+# on a busy machine.
+focus_keeper() {
+  local try pid id
+  for try in 1 2 3; do
+    xmessage -name focuskeeper "keeps the focus" >/dev/null 2>&1 &
+    pid=$!
+    if wait_for "focus window" 10 xdotool search --onlyvisible --classname focuskeeper 2>/dev/null; then
+      id=$(xdotool search --onlyvisible --classname focuskeeper | head -1)
+      xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id"
+      echo "$id"
+      return 0
+    fi
+    kill "$pid" 2>/dev/null || true
+  done
+  echo "the focus window never came up" >&2
+  return 1
+}
