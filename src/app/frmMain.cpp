@@ -37,6 +37,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const QString appTitle = QString::fromLatin1(AppFacts::title);
 
@@ -47,14 +49,18 @@ struct SkinPiece
     int left, top, width, height;
 };
 
-// Back to front: edges and the bottom first, then the caption bar and its end; the caption
-// buttons go over those, and the top-left corner over everything.
+// Back to front: edges and the bottom first, then the caption bar, its end and its corners.
 constexpr SkinPiece skinPieces[] = {
     {2, "blinds2", 0, 120, 30, 5655},  {1, "blinds1", 6480, 120, 30, 5655}, {3, "blinds3", 0, 5760, 6525, 45},
     {4, "blinds4", 0, 5760, 45, 45},   {5, "blinds5", 6465, 5760, 45, 45},  {7, "blinds7", 120, 0, 6180, 255},
-    {8, "blinds8", 6100, 0, 60, 255},  {6, "blinds6", 6480, 0, 30, 255},
+    {8, "blinds8", 6100, 0, 60, 255},  {6, "blinds6", 6480, 0, 30, 255},   {0, "blinds0", 0, 0, 195, 255},
 };
-constexpr SkinPiece topLeftCorner = {0, "blinds0", 0, 0, 195, 255};
+const SkinPiece &skinPiece(int index)
+{
+    return *std::find_if(std::begin(skinPieces), std::end(skinPieces),
+                         [index](const SkinPiece &piece) { return piece.index == index; });
+}
+
 const QColor captionSlate(0x2f, 0x3b, 0x52);
 
 const char *const panelCaptions[frmMain::panelCount] = {" Todays Reminders ", " New Reminder ", " Edit Listng ",
@@ -120,9 +126,6 @@ void frmMain::buildSkin()
         Blinds[piece.index] = new SkinImage(QStringLiteral("Blinds%1").arg(piece.index), skinPicture(piece.picture), this);
         Blinds[piece.index]->setGeometry(Twips::toPixels(piece.left, piece.top, piece.width, piece.height));
     }
-    const SkinPiece &corner = topLeftCorner;
-    Blinds[corner.index] = new SkinImage(QStringLiteral("Blinds%1").arg(corner.index), skinPicture(corner.picture), this);
-    Blinds[corner.index]->setGeometry(Twips::toPixels(corner.left, corner.top, corner.width, corner.height));
 
     lblCaption = new QLabel(this);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
@@ -266,7 +269,10 @@ void frmMain::buildTrayMenu()
 bool frmMain::Initialize()
 {
     const QString caption = captionText();
-    setFixedSize(Twips::toPixelsX(6480 + 30 + 10), Twips::toPixelsY(5760 + 45 + 10));
+    // The skin sets the size: its right edge Blinds(1) and its bottom edge Blinds(3), and a margin.
+    const SkinPiece &right = skinPiece(1);
+    const SkinPiece &bottom = skinPiece(3);
+    setFixedSize(Twips::toPixelsX(right.left + right.width + 10), Twips::toPixelsY(bottom.top + bottom.height + 10));
     setWindowTitle(QString());
     setAccessibleName(caption);
     lblCaption->setText(caption);
