@@ -21,7 +21,12 @@ if ! grep -qx "# desktop: no tray" "$1"; then
   wait_for "tray panel strut" 40 bash -c 'xprop -root _NET_WORKAREA | grep -qv "= 0, 0, 1280, 800"'
 fi
 
+# The test runs in a process group of its own, so that whatever it leaves running (the program,
+# the accessibility bus, helper windows) ends with it and cannot disturb the next test.
 status=0
-bash "$@" || status=$?
+setsid bash "$@" &
+test_pid=$!
+wait $test_pid || status=$?
+kill -- -$test_pid 2>/dev/null || true
 kill $(jobs -p) 2>/dev/null || true
 exit $status
