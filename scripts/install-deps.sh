@@ -25,7 +25,7 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 if [ "$(id -u)" -eq 0 ]; then
   apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"
-elif command -v sudo >/dev/null && sudo -n true 2>/dev/null || command -v sudo >/dev/null; then
+elif command -v sudo >/dev/null; then
   sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 else
   echo "Please install the missing packages as root, then run this again:" >&2
