@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+  cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libsqlcipher-dev libssl-dev libcanberra-dev libgl-dev
   # run time
   libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins libqt6svg6
