@@ -187,12 +187,6 @@ bool EditReminderPanel::load(ReminderTable table, qint64 id)
     return true;
 }
 
-void EditReminderPanel::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    txtEditName->setFocus();
-}
-
 void EditReminderPanel::chkEditRemind_Click()
 {
     txtEditRemind->setEnabled(chkEditRemind->isChecked());

@@ -41,9 +41,6 @@ signals:
     // Nothing was written; the caller goes back to the list.
     void cancelled();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void chkEditRemind_Click();
     void chkEditSound_Click();

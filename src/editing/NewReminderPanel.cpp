@@ -223,12 +223,6 @@ void NewReminderPanel::setSoundPlayer(PreviewButton::SoundPlayer player)
     m_player = std::move(player);
 }
 
-void NewReminderPanel::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    txtNewName->setFocus();
-}
-
 void NewReminderPanel::chkRemind_Click()
 {
     cmbRemindMin->setEnabled(chkRemind->isChecked());

@@ -43,9 +43,6 @@ signals:
     // A row was added; the caller shows today's list.
     void saved();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QWidget *buildJustOnceTab();
     QWidget *buildDailyTab();

@@ -304,6 +304,7 @@ void tst_frmMain::editLoadsTheCurrentRowAndSaveReturnsToTheList()
     QCOMPARE(visiblePanel(window)->objectName(), QStringLiteral("ContentFrames2"));
     auto *name = window.findChild<QLineEdit *>(QStringLiteral("txtEditName"));
     QCOMPARE(name->text(), QStringLiteral("second"));
+    QCOMPARE(QApplication::focusWidget(), name);
 
     name->setText(QStringLiteral("renamed"));
     QTest::keyClick(name, Qt::Key_Return);
