@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/modMoveForm.h"
 
+#include "platform/WindowMove.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
-#include <QWindow>
 
-void modMoveForm::MoveForm(QWidget *window)
+void modMoveForm::MoveForm(QWidget *window, const QPoint &globalPos, Qt::MouseButton button)
 {
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    if (QWindow *handle = window->windowHandle())
-        handle->startSystemMove();
+    startWindowMove(window, globalPos, button);
 }
 
 modMoveForm::DragSurfaces::DragSurfaces(QWidget *window, QObject *parent)
@@ -36,6 +36,6 @@ bool modMoveForm::DragSurfaces::eventFilter(QObject *watched, QEvent *event)
     const QWidget *target = QApplication::widgetAt(press->globalPosition().toPoint());
     if (target != watched || !m_surfaces.contains(target))
         return QObject::eventFilter(watched, event);
-    MoveForm(m_window);
+    MoveForm(m_window, press->globalPosition().toPoint(), press->button());
     return true;
 }

@@ -4,13 +4,14 @@
 #include <QObject>
 #include <QSet>
 
+class QPoint;
 class QWidget;
 
 namespace modMoveForm {
 
-// Hands the window to the window manager to move with the mouse until the button is released,
-// as if its title bar had been grabbed.
-void MoveForm(QWidget *window);
+// Hands the window to the window manager to move with the mouse until the pressed button is
+// released, as if its title bar had been grabbed.
+void MoveForm(QWidget *window, const QPoint &globalPos, Qt::MouseButton button);
 
 // Starts MoveForm when any mouse button is pressed right on one of the added surfaces (their
 // own background, not a control on them).

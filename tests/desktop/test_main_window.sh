@@ -24,6 +24,17 @@ main_shown() { windows | awk '$2 == 435 && $3 == 388 && $6 == 1 { found = 1 } EN
 main_hidden() { ! main_shown; }
 tray_icon() { windows | awk '$2 <= 32 && $3 <= 32 && $6 == 1 { print $4 + int($2 / 2), $5 + int($3 / 2); exit }'; }
 tray_icons() { windows | awk '$2 <= 32 && $3 <= 32 && $6 == 1' | wc -l; }
+# drag BUTTON X Y: press there, move the mouse by 60,60 in two steps, release.
+drag() {
+  xdotool mousemove "$2" "$3" mousedown "$1"
+  sleep 0.3
+  xdotool mousemove $(($2 + 30)) $(($3 + 30))
+  sleep 0.3
+  xdotool mousemove $(($2 + 60)) $(($3 + 60))
+  sleep 0.3
+  xdotool mouseup "$1"
+  sleep 0.5
+}
 position() { eval "$(xdotool getwindowgeometry --shell "$(main_window)")"; echo "$X $Y"; }
 
 # A few shows on Monday evening, so the window has something to show; the first alert comes
@@ -85,27 +96,22 @@ pass "\"Configure Settings\" shows the window on the settings panel"
 
 # The caption drags the window; a press on a panel's button does not.
 read -r x0 y0 <<<"$(position)"
-xdotool mousemove $((x0 + 120)) $((y0 + 8)) mousedown 1
-sleep 0.3
-xdotool mousemove $((x0 + 150)) $((y0 + 40))
-sleep 0.3
-xdotool mousemove $((x0 + 180)) $((y0 + 70))
-sleep 0.3
-xdotool mouseup 1
-sleep 0.5
+drag 1 $((x0 + 120)) $((y0 + 8))
 read -r x1 y1 <<<"$(position)"
 [ "$x1" -ne "$x0" ] && [ "$y1" -ne "$y0" ] || fail "dragging the caption did not move the window ($x0,$y0 -> $x1,$y1)"
 pass "dragging the caption moves the window"
 
+# Any mouse button drags by the status line.
+drag 3 $((x1 + 300)) $((y1 + 372))
+read -r x1b y1b <<<"$(position)"
+[ "$x1b" -ne "$x1" ] && [ "$y1b" -ne "$y1" ] || fail "a right-button drag on the status line did not move the window"
+pass "a right-button drag on the status line moves the window"
+x1=$x1b; y1=$y1b
+
 menu_choose 2   # All Reminders: the list panel with its buttons
 wait_for "the list panel" 10 atspi showing "Edit Selected"
 read -r bx by bw bh <<<"$(atspi extents "Edit Selected")"
-xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) mousedown 1
-sleep 0.3
-xdotool mousemove $((bx + bw / 2 + 40)) $((by + bh / 2 + 30))
-sleep 0.3
-xdotool mouseup 1
-sleep 0.5
+drag 1 $((bx + bw / 2)) $((by + bh / 2))
 read -r x2 y2 <<<"$(position)"
 [ "$x2" -eq "$x1" ] && [ "$y2" -eq "$y1" ] || fail "a press on a button moved the window"
 pass "a press on a panel's button does not move the window"
