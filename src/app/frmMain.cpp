@@ -123,8 +123,8 @@ QString frmMain::captionText() const
 void frmMain::buildSkin()
 {
     for (const SkinPiece &piece : skinPieces) {
-        Blinds[piece.index] = new SkinImage(QStringLiteral("Blinds%1").arg(piece.index), skinPicture(piece.picture), this);
-        Blinds[piece.index]->setGeometry(Twips::toPixels(piece.left, piece.top, piece.width, piece.height));
+        auto *blind = new SkinImage(QStringLiteral("Blinds%1").arg(piece.index), skinPicture(piece.picture), this);
+        blind->setGeometry(Twips::toPixels(piece.left, piece.top, piece.width, piece.height));
     }
 
     lblCaption = new QLabel(this);

@@ -24,7 +24,6 @@ class ReminderStore;
 class SettingsPanel;
 class ShowAlert;
 class SkinButton;
-class SkinImage;
 
 namespace modMoveForm {
 class DragSurfaces;
@@ -83,7 +82,6 @@ private:
     void removeSelected();
     void Terminate();
 
-    SkinImage *Blinds[9] = {};
     SkinButton *btnMinize = nullptr;
     SkinButton *btnExit = nullptr;
     QLabel *lblCaption = nullptr;
