@@ -6,13 +6,15 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-  libsqlcipher-dev libssl-dev libcanberra-dev libgl-dev
+  libsqlcipher-dev libssl-dev libcanberra-dev libgl-dev zlib1g-dev
   # run time
   libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins libqt6svg6
   # desktop tests
   xvfb xauth openbox trayer xdotool x11-utils imagemagick dbus-daemon dbus-x11
   pulseaudio pulseaudio-utils sox faketime sqlcipher desktop-file-utils appstream
   python3-pyatspi at-spi2-core
+  # TV listing tests: the guide format's validator
+  xmltv-util
 )
 
 missing=()

@@ -15,3 +15,9 @@ QString DataPaths::databaseFile()
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return QDir(dataHome).filePath(QStringLiteral("Showbell/") + fileName);
 }
+
+QString DataPaths::listingCacheFile()
+{
+    const QString cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return QDir(cacheHome).filePath(QStringLiteral("Showbell/listing.db"));
+}

@@ -10,4 +10,7 @@ namespace DataPaths {
 // $XDG_DATA_HOME/Showbell/Showbell.dat.
 QString databaseFile();
 
+// The TV listing cache: $XDG_CACHE_HOME/Showbell/listing.db.
+QString listingCacheFile();
+
 } // namespace DataPaths

@@ -70,7 +70,7 @@ SqlCipherDatabase::SqlCipherDatabase(const QString &path, const QString &key, Mo
 {
     const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::CreateFile ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
-    if (rc == SQLITE_OK) {
+    if (rc == SQLITE_OK && !key.isEmpty()) {
         const QByteArray keyBytes = key.toUtf8();
         rc = sqlite3_key(m_db, keyBytes.constData(), static_cast<int>(keyBytes.size()));
     }

@@ -15,7 +15,8 @@ class SqlCipherDatabase
 public:
     enum class Mode { ExistingFile, CreateFile };
 
-    // Throws SqlCipherError when the engine cannot open the path.
+    // Throws SqlCipherError when the engine cannot open the path. An empty key opens a plain,
+    // unencrypted file (public caches) through the same engine.
     SqlCipherDatabase(const QString &path, const QString &key, Mode mode);
     ~SqlCipherDatabase();
     SqlCipherDatabase(const SqlCipherDatabase &) = delete;

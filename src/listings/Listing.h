@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "listings/Programme.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class SqlCipherDatabase;
+
+// One programme of the listing as a panel shows it; times in local time.
+struct ListingEntry
+{
+    qint64 id = 0;
+    QString channelId;
+    QString channelName;
+    QDateTime start;
+    QDateTime stop; // invalid when the guide does not say
+    QString title;
+    QString subTitle;
+    QString episode;
+    QString category;
+    QString description;
+};
+
+struct ListingQuery
+{
+    // Words, each matched as the start of a word of the title, sub-title or channel name,
+    // ignoring case and accents ("cafe cr" finds "Café Crème"). Empty: every programme.
+    QString text;
+    QDate day;         // programmes starting on this local day; invalid: any day
+    QString channelId; // empty: every channel
+    int limit = 500;   // at most this many entries
+};
+
+struct ListingResult
+{
+    QList<ListingEntry> entries; // sorted by start, then channel name
+    int total = 0;               // every match, also those beyond the limit
+};
+
+// The current listing, read from the cache file. Searches throw ListingError when the file
+// cannot be read; a missing file is an empty listing.
+class Listing
+{
+public:
+    explicit Listing(const QString &path);
+    ~Listing();
+
+    QString path() const { return m_path; }
+    // Opens the file again: after an import has put a new one in place.
+    void reload();
+    bool isEmpty() const { return !m_db; }
+
+    ListingResult search(const ListingQuery &query) const;
+    std::optional<ListingEntry> programme(qint64 id) const;
+    // Channels by name, and the local days that programmes start on.
+    QList<Channel> channels() const;
+    QList<QDate> days() const;
+    // The guide file the listing was imported from.
+    QString sourceFile() const;
+    // Coming programmes (starting after now) whose title is title, ignoring case, accents and
+    // spacing; only on channelId unless that is empty. Sorted by start.
+    QList<ListingEntry> comingWithTitle(const QString &title, const QString &channelId, const QDateTime &now) const;
+
+private:
+    QString m_path;
+    std::unique_ptr<SqlCipherDatabase> m_db;
+};

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "listings/ListingWriter.h"
+
+#include "listings/ListingSchema.h"
+#include "platform/SqlCipherDatabase.h"
+
+#include <QDateTime>
+
+namespace {
+
+// Texts a guide left out are stored empty, never as NULL.
+QString orEmpty(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+SqlCipherDatabase &prepared(SqlCipherDatabase &db)
+{
+    // A cache that is thrown away on failure needs no journal and no waits for the disk.
+    db.execute(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-16000;"
+                              "PRAGMA locking_mode=EXCLUSIVE;"));
+    ListingSchema::create(db);
+    db.execute(QStringLiteral("BEGIN"));
+    return db;
+}
+
+} // namespace
+
+ListingWriter::ListingWriter(SqlCipherDatabase &db)
+    : m_db(prepared(db))
+    , m_insertChannel(db.prepare(QStringLiteral("INSERT INTO channel(guide_id, name) VALUES(?1, ?2)")))
+    , m_renameChannel(db.prepare(QStringLiteral("UPDATE channel SET name=?2 WHERE id=?1")))
+    , m_insertProgramme(db.prepare(QStringLiteral(
+          "INSERT INTO programme(channel, start, stop, title, sub_title, episode, category, description) "
+          "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")))
+    , m_insertWords(db.prepare(
+          QStringLiteral("INSERT INTO programme_words(docid, title, sub_title, channel) VALUES(?1, ?2, ?3, ?4)")))
+{
+}
+
+ListingWriter::~ListingWriter() = default;
+
+qint64 ListingWriter::channelRow(const QString &guideId, const QString &name, bool declared)
+{
+    auto found = m_channels.find(guideId);
+    if (found != m_channels.end()) {
+        // A programme may come before its channel's declaration, which then names it.
+        if (declared && found->name != name) {
+            m_renameChannel.bind(1, found->row);
+            m_renameChannel.bind(2, name);
+            m_renameChannel.run();
+            m_renameChannel.reset();
+            found->name = name;
+        }
+        return found->row;
+    }
+    m_insertChannel.bind(1, guideId);
+    m_insertChannel.bind(2, name);
+    m_insertChannel.run();
+    m_insertChannel.reset();
+    const qint64 row = m_db.lastInsertId();
+    m_channels.insert(guideId, {row, name});
+    return row;
+}
+
+void ListingWriter::channel(const Channel &channel)
+{
+    channelRow(channel.id, channel.name, true);
+}
+
+void ListingWriter::programme(const Programme &p)
+{
+    const qint64 channel = channelRow(p.channelId, p.channelId, false);
+    m_insertProgramme.bind(1, channel);
+    m_insertProgramme.bind(2, p.start);
+    if (p.stop)
+        m_insertProgramme.bind(3, *p.stop);
+    else
+        m_insertProgramme.bind(3, QString());
+    m_insertProgramme.bind(4, orEmpty(p.title));
+    m_insertProgramme.bind(5, orEmpty(p.subTitle));
+    m_insertProgramme.bind(6, orEmpty(p.episode));
+    m_insertProgramme.bind(7, orEmpty(p.category));
+    m_insertProgramme.bind(8, orEmpty(p.description));
+    m_insertProgramme.run();
+    m_insertProgramme.reset();
+    m_insertWords.bind(1, m_db.lastInsertId());
+    m_insertWords.bind(2, p.title);
+    m_insertWords.bind(3, orEmpty(p.subTitle));
+    m_insertWords.bind(4, m_channels.value(p.channelId).name);
+    m_insertWords.run();
+    m_insertWords.reset();
+    ++m_programmes;
+}
+
+void ListingWriter::finish(const QString &sourceFile)
+{
+    ListingSchema::finishIndexes(m_db);
+    // A programme without a stop ends when the next one on its channel starts.
+    m_db.execute(QStringLiteral("UPDATE programme SET stop=(SELECT min(n.start) FROM programme n "
+                                "WHERE n.channel=programme.channel AND n.start>programme.start) "
+                                "WHERE stop IS NULL"));
+    SqlCipherStatement about = m_db.prepare(QStringLiteral("INSERT INTO about(name, value) VALUES(?1, ?2)"));
+    about.bind(1, QStringLiteral("source"));
+    about.bind(2, sourceFile);
+    about.run();
+    about.reset();
+    about.bind(1, QStringLiteral("imported"));
+    about.bind(2, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    about.run();
+    m_db.execute(QStringLiteral("COMMIT"));
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How typed text is compared with the listing's texts: ignoring case, accents and spacing.
+namespace TextMatch {
+
+// The words of text as the word index splits them: runs of letters and digits, lower case.
+QStringList words(const QString &text);
+// A word-index query that matches rows holding a word starting with each typed word
+// ("cafe cr" -> "cafe*" "cr*"); empty when text holds no word. Typed operators and quotes are
+// never passed on: each word is quoted.
+QString prefixQuery(const QString &text);
+// A query for the exact word sequence of text in one column; empty when text holds no word.
+QString phraseQuery(const QString &column, const QString &text);
+// The form two titles are compared in: "Café  Crème" and "cafe creme" give the same key.
+QString titleKey(const QString &title);
+
+} // namespace TextMatch
