@@ -200,9 +200,9 @@ QList<ListingEntry> Listing::comingWithTitle(const QString &title, const QString
         return result;
     Conditions conditions;
     // The word index narrows the rows down; the title key then decides.
-    const QString phrase = TextMatch::phraseQuery(QStringLiteral("title"), title);
-    if (!phrase.isEmpty())
-        conditions.add(QStringLiteral("p.id IN (SELECT docid FROM programme_words WHERE programme_words MATCH @)"), phrase);
+    const QString words = TextMatch::allWordsQuery(QStringLiteral("title"), title);
+    if (!words.isEmpty())
+        conditions.add(QStringLiteral("p.id IN (SELECT docid FROM programme_words WHERE programme_words MATCH @)"), words);
     conditions.add(QStringLiteral("p.start > @"), now.toSecsSinceEpoch());
     if (!channelId.isEmpty())
         conditions.add(QStringLiteral("c.guide_id = @"), channelId);
@@ -220,4 +220,39 @@ QList<ListingEntry> Listing::comingWithTitle(const QString &title, const QString
         unreadable(m_path, error);
     }
     return result;
+}
+
+bool Listing::hasProgramme(const QString &channelId, qint64 startUtc, const QString &titleKey) const
+{
+    if (!m_db)
+        return false;
+    try {
+        SqlCipherStatement s = m_db->prepare(QStringLiteral(
+            "SELECT p.title FROM programme p JOIN channel c ON c.id = p.channel WHERE c.guide_id=?1 AND p.start=?2"));
+        s.bind(1, channelId);
+        s.bind(2, startUtc);
+        while (s.step()) {
+            if (TextMatch::titleKey(s.text(0)) == titleKey)
+                return true;
+        }
+    } catch (const SqlCipherError &error) {
+        unreadable(m_path, error);
+    }
+    return false;
+}
+
+std::optional<std::pair<qint64, qint64>> Listing::channelSpan(const QString &channelId) const
+{
+    if (!m_db)
+        return std::nullopt;
+    try {
+        SqlCipherStatement s = m_db->prepare(QStringLiteral(
+            "SELECT min(p.start), max(coalesce(p.stop, p.start)) FROM programme p JOIN channel c ON c.id = p.channel WHERE c.guide_id=?1"));
+        s.bind(1, channelId);
+        if (s.step() && !s.isNull(0))
+            return std::make_pair(s.integer(0), s.integer(1));
+    } catch (const SqlCipherError &error) {
+        unreadable(m_path, error);
+    }
+    return std::nullopt;
 }

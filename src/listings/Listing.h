@@ -66,6 +66,11 @@ public:
     // Coming programmes (starting after now) whose title is title, ignoring case, accents and
     // spacing; only on channelId unless that is empty. Sorted by start.
     QList<ListingEntry> comingWithTitle(const QString &title, const QString &channelId, const QDateTime &now) const;
+    // Whether the listing has a programme with this identity (channel, start instant, title key).
+    bool hasProgramme(const QString &channelId, qint64 startUtc, const QString &titleKey) const;
+    // The time a channel's programmes cover: the first start and the last stop (or start, when
+    // the last has no stop); nullopt when it has no programme.
+    std::optional<std::pair<qint64, qint64>> channelSpan(const QString &channelId) const;
 
 private:
     QString m_path;

@@ -35,12 +35,14 @@ QString TextMatch::prefixQuery(const QString &text)
     return terms.join(QLatin1Char(' '));
 }
 
-QString TextMatch::phraseQuery(const QString &column, const QString &text)
+QString TextMatch::allWordsQuery(const QString &column, const QString &text)
 {
-    const QStringList list = words(text);
-    if (list.isEmpty())
-        return {};
-    return column + QStringLiteral(":\"") + list.join(QLatin1Char(' ')) + QLatin1Char('"');
+    // Each word in the column (a column cannot be given for a quoted phrase). Words are
+    // lower-case letters and digits only, so none is read as an operator.
+    QStringList terms;
+    for (const QString &word : words(text))
+        terms << column + QLatin1Char(':') + word;
+    return terms.join(QLatin1Char(' '));
 }
 
 QString TextMatch::titleKey(const QString &title)

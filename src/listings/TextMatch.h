@@ -13,8 +13,8 @@ QStringList words(const QString &text);
 // ("cafe cr" -> "cafe*" "cr*"); empty when text holds no word. Typed operators and quotes are
 // never passed on: each word is quoted.
 QString prefixQuery(const QString &text);
-// A query for the exact word sequence of text in one column; empty when text holds no word.
-QString phraseQuery(const QString &column, const QString &text);
+// A query for rows whose column holds every word of text; empty when text holds no word.
+QString allWordsQuery(const QString &column, const QString &text);
 // The form two titles are compared in: "Café  Crème" and "cafe creme" give the same key.
 QString titleKey(const QString &title);
 

@@ -364,3 +364,8 @@ void ReminderStore::remove(ReminderTable table, qint64 id)
         statement.run();
     });
 }
+
+SqlCipherDatabase &ReminderStore::connection()
+{
+    return *m_impl->m_db;
+}

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Clock;
+class SqlCipherDatabase;
 
 // The reminder database and every statement the program sends to it. Each method is one
 // statement; every value is a bound parameter. Methods throw StoreError when the engine
@@ -45,6 +46,10 @@ public:
     // Changes name, channel, duration, start, remind and sound; never the date or the days.
     void update(ReminderTable table, qint64 id, const ReminderFields &fields);
     void remove(ReminderTable table, qint64 id);
+
+    // The open file, for subsystems that keep tables of their own in it (TV listing follow
+    // rules). They use the same connection, so their transactions can hold the store's writes.
+    SqlCipherDatabase &connection();
 
 private:
     class Impl;

@@ -69,6 +69,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("languages") << QStringLiteral("languages.xml");
         QTest::newRow("dst") << QStringLiteral("dst.xml");
+        QTest::newRow("follow, first") << QStringLiteral("follow-first.xml");
+        QTest::newRow("follow, second") << QStringLiteral("follow-second.xml");
     }
     void fixturesAreValidGuides()
     {
