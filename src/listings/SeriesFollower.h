@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMetaType>
 
 class FollowStore;
 class Listing;
@@ -12,6 +13,7 @@ struct FollowReport
     int created = 0; // new one-off reminders
     int moved = 0;   // reminders moved with their programme
 };
+Q_DECLARE_METATYPE(FollowReport)
 
 // Applies the follow rules to the listing: every coming programme a rule matches gets one
 // one-off reminder, once for good (its identity is recorded, so an import of the same or an

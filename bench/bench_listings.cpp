@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TV listing import and search on a generated guide of 200,000 programmes (500 channels over 14
+// days, gzip-compressed): the bare pass (the stream reader over the inflated file, reading every
+// field and keeping nothing), the import (parse, store, index, put in place) with its ratio
+// against the bare pass of the same run, the import's peak memory (in a process of its own), and
+// search times. Each figure is min/median/max over repeated runs.
+//   build/bench/bench_listings [runs]
+#include "listings/GuideStream.h"
+#include "listings/Listing.h"
+#include "listings/ListingImport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+#include <zlib.h>
+
+namespace {
+
+constexpr int channelCount = 500;
+constexpr int days = 14;
+constexpr int perChannel = 400; // 200,000 in all
+
+const char *const words[] = {"Café", "Crème", "Journal", "Abenteuer", "Wetter", "Новости", "Дом", "Noche",
+                             "Detective", "Garden", "Kitchen", "Island", "Über", "Straße", "Mystery", "Quiz",
+                             "Science", "Nature", "Football", "Opera", "Tagesschau", "Comedy", "Drama", "Live"};
+constexpr int wordCount = sizeof(words) / sizeof(words[0]);
+
+QByteArray title(int series)
+{
+    // Two or three words per series title; 3000 series.
+    QByteArray t = QByteArray(words[series % wordCount]) + ' ' + words[(series / wordCount) % wordCount];
+    if (series % 3 == 0)
+        t += QByteArray(" ") + words[(series / 7) % wordCount];
+    return t + ' ' + QByteArray::number(series % 125);
+}
+
+QByteArray escape(const QByteArray &text)
+{
+    return text.toStdString().find('&') == std::string::npos ? text : QByteArray(text).replace("&", "&amp;");
+}
+
+void generate(const QString &path)
+{
+    gzFile out = gzopen(QFile::encodeName(path).constData(), "wb6");
+    QByteArray chunk = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n<tv>\n";
+    for (int c = 0; c < channelCount; ++c)
+        chunk += "  <channel id=\"c" + QByteArray::number(c) + ".example.org\">\n    <display-name lang=\"en\">Channel "
+                 + QByteArray::number(c) + "</display-name>\n  </channel>\n";
+    const auto flush = [&] {
+        gzwrite(out, chunk.constData(), static_cast<unsigned>(chunk.size()));
+        chunk.clear();
+    };
+    const QDateTime first(QDate(2026, 12, 14), QTime(6, 0), Qt::UTC);
+    for (int c = 0; c < channelCount; ++c) {
+        for (int i = 0; i < perChannel; ++i) {
+            const qint64 startMinute = static_cast<qint64>(i) * days * 1440 / perChannel;
+            const qint64 stopMinute = static_cast<qint64>(i + 1) * days * 1440 / perChannel;
+            const int series = (c * 37 + i * 11) % 3000;
+            chunk += "  <programme start=\"" + first.addSecs(startMinute * 60).toString(u"yyyyMMddHHmmss").toLatin1()
+                     + " +0100\" stop=\"" + first.addSecs(stopMinute * 60).toString(u"yyyyMMddHHmmss").toLatin1()
+                     + " +0100\" channel=\"c" + QByteArray::number(c) + ".example.org\">\n"
+                     + "    <title lang=\"en\">" + escape(title(series)) + "</title>\n"
+                     + "    <sub-title lang=\"en\">Episode " + QByteArray::number(i) + "</sub-title>\n"
+                     + "    <desc lang=\"en\">" + escape(title(series)) + " returns with another story of "
+                     + words[i % wordCount] + " and " + words[(i + 5) % wordCount]
+                     + "; repeated from last season, with subtitles and audio description.</desc>\n"
+                     + "    <category lang=\"en\">" + words[series % 7 + 16] + "</category>\n"
+                     + "    <episode-num system=\"xmltv_ns\">" + QByteArray::number(series % 9) + "."
+                     + QByteArray::number(i % 40) + ".</episode-num>\n  </programme>\n";
+        }
+        flush();
+    }
+    chunk += "</tv>\n";
+    flush();
+    gzclose(out);
+}
+
+// Reads every element, attribute and text of the guide; keeps only a checksum.
+qint64 barePass(const QString &path)
+{
+    GuideStream stream(path);
+    stream.openFile();
+    QXmlStreamReader xml(&stream);
+    qint64 sum = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            for (const QXmlStreamAttribute &a : xml.attributes())
+                sum += a.value().size();
+            sum += xml.name().size();
+            break;
+        case QXmlStreamReader::Characters:
+            sum += xml.text().size();
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError())
+        std::fprintf(stderr, "bare pass: %s\n", qPrintable(xml.errorString()));
+    return sum;
+}
+
+struct Figures
+{
+    double min, median, max;
+};
+
+Figures figures(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+
+void print(const char *what, const Figures &f, const char *unit)
+{
+    std::printf("%-34s min %9.2f  median %9.2f  max %9.2f %s\n", what, f.min, f.median, f.max, unit);
+}
+
+double seconds(const QElapsedTimer &timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+void importOnce(const QString &guide, const QString &listing)
+{
+    const std::atomic_bool cancelled = false;
+    ListingImport::importGuide(guide, listing, {QStringLiteral("en")}, {}, cancelled);
+}
+
+// The process's peak resident memory in MB, from the kernel's high-water mark.
+double peakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    // The child process that measures one import's peak memory.
+    if (args.size() == 4 && args[1] == QLatin1String("--import")) {
+        importOnce(args[2], args[3]);
+        std::printf("%.1f\n", peakMegabytes());
+        return 0;
+    }
+    const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 5;
+
+    QTemporaryDir dir;
+    const QString guide = dir.filePath(QStringLiteral("guide.xml.gz"));
+    const QString listingFile = dir.filePath(QStringLiteral("listing.db"));
+    generate(guide);
+    std::printf("guide: %d programmes, %d channels, %d days, %.1f MB gzip\n", channelCount * perChannel, channelCount,
+                days, static_cast<double>(QFile(guide).size()) / 1e6);
+
+    std::vector<double> bare, import;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        barePass(guide);
+        bare.push_back(seconds(timer));
+        timer.start();
+        importOnce(guide, listingFile);
+        import.push_back(seconds(timer));
+    }
+    const Figures b = figures(bare), i = figures(import);
+    print("bare pass (read every field)", b, "s");
+    print("import (parse, store, index)", i, "s");
+    std::printf("%-34s %.2f (target <= 2)\n", "import / bare pass, medians", i.median / b.median);
+
+    std::vector<double> peaks;
+    for (int run = 0; run < std::min(runs, 3); ++run) {
+        QProcess child;
+        child.start(app.applicationFilePath(), {QStringLiteral("--import"), guide, dir.filePath(QStringLiteral("peak.db"))});
+        child.waitForFinished(-1);
+        peaks.push_back(child.readAllStandardOutput().trimmed().toDouble());
+    }
+    print("import peak memory (own process)", figures(peaks), "MB (target < 150)");
+
+    Listing listing(listingFile);
+    const QDate day(2026, 12, 20);
+    const QList<ListingQuery> queries = {
+        {QStringLiteral("cafe cr"), {}, {}, 500},        {QStringLiteral("новост"), {}, {}, 500},
+        {QStringLiteral("detective garden"), {}, {}, 500}, {QStringLiteral("m"), {}, {}, 500},
+        {QStringLiteral("straße"), day, {}, 500},          {QString(), day, {}, 500},
+        {QString(), day, QStringLiteral("c42.example.org"), 500}, {QStringLiteral("quiz 7"), {}, {}, 500},
+        {QStringLiteral("episode 12"), {}, {}, 500},       {QStringLiteral("channel 4"), day, {}, 500},
+    };
+    std::vector<double> searches;
+    int largestTotal = 0;
+    for (int run = 0; run < std::max(runs, 5); ++run) {
+        for (const ListingQuery &query : queries) {
+            QElapsedTimer timer;
+            timer.start();
+            const ListingResult result = listing.search(query);
+            searches.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            largestTotal = std::max(largestTotal, result.total);
+        }
+    }
+    print("search (10 queries, capped at 500)", figures(searches), "ms (target median < 50)");
+    std::printf("%-34s %d\n", "largest match count", largestTotal);
+    return 0;
+}

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "listings/ListingImporter.h"
+
+#include "listings/ListingError.h"
+
+#include <QPointer>
+#include <QThread>
+
+ListingImporter::ListingImporter(const QString &listingFile, QObject *parent)
+    : QObject(parent)
+    , m_listingFile(listingFile)
+{
+    qRegisterMetaType<ImportOutcome>();
+}
+
+ListingImporter::~ListingImporter()
+{
+    if (m_thread) {
+        m_cancelled->store(true);
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+bool ListingImporter::start(const QString &guideFile, const QStringList &languages)
+{
+    if (m_thread)
+        return false;
+    m_cancelled = std::make_shared<std::atomic_bool>(false);
+    const auto cancelled = m_cancelled;
+    const QString listingFile = m_listingFile;
+    QPointer<ListingImporter> self(this);
+    m_thread = QThread::create([self, cancelled, guideFile, listingFile, languages] {
+        ImportOutcome outcome;
+        outcome.guideFile = guideFile;
+        int lastPercent = -1;
+        // Runs on the worker thread; the signal is queued to the importer's thread.
+        const auto progress = [&](qint64 done, qint64 total) {
+            const int percent = total > 0 ? static_cast<int>(done * 100 / total) : 0;
+            if (percent == lastPercent)
+                return;
+            lastPercent = percent;
+            QMetaObject::invokeMethod(self, [self, done, total] {
+                if (self)
+                    emit self->progress(done, total);
+            }, Qt::QueuedConnection);
+        };
+        try {
+            outcome.summary = ListingImport::importGuide(guideFile, listingFile, languages, progress, *cancelled);
+            outcome.status = ImportOutcome::Status::Imported;
+        } catch (const ListingError &error) {
+            outcome.error = error.message();
+        } catch (const ImportCancelled &) {
+            outcome.status = ImportOutcome::Status::Cancelled;
+        } catch (const std::exception &error) {
+            outcome.error = QStringLiteral("The TV listing \"%1\" could not be imported: %2").arg(guideFile, QString::fromUtf8(error.what()));
+        }
+        QMetaObject::invokeMethod(self, [self, outcome] {
+            if (self)
+                self->done(outcome);
+        }, Qt::QueuedConnection);
+    });
+    m_thread->start();
+    return true;
+}
+
+void ListingImporter::cancel()
+{
+    if (m_cancelled)
+        m_cancelled->store(true);
+}
+
+void ListingImporter::done(const ImportOutcome &outcome)
+{
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+    emit finished(outcome);
+}

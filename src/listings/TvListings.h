@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "listings/FollowStore.h"
+#include "listings/Listing.h"
+#include "listings/ListingImporter.h"
+#include "listings/ListingWatcher.h"
+#include "listings/ProgrammeReminders.h"
+#include "listings/SeriesFollower.h"
+
+#include <QObject>
+#include <memory>
+
+class Clock;
+class ReminderStore;
+
+// Everything a TV listing panel drives, in one object: importing a guide (progress, cancel),
+// searching the listing, reminders from a programme, followed series, and a watched guide file.
+// After every completed import the listing is read anew and the follow rules are applied.
+class TvListings : public QObject
+{
+    Q_OBJECT
+
+public:
+    // store and clock must outlive this. listingFile: the cache (DataPaths::listingCacheFile()).
+    TvListings(ReminderStore &store, const Clock &clock, const QString &listingFile, QObject *parent = nullptr,
+               int watchSettleMs = 2000);
+    ~TvListings() override;
+
+    const Listing &listing() const { return *m_listing; }
+
+    // Starts an import; false (nothing starts) while another runs. importFinished() follows.
+    bool importFile(const QString &guideFile);
+    void cancelImport();
+    bool isImporting() const;
+
+    // "Remind me" / "Every week" on a programme of the listing. Throw ListingError or StoreError
+    // with a message for the user; remindersChanged() follows a written row.
+    qint64 remindOnce(const ListingEntry &entry, const ReminderChoice &choice);
+    qint64 remindWeekly(const ListingEntry &entry, const ReminderChoice &choice);
+
+    // Adds a rule and applies it to the current listing at once. Throws ListingError (empty or
+    // already followed title) or StoreError.
+    FollowReport follow(const FollowRule &rule);
+    void unfollow(qint64 ruleId);
+    QList<FollowRule> rules();
+
+    // The guide file imported again whenever it changes; an empty path stops watching. A new
+    // path is imported at once.
+    void watchFile(const QString &guideFile);
+    QString watchedFile() const { return m_watcher.file(); }
+
+signals:
+    void importProgress(qint64 done, qint64 total);
+    // The listing has been reloaded (when imported) and the rules applied by now; report holds
+    // what they added. followError is a message when the rules could not be applied.
+    void importFinished(const ImportOutcome &outcome, const FollowReport &report, const QString &followError);
+    // Reminder rows were added or moved: the list of reminders needs refreshing.
+    void remindersChanged();
+    // An import of the watched file failed. Once per run of failures: the next comes only after
+    // an import of it has succeeded (or another file is watched).
+    void watchedImportFailed(const QString &message);
+
+private:
+    void importDone(const ImportOutcome &outcome);
+    void watchedFileChanged(const QString &path);
+
+    ReminderStore &m_store;
+    const Clock &m_clock;
+    std::unique_ptr<Listing> m_listing;
+    FollowStore m_follows;
+    ListingImporter m_importer;
+    ListingWatcher m_watcher;
+    bool m_watchedPending = false;   // the watched file changed while an import ran
+    bool m_importingWatched = false; // the running import is of the watched file
+    bool m_watchedFailureShown = false;
+};
