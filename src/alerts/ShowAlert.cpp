@@ -60,6 +60,11 @@ void ShowAlert::showPopup(const QString &Title, const QString &Channel, const QS
     emit alerted();
 }
 
+void ShowAlert::closePopups()
+{
+    m_popups.reset();
+}
+
 void ShowAlert::showPopup(const Reminder &reminder)
 {
     showPopup(reminder.showName, reminder.channel, reminder.startTime, reminder.duration, reminder.sound);

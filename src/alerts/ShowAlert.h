@@ -28,6 +28,8 @@ public:
     // The one popup manager, made at the first alert and kept for the process so that popups
     // stack instead of covering each other; null before the first alert.
     PopUpMessages *mobjPopups() const { return m_popups.get(); }
+    // Closes every popup on screen or waiting at once (the program is ending).
+    void closePopups();
 
 signals:
     // After each popup has been handed over; today's list is due for a refresh.

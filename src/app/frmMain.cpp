@@ -19,16 +19,18 @@
 #include "platform/SettingsStore.h"
 #include "platform/TaskbarHint.h"
 #include "platform/Twips.h"
-#include "popup/PopUpWindows.h"
 #include "store/ReminderListPanel.h"
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
 
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
@@ -93,10 +95,8 @@ frmMain::frmMain(QWidget *parent)
     tmrClock.setInterval(1000);
     connect(&tmrClock, &QTimer::timeout, this, &frmMain::tmrClock_Timer);
     m_showAlert = new ShowAlert([this] { return m_settingsPanel->killScreenSaver(); }, this);
-    connect(m_showAlert, &ShowAlert::alerted, this, [this] {
-        setList(QStringLiteral("list todays"), false, QString());
-        lblSort_Click(0);
-    });
+    // An alert refreshes the list where it stands and touches nothing else the user works on.
+    connect(m_showAlert, &ShowAlert::alerted, this, &frmMain::refreshList);
     connect(&m_trayHost, &TrayHost::found, this, &frmMain::trayFound);
     connect(&m_trayHost, &TrayHost::notFound, this, &frmMain::trayNotFound);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
@@ -200,6 +200,8 @@ void frmMain::buildPanels()
     }
 
     m_listPanel = new ReminderListPanel(nullptr, ContentFrames[0]);
+    // The window starts hidden: the list is built when it is first shown.
+    m_listPanel->suspend();
     m_newPanel = new NewReminderPanel(ContentFrames[1]);
     m_editPanel = new EditReminderPanel(ContentFrames[2]);
     m_settingsPanel = new SettingsPanel(ContentFrames[3]);
@@ -264,6 +266,12 @@ void frmMain::buildTrayMenu()
     item("mnuExit", QStringLiteral("Exit Application"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit_Click(); });
     // The same commands from the keyboard while the window has the focus.
     addActions(mnuTray->actions());
+
+    auto *undo = new QAction(QStringLiteral("Undo Remove"), this);
+    undo->setObjectName(QStringLiteral("actUndoRemove"));
+    undo->setShortcut(QKeySequence::Undo);
+    connect(undo, &QAction::triggered, this, &frmMain::undoRemove);
+    addAction(undo);
 }
 
 bool frmMain::Initialize()
@@ -285,6 +293,7 @@ bool frmMain::Initialize()
     m_dueCheck = std::make_unique<DueCheck>(mobjDatabase.get(),
                                             [this](const Reminder &reminder) { m_showAlert->showPopup(reminder); });
     connect(m_dueCheck.get(), &DueCheck::progressChanged, ProgressBar, &QProgressBar::setValue);
+    m_removals.setStore(mobjDatabase.get());
     m_listPanel->setStore(mobjDatabase.get());
     m_newPanel->setStore(mobjDatabase.get());
     m_editPanel->setStore(mobjDatabase.get());
@@ -322,8 +331,48 @@ void frmMain::openDatabase()
 
 void frmMain::tmrClock_Timer()
 {
-    updateStatusLine();
-    m_dueCheck->tick(Clock::current().now());
+    const QDateTime now = Clock::current().now();
+    // A notice holds the status line for its time; the clock text then comes back.
+    if (m_noticeSince.isValid() && (now < m_noticeSince || m_noticeSince.secsTo(now) >= noticeSeconds)) {
+        m_noticeSince = QDateTime();
+        lblStatus->setToolTip(QString());
+    }
+    if (!m_noticeSince.isValid())
+        updateStatusLine();
+    m_dueCheck->tick(now);
+}
+
+void frmMain::showNotice(const QString &text, const QString &details)
+{
+    m_noticeSince = Clock::current().now();
+    lblStatus->setText(text);
+    lblStatus->setToolTip(details);
+}
+
+void frmMain::refreshList()
+{
+    try {
+        m_listPanel->refresh();
+    } catch (const StoreError &error) {
+        // Said where it moves no focus: an alert may come while the user types.
+        showNotice(QStringLiteral("The list could not be refreshed."), error.message());
+    }
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    try {
+        m_listPanel->resume();
+    } catch (const StoreError &error) {
+        MessageBox::warning(this, appTitle, error.message());
+    }
+}
+
+void frmMain::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_listPanel->suspend();
 }
 
 void frmMain::updateStatusLine()
@@ -440,12 +489,8 @@ void frmMain::closeEvent(QCloseEvent *event)
 void frmMain::Terminate()
 {
     tmrClock.stop();
-    // An alert still on screen keeps the program running until it is closed.
-    PopUpWindows &popups = PopUpWindows::instance();
-    if (popups.openCount() > 0) {
-        connect(&popups, &PopUpWindows::lastClosed, this, &frmMain::Terminate, Qt::UniqueConnection);
-        return;
-    }
+    // The exit is meant at once: alerts still on screen go with the program.
+    m_showAlert->closePopups();
     modTrayIcon::RemoveTrayIcon();
     QApplication::quit();
 }
@@ -513,11 +558,38 @@ void frmMain::removeSelected()
     const auto row = m_listPanel->currentRow();
     if (!row)
         return;
+    std::optional<Reminder> removed;
     try {
-        mobjDatabase->remove(row->dbase, row->dbid);
+        removed = m_removals.remove(row->dbase, row->dbid);
     } catch (const StoreError &error) {
         MessageBox::warning(this, appTitle, error.message());
         return;
     }
     m_listPanel->removeCurrentRow();
+    if (removed) {
+        const QString text = QStringLiteral("Removed %1. Undo with Ctrl+Z").arg(removed->showName);
+        showNotice(text, text);
+    }
+}
+
+void frmMain::undoRemove()
+{
+    // In a text field Ctrl+Z undoes typing; the field takes the key before this command does,
+    // except where it cannot undo (read-only), and then nothing else happens either.
+    QWidget *focus = QApplication::focusWidget();
+    const auto *combo = qobject_cast<QComboBox *>(focus);
+    if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus) || (combo && combo->isEditable()))
+        return;
+    std::optional<Reminder> restored;
+    try {
+        restored = m_removals.undo();
+    } catch (const StoreError &error) {
+        MessageBox::warning(this, appTitle, QStringLiteral("The reminder could not be put back.\n\n%1").arg(error.message()));
+        return;
+    }
+    if (!restored)
+        return;
+    refreshList();
+    m_listPanel->selectReminder(restored->table, restored->id);
+    showNotice(QStringLiteral("Put back %1.").arg(restored->showName));
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editing/RemovalHistory.h"
 #include "platform/TrayHost.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -39,6 +41,8 @@ public:
     static constexpr int panelCount = 5;
     // How long start-up waits for a notification area to appear.
     static constexpr int trayWaitMs = 30000;
+    // How long a notice holds the status line.
+    static constexpr int noticeSeconds = 10;
 
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
@@ -57,11 +61,16 @@ public:
     void btnExit_Click();
     void toggleWindow();
 
+    // The clock's tick: the status line and the due check.
+    void tmrClock_Timer();
+
     QMenu *trayMenu() const { return mnuTray; }
     QString captionText() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -71,8 +80,11 @@ private:
     void buildPanels();
     void buildTrayMenu();
     void openDatabase();
-    void tmrClock_Timer();
     void updateStatusLine();
+    // Shows text in the status line for noticeSeconds, the clock paused meanwhile; details go
+    // into its tip.
+    void showNotice(const QString &text, const QString &details = QString());
+    void refreshList();
     static void focusFirstField(QWidget *panel);
     void showWindow();
     void showPanelAndWindow(int panel);
@@ -80,6 +92,7 @@ private:
     void trayNotFound();
     void editSelected();
     void removeSelected();
+    void undoRemove();
     void Terminate();
 
     SkinButton *btnMinize = nullptr;
@@ -103,10 +116,12 @@ private:
 
     std::unique_ptr<ReminderStore> mobjDatabase;
     std::unique_ptr<DueCheck> m_dueCheck;
+    RemovalHistory m_removals;
     ShowAlert *m_showAlert = nullptr;
     TrayHost m_trayHost;
     bool m_hasTray = false;
     bool m_trayWaitOver = false;
     bool m_exiting = false;
     bool m_positioned = false;
+    QDateTime m_noticeSince; // invalid while the status line shows the clock
 };

@@ -8,6 +8,15 @@ void ReminderListModel::setRows(QList<ListRow> rows)
     endResetModel();
 }
 
+int ReminderListModel::rowOf(ReminderTable table, qint64 id) const
+{
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).dbase == table && m_rows.at(i).dbid == id)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 int ReminderListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());

@@ -17,6 +17,8 @@ public:
 
     void setRows(QList<ListRow> rows);
     const ListRow &row(int index) const { return m_rows.at(index); }
+    // The row that lists this reminder, or -1.
+    int rowOf(ReminderTable table, qint64 id) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -13,10 +13,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QSortFilterProxyModel>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -129,21 +131,100 @@ void ReminderListPanel::setColumnWidths()
 
 void ReminderListPanel::setList(const QString &selection, const QString &sortAfter)
 {
-    m_model->setRows({});
-    m_view = selection;
-    QList<ListRow> rows;
-    if (m_store)
-        rows = MergedList::makeList(*m_store, selection);
-    else if (selection != MergedList::listTodays && selection != MergedList::listAll)
+    if (selection != MergedList::listTodays && selection != MergedList::listAll)
         throw StoreError(QStringLiteral("There is no reminder list called \"%1\".").arg(selection));
+    if (!sortAfter.isEmpty()) {
+        // An unknown sort key is refused before anything changes.
+        QList<ListRow> none;
+        MergedList::sortList(none, sortAfter);
+    }
+    m_view = selection;
+    m_sortAfter = sortAfter;
     m_caption = selection == MergedList::listTodays ? QStringLiteral(" Todays Reminders ")
                                                     : QStringLiteral(" All Reminders... ");
     emit captionChanged(m_caption);
-    if (!sortAfter.isEmpty())
-        MergedList::sortList(rows, sortAfter);
+    if (m_suspended) {
+        m_pending = Pending::Rebuild;
+        return;
+    }
+    m_pending = Pending::Nothing;
+    build();
+}
+
+void ReminderListPanel::build()
+{
+    QList<ListRow> rows;
+    try {
+        rows = viewRows();
+    } catch (const StoreError &) {
+        m_model->setRows({});
+        throw;
+    }
     m_model->setRows(std::move(rows));
+    m_grid->scrollToTop();
     if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_grid->model()->index(0, 0));
+}
+
+QList<ListRow> ReminderListPanel::viewRows() const
+{
+    if (!m_store)
+        return {};
+    QList<ListRow> rows = MergedList::makeList(*m_store, m_view);
+    if (!m_sortAfter.isEmpty())
+        MergedList::sortList(rows, m_sortAfter);
+    return rows;
+}
+
+void ReminderListPanel::refresh()
+{
+    if (m_view.isEmpty())
+        return;
+    if (m_suspended) {
+        if (m_pending == Pending::Nothing)
+            m_pending = Pending::Refresh;
+        return;
+    }
+    // Read first: a failure leaves the grid as it was.
+    QList<ListRow> rows = viewRows();
+    const std::optional<ListRow> chosen = currentRow();
+    QScrollBar *scroll = m_grid->verticalScrollBar();
+    const int position = scroll->value();
+    m_model->setRows(std::move(rows));
+    if (chosen) {
+        const int row = m_model->rowOf(chosen->dbase, chosen->dbid);
+        if (row >= 0) {
+            // Selecting must not scroll now, nor later when a hidden grid is shown.
+            const bool autoScroll = m_grid->hasAutoScroll();
+            m_grid->setAutoScroll(false);
+            m_grid->setCurrentIndex(m_grid->model()->index(row, 0));
+            m_grid->setAutoScroll(autoScroll);
+        }
+    }
+    m_grid->doItemsLayout();
+    scroll->setValue(position);
+}
+
+void ReminderListPanel::resume()
+{
+    m_suspended = false;
+    switch (std::exchange(m_pending, Pending::Nothing)) {
+    case Pending::Rebuild:
+        build();
+        break;
+    case Pending::Refresh:
+        refresh();
+        break;
+    case Pending::Nothing:
+        break;
+    }
+}
+
+void ReminderListPanel::selectReminder(ReminderTable table, qint64 id)
+{
+    const int row = m_model->rowOf(table, id);
+    if (row >= 0)
+        m_grid->setCurrentIndex(m_grid->model()->index(row, 0));
 }
 
 void ReminderListPanel::lblSort_Click(int index)
@@ -189,7 +270,7 @@ bool ReminderListPanel::eventFilter(QObject *watched, QEvent *event)
             requestIfRows(&ReminderListPanel::editRequested);
             return true;
         }
-        if (plain && key->key() == Qt::Key_R) {
+        if (plain && (key->key() == Qt::Key_R || key->key() == Qt::Key_Delete)) {
             requestIfRows(&ReminderListPanel::removeRequested);
             return true;
         }

@@ -27,13 +27,24 @@ public:
 
     // Empties the grid, remembers the view, fills the grid with the view's rows (sorted by
     // sortAfter unless it is empty) and sets the caption. Throws StoreError; the grid then stays
-    // empty.
+    // empty. While suspended only the view, sort and caption change; the grid is built on resume.
     void setList(const QString &selection, const QString &sortAfter);
+    // Lists the remembered view again in its sort, keeping the scroll position and the selected
+    // reminder (by its key; no selection when it is gone). The focus stays where it is. Throws
+    // StoreError; the grid then keeps its rows. While suspended it only notes that it is due.
+    void refresh();
+    // A suspended panel reads nothing from the store (its window is hidden); resuming builds
+    // what was asked for meanwhile, once. resume() throws StoreError as setList() does.
+    void suspend() { m_suspended = true; }
+    void resume();
+    // Selects the row of this reminder when the view lists it; the view's scroll follows.
+    void selectReminder(ReminderTable table, qint64 id);
     // The header click: marks header index green and the others black, re-lists the remembered
     // view sorted by that column, and asks for the list panel to be shown.
     void lblSort_Click(int index);
 
     QString view() const { return m_view; }
+    QString sortAfter() const { return m_sortAfter; }
     QString caption() const { return m_caption; }
 
     std::optional<ListRow> currentRow() const;
@@ -51,7 +62,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class Pending { Nothing, Refresh, Rebuild };
+
     void setColumnWidths();
+    void build();
+    QList<ListRow> viewRows() const;
     void headerClicked(int index);
     void requestIfRows(void (ReminderListPanel::*signal)());
 
@@ -62,5 +77,8 @@ private:
     QPushButton *m_edit;
     QPushButton *m_remove;
     QString m_view;
+    QString m_sortAfter;
     QString m_caption;
+    bool m_suspended = false;
+    Pending m_pending = Pending::Nothing;
 };

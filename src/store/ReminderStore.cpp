@@ -369,3 +369,25 @@ SqlCipherDatabase &ReminderStore::connection()
 {
     return *m_impl->m_db;
 }
+
+void ReminderStore::restore(const Reminder &row)
+{
+    m_impl->guarded([&] {
+        SqlCipherStatement statement = m_impl->m_db->prepare(Statements::restore(row.table));
+        // The values go back as they were read, unreadable times included.
+        statement.bind(1, row.showName);
+        statement.bind(2, row.channel);
+        statement.bind(3, row.duration);
+        statement.bind(4, row.startTime);
+        statement.bind(5, static_cast<qint64>(row.remind));
+        statement.bind(6, row.sound);
+        statement.bind(7, row.id);
+        if (row.table == ReminderTable::JustOnce) {
+            statement.bind(8, row.startDate);
+        } else {
+            for (std::size_t i = 0; i < row.days.size(); ++i)
+                statement.bind(8 + static_cast<int>(i), static_cast<qint64>(row.days[i] ? 1 : 0));
+        }
+        statement.run();
+    });
+}

@@ -46,6 +46,9 @@ public:
     // Changes name, channel, duration, start, remind and sound; never the date or the days.
     void update(ReminderTable table, qint64 id, const ReminderFields &fields);
     void remove(ReminderTable table, qint64 id);
+    // Puts a removed row back under its old key with every value it held (undo of a removal).
+    // Throws StoreError, changing nothing, when a row with that key exists.
+    void restore(const Reminder &row);
 
     // The open file, for subsystems that keep tables of their own in it (TV listing follow
     // rules). They use the same connection, so their transactions can hold the store's writes.

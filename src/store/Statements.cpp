@@ -106,3 +106,19 @@ QString Statements::remove(ReminderTable table)
 {
     return QStringLiteral("DELETE FROM %1 WHERE ID=?1").arg(tableName(table));
 }
+
+QString Statements::restore(ReminderTable table)
+{
+    const QString columns = QStringLiteral("ShowName,Channel,Duration,StartTime,Remind,Sound,ID");
+    const QString values = QStringLiteral("?1,?2,?3,?4,?5,?6,?7");
+    if (table == ReminderTable::JustOnce)
+        return QStringLiteral("INSERT INTO tblJustOnce(%1,StartDate) VALUES(%2,?8)").arg(columns, values);
+    QStringList days;
+    QStringList dayValues;
+    for (int i = 0; i < 7; ++i) {
+        days << weekdayColumn(i);
+        dayValues << QStringLiteral("?%1").arg(8 + i);
+    }
+    return QStringLiteral("INSERT INTO tblWeekly(%1,%2) VALUES(%3,%4)")
+        .arg(columns, days.join(QLatin1Char(',')), values, dayValues.join(QLatin1Char(',')));
+}

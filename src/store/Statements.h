@@ -34,5 +34,8 @@ QString insertWeekly(const std::array<bool, 7> &days);
 QString update(ReminderTable table);
 // ?1 = ID.
 QString remove(ReminderTable table);
+// A removed row put back under its old key: ?1 .. ?6 as for inserts, ?7 = ID, then ?8 the date
+// of a one-off row, or ?8 .. ?14 the weekday columns of a weekly row, Monday first.
+QString restore(ReminderTable table);
 
 } // namespace Statements

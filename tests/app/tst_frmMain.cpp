@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "store/ReminderStore.h"
 #include "platform/SettingsStore.h"
+#include "popup/PopUpWindows.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"
 
@@ -43,9 +44,18 @@ private slots:
     void editLoadsTheCurrentRowAndSaveReturnsToTheList();
     void emptyGridIgnoresEditAndRemove();
     void keyboardReachesPanelsAndCommands();
+    void alertLeavesThePanelInFrontAlone_data();
+    void alertLeavesThePanelInFrontAlone();
+    void alertRefreshesTheListInPlace();
+    void hiddenWindowBuildsItsListWhenShown();
+    void removeCanBeUndone();
+    void exitClosesOpenAlertsAtOnce();
 
 private:
     QString databasePath() const;
+    // Moves the test clock to the time and lets the window's clock tick once.
+    void tickAt(frmMain &window, const QTime &time);
+    void showActive(frmMain &window);
     void addShows(const QStringList &names);
     QGroupBox *visiblePanel(frmMain &window) const;
 
@@ -351,6 +361,174 @@ void tst_frmMain::keyboardReachesPanelsAndCommands()
     QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(boxes.shown().size(), 1);
     QCOMPARE(boxes.shown().first().title, QStringLiteral("Exit Showbell?"));
+}
+
+void tst_frmMain::tickAt(frmMain &window, const QTime &time)
+{
+    m_clock->set(QDateTime(QDate(2026, 12, 14), time));
+    window.tmrClock_Timer();
+}
+
+void tst_frmMain::showActive(frmMain &window)
+{
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void tst_frmMain::alertLeavesThePanelInFrontAlone_data()
+{
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("new reminder") << "Ctrl+N" << 1 << "txtNewName";
+    QTest::newRow("edit") << "E" << 2 << "txtEditName";
+    QTest::newRow("settings") << "Ctrl+," << 3 << "chkSettingsAutoRun";
+}
+
+// An alert at 21:25 while the user works on a panel: no panel switch, no focus move, and the
+// keys typed after it reach the field, not the grid (where R would remove a reminder).
+void tst_frmMain::alertLeavesThePanelInFrontAlone()
+{
+    QFETCH(QString, shortcut);
+    QFETCH(int, panel);
+    QFETCH(QString, field);
+    addShows({QStringLiteral("first"), QStringLiteral("second")});
+    MessageBoxRecorder boxes;
+    frmMain window;
+    QVERIFY(window.Initialize());
+    showActive(window);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(shortcut));
+    QCOMPARE(visiblePanel(window)->objectName(), QStringLiteral("ContentFrames%1").arg(panel));
+    QWidget *focus = QApplication::focusWidget();
+    QCOMPARE(focus->objectName(), field);
+    auto *name = qobject_cast<QLineEdit *>(focus);
+    if (name) {
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Morn"));
+    }
+
+    const int popupsBefore = PopUpWindows::instance().openCount();
+    tickAt(window, QTime(21, 25));
+    QCOMPARE(PopUpWindows::instance().openCount(), popupsBefore + 1);
+
+    QCOMPARE(visiblePanel(window)->objectName(), QStringLiteral("ContentFrames%1").arg(panel));
+    QCOMPARE(QApplication::focusWidget(), focus);
+    if (name) {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ing r"));
+        QCOMPARE(name->text(), QStringLiteral("Morning r"));
+    }
+    QCOMPARE(ReminderStore::open(databasePath(), QStringLiteral("qerdamp"), Clock::current())->allWeekly().size(), 2);
+    QVERIFY(boxes.shown().isEmpty());
+}
+
+// The list in front keeps the user's view, sort and chosen row through an alert, so Remove
+// takes the reminder the user chose, not the one that just alerted.
+void tst_frmMain::alertRefreshesTheListInPlace()
+{
+    addShows({QStringLiteral("delta"), QStringLiteral("alpha"), QStringLiteral("charlie"), QStringLiteral("bravo")});
+    MessageBoxRecorder boxes;
+    frmMain window;
+    QVERIFY(window.Initialize());
+    showActive(window);
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+    window.lblSort_Click(2);
+    auto *grid = window.findChild<QTableView *>(QStringLiteral("lstReminders"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(2, 0));
+    QCOMPARE(grid->currentIndex().data().toString(), QStringLiteral("09:32 pm")); // charlie
+
+    tickAt(window, QTime(21, 25)); // delta's alert
+    QCOMPARE(visiblePanel(window)->title(), QStringLiteral(" All Reminders... "));
+    QCOMPARE(gridNames(window), QStringList({"Alpha", "Bravo", "Charlie", "Delta"}));
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(grid->currentIndex().row(), 2);
+
+    QTest::keyClick(grid, Qt::Key_R);
+    QCOMPARE(gridNames(window), QStringList({"Alpha", "Bravo", "Delta"}));
+    QStringList stored;
+    for (const Reminder &row : ReminderStore::open(databasePath(), QStringLiteral("qerdamp"), Clock::current())->allWeekly())
+        stored << row.showName;
+    QCOMPARE(stored, QStringList({"delta", "alpha", "bravo"}));
+}
+
+// Nothing is read while the window is hidden; shown again, the list comes back once, in the
+// view and sort the user left, with new rows in it.
+void tst_frmMain::hiddenWindowBuildsItsListWhenShown()
+{
+    addShows({QStringLiteral("delta"), QStringLiteral("alpha")});
+    MessageBoxRecorder boxes;
+    frmMain window;
+    QVERIFY(window.Initialize());
+    window.setList(QStringLiteral("list all"), true, QString());
+    window.lblSort_Click(2);
+    auto *grid = window.findChild<QTableView *>(QStringLiteral("lstReminders"));
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    window.hide();
+    addShows({QStringLiteral("bravo")});
+    QSignalSpy resets(grid->model(), &QAbstractItemModel::modelReset);
+    tickAt(window, QTime(21, 25));
+    tickAt(window, QTime(21, 26));
+    QCOMPARE(resets.size(), 0);
+
+    window.show();
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(visiblePanel(window)->title(), QStringLiteral(" All Reminders... "));
+    QCOMPARE(gridNames(window), QStringList({"Alpha", "Bravo", "Delta"}));
+    QCOMPARE(grid->currentIndex().data(Qt::DisplayRole).toString(), QStringLiteral("09:30 pm")); // delta
+}
+
+// Remove (here R in the grid) goes at once and offers its undo in the status line for ten
+// seconds; Ctrl+Z puts the row back, except in a text field, where it undoes typing.
+void tst_frmMain::removeCanBeUndone()
+{
+    addShows({QStringLiteral("first"), QStringLiteral("second")});
+    MessageBoxRecorder boxes;
+    frmMain window;
+    QVERIFY(window.Initialize());
+    showActive(window);
+    window.setList(QStringLiteral("list all"), true, QString());
+    auto *grid = window.findChild<QTableView *>(QStringLiteral("lstReminders"));
+    auto *status = window.findChild<QLabel *>(QStringLiteral("lblStatus"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QTest::keyClick(grid, Qt::Key_R);
+    QCOMPARE(gridNames(window), QStringList({"First"}));
+    QCOMPARE(status->text(), QStringLiteral("Removed second. Undo with Ctrl+Z"));
+    tickAt(window, QTime(21, 24, 59));
+    QCOMPARE(status->text(), QStringLiteral("Removed second. Undo with Ctrl+Z"));
+
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(gridNames(window), QStringList({"First", "Second"}));
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QVERIFY(boxes.shown().isEmpty());
+
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QCOMPARE(gridNames(window), QStringList({"First"}));
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    auto *name = window.findChild<QLineEdit *>(QStringLiteral("txtNewName"));
+    QCOMPARE(QApplication::focusWidget(), name);
+    QTest::keyClicks(name, QStringLiteral("abc"));
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(ReminderStore::open(databasePath(), QStringLiteral("qerdamp"), Clock::current())->allWeekly().size(), 1);
+
+    // Ten seconds on, the clock is back in the status line.
+    tickAt(window, QTime(21, 25, 9));
+    QVERIFY2(status->text().contains(QStringLiteral("2026")), qPrintable(status->text()));
+}
+
+// Exit while an alert is open ends everything at once: the popups close with the program.
+void tst_frmMain::exitClosesOpenAlertsAtOnce()
+{
+    addShows({QStringLiteral("first")});
+    MessageBoxRecorder boxes(MessageBox::Answer::Yes);
+    frmMain window;
+    QVERIFY(window.Initialize());
+    tickAt(window, QTime(21, 25));
+    QVERIFY(PopUpWindows::instance().openCount() > 0);
+    window.btnExit_Click();
+    QCOMPARE(PopUpWindows::instance().openCount(), 0);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(tst_frmMain)

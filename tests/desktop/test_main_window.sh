@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The main window and its notification-area icon on a real desktop: the icon appears, toggles
 # the window, opens its menu; a second start ends at once; the caption drags the window and a
-# button does not; the exit question.
+# button does not; the exit question, also with an alert open.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/desktop.sh"
@@ -126,21 +126,14 @@ main_shown || fail "answering No hid the window"
 [ "$(tray_icons)" -eq 1 ] || fail "answering No removed the icon"
 pass "exit answered No changes nothing"
 
-# At 21:25 on the program's clock the 21:30 show's alert comes up. An open alert keeps the
-# program running after the window has closed, until the alert is closed too.
+# At 21:25 on the program's clock the 21:30 show's alert comes up. Exit with the alert still
+# open ends everything at once: the alert closes, the icon goes, the process ends.
 wait_for "the alert of 21:25" 40 xdotool search --onlyvisible --name '^evening news$'
-popup=$(xdotool search --onlyvisible --name '^evening news$' | head -1)
 menu_choose 5
 wait_for "the exit question" 5 xdotool search --name "Exit Showbell\?"
 xdotool key Return
-wait_for "the window to close" 10 main_hidden
-sleep 1
-kill -0 $app 2>/dev/null || fail "the program ended while its alert was still open"
-pass "exit answered Yes closes the window; the open alert keeps the program running"
-
-eval "$(xdotool getwindowgeometry --shell "$popup")"
-xdotool mousemove $((X + 215)) $((Y + 12)) click 1   # the alert's close button
 wait_for "the program to end" 10 bash -c "! kill -0 $app"
 wait $app || fail "the program ended with status $?"
+[ -z "$(xdotool search --onlyvisible --name '^evening news$' 2>/dev/null)" ] || fail "the alert stayed after exit"
 [ "$(tray_icons)" -eq 0 ] || fail "the icon stayed after exit"
-pass "closing the last alert ends the program and removes the icon"
+pass "exit with an alert open ends the program at once, the alert and the icon with it"

@@ -6,7 +6,9 @@
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -172,6 +174,83 @@ private slots:
         QCOMPARE(m_panel->rowCount(), 0);
     }
 
+    // An alert's refresh: the view, its sort, the scroll position and the chosen reminder stay,
+    // wherever that reminder now sorts; rows added or gone meanwhile show.
+    void refresh_keepsViewSortScrollAndTheChosenReminder()
+    {
+        for (int i = 0; i < 30; ++i)
+            m_store->insertDaily(fields(QStringLiteral("show %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("7"),
+                                        QStringLiteral("10:00")), 2);
+        m_panel->resize(400, 200);
+        m_panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+        m_panel->setList(QStringLiteral("list all"), QString());
+        m_panel->lblSort_Click(2);
+        grid()->setCurrentIndex(grid()->model()->index(20, 0));
+        const ListRow chosen = *m_panel->currentRow();
+        grid()->verticalScrollBar()->setValue(12);
+        QWidget *focusBefore = QApplication::focusWidget();
+
+        // A name that now sorts first moves the chosen row one down.
+        m_store->insertDaily(fields(QStringLiteral("aaa"), QStringLiteral("7"), QStringLiteral("10:00")), 2);
+        m_panel->refresh();
+
+        QCOMPARE(m_panel->view(), QStringLiteral("list all"));
+        QCOMPARE(m_panel->sortAfter(), QStringLiteral("ShowName ASC"));
+        QCOMPARE(names().first(), QStringLiteral("Aaa"));
+        QCOMPARE(m_panel->currentRow()->dbid, chosen.dbid);
+        QCOMPARE(grid()->currentIndex().row(), 21);
+        QCOMPARE(grid()->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(grid()->verticalScrollBar()->value(), 12);
+        QCOMPARE(QApplication::focusWidget(), focusBefore);
+
+        // The chosen reminder is gone: nothing is selected, so no command can hit another row.
+        m_store->remove(chosen.dbase, chosen.dbid);
+        m_panel->refresh();
+        QVERIFY(!m_panel->currentRow());
+        QVERIFY(grid()->selectionModel()->selectedRows().isEmpty());
+        QCOMPARE(m_panel->rowCount(), 34);
+
+        // A failing read leaves the grid as it was.
+        SqlCipherDatabase(m_dir->filePath(QStringLiteral("Showbell.dat")), key, SqlCipherDatabase::Mode::ExistingFile)
+            .execute(QStringLiteral("DROP TABLE tblWeekly"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, m_panel->refresh());
+        QCOMPARE(m_panel->rowCount(), 34);
+    }
+
+    // A hidden window's list reads nothing; shown again, it is built once, in the view and sort
+    // asked for meanwhile.
+    void suspended_readsNothingAndResumeBuildsOnce()
+    {
+        m_panel->setList(QStringLiteral("list todays"), QString());
+        QCOMPARE(m_panel->rowCount(), 2);
+        QSignalSpy resets(grid()->model(), &QAbstractItemModel::modelReset);
+        m_panel->suspend();
+        m_store->insertDaily(fields(QStringLiteral("added"), QStringLiteral("7"), QStringLiteral("22:00")), 0);
+        m_panel->refresh();
+        m_panel->setList(QStringLiteral("list all"), QString());
+        m_panel->lblSort_Click(2);
+        m_panel->refresh();
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(m_panel->rowCount(), 2);
+        QCOMPARE(m_panel->caption(), QStringLiteral(" All Reminders... "));
+
+        m_panel->resume();
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(names(), (QStringList{"Added", "Cartoons", "Film", "News", "The Late Show"}));
+        QCOMPARE(m_panel->currentRow()->showName, QStringLiteral("added"));
+
+        // Only refreshes asked for while hidden keep the chosen row.
+        grid()->setCurrentIndex(grid()->model()->index(3, 0));
+        m_panel->suspend();
+        m_panel->refresh();
+        m_panel->resume();
+        QCOMPARE(resets.size(), 2);
+        QCOMPARE(m_panel->currentRow()->showName, QStringLiteral("news"));
+        m_panel->resume();
+        QCOMPARE(resets.size(), 2);
+    }
+
     void editAndRemoveKeys_needRows()
     {
         QSignalSpy edits(m_panel.get(), &ReminderListPanel::editRequested);
@@ -200,6 +279,8 @@ private slots:
         QCOMPARE(removes.size(), 1);
         remove->click();
         QCOMPARE(removes.size(), 2);
+        QTest::keyClick(grid(), Qt::Key_Delete);
+        QCOMPARE(removes.size(), 3);
     }
 };
 
