@@ -5,11 +5,15 @@
 #include "platform/AppFacts.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/InstanceLock.h"
+#include "platform/PrivateFiles.h"
 
 #include <QApplication>
 
 int modLoader::Main(int argc, char *argv[])
 {
+    // Before anything is created: the reminders, the settings (which may hold the database key)
+    // and everything else Showbell writes are for the user alone.
+    PrivateFiles::restrictNewFiles();
     preferX11WhenAvailable();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppFacts::title));

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RegistryIniFile.h"
 
-#include <QDir>
+#include "platform/PrivateFiles.h"
+
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtEndian>
 
@@ -108,8 +107,6 @@ bool RegistryIniFile::load()
 
 bool RegistryIniFile::save() const
 {
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        return false;
     QByteArray text;
     for (const Section &section : m_sections) {
         if (!text.isEmpty())
@@ -118,11 +115,7 @@ bool RegistryIniFile::save() const
         for (const Entry &entry : section.entries)
             text += encode(entry.name).toLatin1() + '=' + entry.stored.toLatin1() + '\n';
     }
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text);
-    return file.commit();
+    return PrivateFiles::writeFile(m_path, text);
 }
 
 bool RegistryIniFile::hasSection(const QString &section) const

@@ -21,7 +21,7 @@ public:
 
     // A missing file reads as empty; false when the file is there but cannot be read.
     bool load();
-    // Writes the whole file atomically; false when it cannot.
+    // Writes the whole file atomically (a new file for its owner only); false when it cannot.
     bool save() const;
 
     bool hasSection(const QString &section) const;
