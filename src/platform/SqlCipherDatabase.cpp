@@ -5,10 +5,13 @@
 #include "platform/SqlCipherError.h"
 
 #include <QDate>
+#include <QFile>
 #include <QTime>
-#include <optional>
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <sqlite3.h>
+#include <thread>
 
 namespace {
 
@@ -68,8 +71,18 @@ void sqlDateDiff(sqlite3_context *context, int, sqlite3_value **argv)
 
 SqlCipherDatabase::SqlCipherDatabase(const QString &path, const QString &key, Mode mode)
 {
+    if (mode == Mode::CreateFile) {
+        // Made private before the engine opens it: the engine would make it readable by all, and
+        // its journals take the database file's mode.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            && !file.exists())
+            throw SqlCipherError(SQLITE_CANTOPEN, file.errorString());
+    }
     const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::CreateFile ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_busy_handler(m_db, &SqlCipherDatabase::waitForLock, this);
     if (rc == SQLITE_OK && !key.isEmpty()) {
         const QByteArray keyBytes = key.toUtf8();
         rc = sqlite3_key(m_db, keyBytes.constData(), static_cast<int>(keyBytes.size()));
@@ -98,6 +111,31 @@ bool SqlCipherDatabase::isReadOnly() const
     return sqlite3_db_readonly(m_db, "main") == 1;
 }
 
+void SqlCipherDatabase::setLockWait(std::chrono::milliseconds wait)
+{
+    m_lockWait = wait;
+}
+
+void SqlCipherDatabase::setLockDeadline(std::optional<QDeadlineTimer> deadline)
+{
+    m_sharedDeadline = deadline;
+}
+
+// Called by the engine while another connection holds a lock this one needs; attempt is 0 at
+// the first call for each lock. Returning 0 lets the statement fail as busy.
+int SqlCipherDatabase::waitForLock(void *self, int attempt)
+{
+    auto *db = static_cast<SqlCipherDatabase *>(self);
+    if (attempt == 0)
+        db->m_statementDeadline = QDeadlineTimer(db->m_lockWait);
+    const QDeadlineTimer &deadline = db->m_sharedDeadline ? *db->m_sharedDeadline : db->m_statementDeadline;
+    const qint64 left = deadline.remainingTime();
+    if (left == 0)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp<qint64>(left, 1, 10)));
+    return 1;
+}
+
 SqlCipherStatement SqlCipherDatabase::prepare(const QString &sql)
 {
     return SqlCipherStatement(m_db, sql);
@@ -124,11 +162,35 @@ int SqlCipherDatabase::changes() const
     return sqlite3_changes(m_db);
 }
 
-bool SqlCipherDatabase::hasTable(const QString &name)
+QStringList SqlCipherDatabase::columns(const QString &table)
 {
-    SqlCipherStatement statement = prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?"));
-    statement.bind(1, name);
-    return statement.step();
+    // A pragma takes no bound values: the name is quoted as an identifier.
+    QString quoted = table;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    SqlCipherStatement statement = prepare(QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted));
+    // Rows are (cid, name, type, ...); a missing table gives no rows and no column names.
+    QStringList result;
+    while (statement.step())
+        result << statement.text(1);
+    return result;
+}
+
+void SqlCipherDatabase::tryChange()
+{
+    const qint64 version = [this] {
+        SqlCipherStatement read = prepare(QStringLiteral("PRAGMA user_version"));
+        read.step();
+        return read.integer(0);
+    }();
+    execute(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        // Writing the same number still writes the page, which opens the journal.
+        execute(QStringLiteral("PRAGMA user_version=%1").arg(version));
+    } catch (const SqlCipherError &) {
+        execute(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+    execute(QStringLiteral("ROLLBACK"));
 }
 
 void SqlCipherDatabase::registerClockFunctions(const Clock &clock)

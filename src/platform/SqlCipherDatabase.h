@@ -3,7 +3,11 @@
 
 #include "platform/SqlCipherStatement.h"
 
+#include <QDeadlineTimer>
 #include <QString>
+#include <QStringList>
+#include <chrono>
+#include <optional>
 
 class Clock;
 struct sqlite3;
@@ -16,7 +20,8 @@ public:
     enum class Mode { ExistingFile, CreateFile };
 
     // Throws SqlCipherError when the engine cannot open the path. An empty key opens a plain,
-    // unencrypted file (public caches) through the same engine.
+    // unencrypted file (public caches) through the same engine. CreateFile makes the file
+    // readable and writable by its owner only, whatever the umask.
     SqlCipherDatabase(const QString &path, const QString &key, Mode mode);
     ~SqlCipherDatabase();
     SqlCipherDatabase(const SqlCipherDatabase &) = delete;
@@ -27,12 +32,23 @@ public:
     void verifyKey();
     bool isReadOnly() const;
 
+    // How long each statement waits for a lock another connection holds before it fails as busy
+    // (SqlCipherError::isBusy()); no wait until set.
+    void setLockWait(std::chrono::milliseconds wait);
+    // While set, every wait ends at this deadline instead: one budget shared by a run of
+    // statements. nullopt goes back to the wait per statement.
+    void setLockDeadline(std::optional<QDeadlineTimer> deadline);
+
     SqlCipherStatement prepare(const QString &sql);
     // Runs statements without parameters (schema, transactions).
     void execute(const QString &sql);
     qint64 lastInsertId() const;
     int changes() const;
-    bool hasTable(const QString &name);
+    // The column names of a table; empty when there is no such table.
+    QStringList columns(const QString &table);
+    // Starts a change and takes it back, so that a file whose journal (created beside it for
+    // every change) cannot be made is found before anything is saved. Throws SqlCipherError.
+    void tryChange();
 
     // Registers NOW() ('yyyy-MM-dd HH:mm:ss' from clock) and DATEDIFF('n', a, b): the minute
     // boundaries from a to b, seconds ignored, negative when b is earlier; a and b are
@@ -40,5 +56,10 @@ public:
     void registerClockFunctions(const Clock &clock);
 
 private:
+    static int waitForLock(void *self, int attempt);
+
     sqlite3 *m_db = nullptr;
+    std::chrono::milliseconds m_lockWait{0};
+    std::optional<QDeadlineTimer> m_sharedDeadline;
+    QDeadlineTimer m_statementDeadline;
 };

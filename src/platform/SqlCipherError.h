@@ -18,6 +18,8 @@ public:
     QString message() const { return QString::fromStdString(what()); }
     // The file is not a database, or the key does not decrypt it.
     bool isNotADatabase() const;
+    // Another connection held a lock for longer than this one waits.
+    bool isBusy() const;
 
 private:
     int m_code;

@@ -3,6 +3,7 @@
 
 #include "platform/Clock.h"
 #include "platform/DataPaths.h"
+#include "platform/PrivateFiles.h"
 #include "platform/SqlCipherDatabase.h"
 #include "platform/SqlCipherError.h"
 #include "store/Statements.h"
@@ -29,6 +30,15 @@ StoreError openError(const QString &path, const QString &reason)
 {
     return StoreError(QStringLiteral("The reminder database \"%1\" cannot be opened: %2")
                           .arg(QDir::toNativeSeparators(path), reason));
+}
+
+// The engine's reason, or for a lock that outlasted the wait, what the user can do about it.
+QString reason(const SqlCipherError &error)
+{
+    if (error.isBusy())
+        return QStringLiteral("another program is using the file and kept it locked while Showbell waited. "
+                              "Nothing was changed; try again when that program has finished with it.");
+    return error.message();
 }
 
 // Column positions of one result, looked up once per statement.
@@ -115,6 +125,9 @@ public:
 
     StoreError rejected(const SqlCipherError &error) const
     {
+        if (error.isBusy())
+            return StoreError(QStringLiteral("The reminder database \"%1\" is busy: %2")
+                                  .arg(QDir::toNativeSeparators(m_path), reason(error)));
         return StoreError(QStringLiteral("The reminder database \"%1\" rejected a statement: %2")
                               .arg(QDir::toNativeSeparators(m_path), error.message()));
     }
@@ -183,19 +196,57 @@ public:
 
 namespace {
 
-// Gives the file both tables when it holds none (a new or empty database); a database with other
-// contents is not ours and is left alone.
-void ensureTables(SqlCipherDatabase &db, const QString &path)
+// Every change needs a journal file created beside the database. A folder that does not allow
+// it would let the file open and then fail every save, so it is refused here.
+void checkChangesCanBeSaved(SqlCipherDatabase &db, const QString &path)
 {
-    const bool justOnce = db.hasTable(QStringLiteral("tblJustOnce"));
-    const bool weekly = db.hasTable(QStringLiteral("tblWeekly"));
-    if (justOnce && weekly)
+    // Open at once, not after the wait for a save: a lock held by another program leaves the
+    // question open, and saves report their own failures.
+    db.setLockDeadline(QDeadlineTimer(std::chrono::milliseconds(500)));
+    try {
+        db.tryChange();
+    } catch (const SqlCipherError &error) {
+        db.setLockDeadline(std::nullopt);
+        if (error.isBusy())
+            return;
+        throw openError(path, QStringLiteral("the journal file that every change needs cannot be created in its "
+                                             "folder \"%1\" (%2), so no change could be saved.")
+                                  .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), error.message()));
+    }
+    db.setLockDeadline(std::nullopt);
+}
+
+// Checks, before anything is written, that the file holds both tables with every column the
+// statements use, or nothing at all (a new or empty database, which then gets both tables); a
+// database with other contents is not ours and is left alone. Then makes sure a change can be
+// saved at all.
+void prepareTables(SqlCipherDatabase &db, const QString &path)
+{
+    const QStringList justOnce = db.columns(tableName(ReminderTable::JustOnce));
+    const QStringList weekly = db.columns(tableName(ReminderTable::Weekly));
+    bool empty = false;
+    if (justOnce.isEmpty() || weekly.isEmpty()) {
+        SqlCipherStatement count = db.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        count.step();
+        if (count.integer(0) != 0)
+            throw openError(path, QStringLiteral("it is not a Showbell database (the table %1 is missing).")
+                                      .arg(tableName(justOnce.isEmpty() ? ReminderTable::JustOnce : ReminderTable::Weekly)));
+        empty = true;
+    }
+    const auto checkColumns = [&path](ReminderTable table, const QStringList &present) {
+        for (const QString &column : Statements::usedColumns(table)) {
+            if (!present.contains(column, Qt::CaseInsensitive))
+                throw openError(path, QStringLiteral("the table %1 has no column %2, which Showbell needs.")
+                                          .arg(tableName(table), column));
+        }
+    };
+    if (!empty) {
+        checkColumns(ReminderTable::JustOnce, justOnce);
+        checkColumns(ReminderTable::Weekly, weekly);
+    }
+    checkChangesCanBeSaved(db, path);
+    if (!empty)
         return;
-    SqlCipherStatement count = db.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    count.step();
-    if (count.integer(0) != 0)
-        throw openError(path, QStringLiteral("it is not a Showbell database (the table %1 is missing).")
-                                  .arg(justOnce ? QStringLiteral("tblWeekly") : QStringLiteral("tblJustOnce")));
     db.execute(QStringLiteral("BEGIN"));
     try {
         db.execute(Statements::createJustOnce());
@@ -207,42 +258,58 @@ void ensureTables(SqlCipherDatabase &db, const QString &path)
     }
 }
 
-std::unique_ptr<SqlCipherDatabase> openExisting(const QString &path, const QString &key)
+std::unique_ptr<SqlCipherDatabase> connect(const QString &path, const QString &key, SqlCipherDatabase::Mode mode)
+{
+    auto db = std::make_unique<SqlCipherDatabase>(path, key, mode);
+    db->setLockWait(ReminderStore::lockWait);
+    return db;
+}
+
+std::unique_ptr<SqlCipherDatabase> openExisting(const QString &path, const QStringList &keys)
 {
     const QFileInfo info(path);
     if (info.isDir())
         throw openError(path, QStringLiteral("it is a folder, not a file."));
     if (!info.isReadable())
         throw openError(path, QStringLiteral("the file cannot be read (permission denied)."));
-    std::unique_ptr<SqlCipherDatabase> db;
     try {
-        db = std::make_unique<SqlCipherDatabase>(path, key, SqlCipherDatabase::Mode::ExistingFile);
-        if (db->isReadOnly())
-            throw openError(path, QStringLiteral("the file cannot be written (permission denied)."));
-        db->verifyKey();
-        ensureTables(*db, path);
+        for (const QString &key : keys) {
+            std::unique_ptr<SqlCipherDatabase> db = connect(path, key, SqlCipherDatabase::Mode::ExistingFile);
+            if (db->isReadOnly())
+                throw openError(path, QStringLiteral("the file cannot be written (permission denied)."));
+            try {
+                db->verifyKey();
+            } catch (const SqlCipherError &error) {
+                if (error.isNotADatabase())
+                    continue; // the next key, if any
+                throw;
+            }
+            prepareTables(*db, path);
+            return db;
+        }
     } catch (const SqlCipherError &error) {
-        if (error.isNotADatabase())
-            throw openError(path, QStringLiteral("the password is wrong or the file is not a Showbell database."));
-        throw openError(path, error.message());
+        throw openError(path, reason(error));
     }
-    return db;
+    throw openError(path, QStringLiteral("the password is wrong or the file is not a Showbell database."));
 }
 
 std::unique_ptr<SqlCipherDatabase> createNew(const QString &path, const QString &key)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!PrivateFiles::makeFolder(folder))
         throw openError(path, QStringLiteral("its folder \"%1\" cannot be created.").arg(QDir::toNativeSeparators(folder)));
     try {
-        auto db = std::make_unique<SqlCipherDatabase>(path, key, SqlCipherDatabase::Mode::CreateFile);
+        auto db = connect(path, key, SqlCipherDatabase::Mode::CreateFile);
         db->verifyKey();
-        ensureTables(*db, path);
+        prepareTables(*db, path);
         return db;
     } catch (const SqlCipherError &error) {
         // Leave no half-made file behind, so the next start tries afresh.
         QFile::remove(path);
-        throw openError(path, QStringLiteral("the file cannot be created: %1").arg(error.message()));
+        throw openError(path, QStringLiteral("the file cannot be created: %1").arg(reason(error)));
+    } catch (const StoreError &) {
+        QFile::remove(path);
+        throw;
     }
 }
 
@@ -255,21 +322,42 @@ ReminderStore::ReminderStore(std::unique_ptr<Impl> impl)
 
 ReminderStore::~ReminderStore() = default;
 
-std::unique_ptr<ReminderStore> ReminderStore::open(const QString &path, const QString &key, const Clock &clock)
+std::unique_ptr<ReminderStore> ReminderStore::open(const QString &path, const QStringList &keys, const Clock &clock)
 {
-    if (key.isEmpty())
+    QStringList usable;
+    for (const QString &key : keys) {
+        if (!key.isEmpty() && !usable.contains(key))
+            usable << key;
+    }
+    if (usable.isEmpty())
         throw openError(path, QStringLiteral("no password is set, and the file is never kept unencrypted."));
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (folder.exists() && (!folder.isReadable() || !folder.isExecutable()))
         throw openError(path, QStringLiteral("its folder cannot be read (permission denied)."));
-    std::unique_ptr<SqlCipherDatabase> db = info.exists() ? openExisting(path, key) : createNew(path, key);
+    std::unique_ptr<SqlCipherDatabase> db = info.exists() ? openExisting(path, usable) : createNew(path, usable.first());
     try {
         db->registerClockFunctions(clock);
     } catch (const SqlCipherError &error) {
         throw openError(path, error.message());
     }
     return std::unique_ptr<ReminderStore>(new ReminderStore(std::make_unique<Impl>(std::move(db), path, clock)));
+}
+
+std::unique_ptr<ReminderStore> ReminderStore::open(const QString &path, const QString &key, const Clock &clock)
+{
+    return open(path, QStringList{key}, clock);
+}
+
+ReminderStore::WaitBudget::WaitBudget(ReminderStore &store, std::chrono::milliseconds budget)
+    : m_store(store)
+{
+    m_store.m_impl->m_db->setLockDeadline(QDeadlineTimer(budget));
+}
+
+ReminderStore::WaitBudget::~WaitBudget()
+{
+    m_store.m_impl->m_db->setLockDeadline(std::nullopt);
 }
 
 QString ReminderStore::defaultPath()

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <chrono>
 #include <memory>
 
 class Clock;
@@ -14,13 +16,33 @@ class SqlCipherDatabase;
 
 // The reminder database and every statement the program sends to it. Each method is one
 // statement; every value is a bound parameter. Methods throw StoreError when the engine
-// rejects a statement; a rejected write changes nothing.
+// rejects a statement; a rejected write changes nothing. A statement waits up to lockWait for a
+// lock another program holds on the file, then fails with a message that says so.
 class ReminderStore
 {
 public:
-    // Opens (creating it with both tables when missing) the encrypted file at path with key.
-    // Throws StoreError naming the file and the reason; a file that exists is never changed
-    // when it cannot be opened. "Now" in SQL comes from clock.
+    static constexpr std::chrono::milliseconds lockWait{5000};
+
+    // While one lives, the store's statements together wait at most budget for other programs'
+    // locks, instead of lockWait each: for reads on the window's thread that must not hang it.
+    class WaitBudget
+    {
+    public:
+        WaitBudget(ReminderStore &store, std::chrono::milliseconds budget);
+        ~WaitBudget();
+        WaitBudget(const WaitBudget &) = delete;
+        WaitBudget &operator=(const WaitBudget &) = delete;
+
+    private:
+        ReminderStore &m_store;
+    };
+
+    // Opens (creating it with both tables when missing) the encrypted file at path. An existing
+    // file is tried with each key in turn; a new one gets the first. Refused, with a StoreError
+    // naming the file and the reason: a wrong key, a file that is not a reminder database or
+    // lacks a column the program uses, a file or folder that does not let changes be saved. A
+    // file that exists is never changed when it cannot be opened. "Now" in SQL comes from clock.
+    static std::unique_ptr<ReminderStore> open(const QString &path, const QStringList &keys, const Clock &clock);
     static std::unique_ptr<ReminderStore> open(const QString &path, const QString &key, const Clock &clock);
     virtual ~ReminderStore();
 

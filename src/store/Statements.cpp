@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/Statements.h"
 
-#include <QStringList>
-
 namespace {
 
 QString weekdayColumn(int weekday)
@@ -36,6 +34,20 @@ QString Statements::createWeekly()
     for (const char *day : weekdayColumns)
         sql += QStringLiteral(", %1 INTEGER NOT NULL DEFAULT 0").arg(QLatin1String(day));
     return sql + QLatin1Char(')');
+}
+
+QStringList Statements::usedColumns(ReminderTable table)
+{
+    QStringList columns{QStringLiteral("ID"),        QStringLiteral("ShowName"), QStringLiteral("Channel"),
+                        QStringLiteral("Duration"),  QStringLiteral("StartTime"), QStringLiteral("Remind"),
+                        QStringLiteral("Sound")};
+    if (table == ReminderTable::JustOnce) {
+        columns << QStringLiteral("StartDate");
+    } else {
+        for (const char *day : weekdayColumns)
+            columns << QLatin1String(day);
+    }
+    return columns;
 }
 
 QString Statements::todaysJustOnce()

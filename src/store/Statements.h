@@ -4,6 +4,7 @@
 #include "store/Reminder.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // Every SQL text the program sends, in one place. Values are always positional parameters
@@ -13,6 +14,8 @@ namespace Statements {
 
 QString createJustOnce();
 QString createWeekly();
+// Every column of a table that the statements below read or write.
+QStringList usedColumns(ReminderTable table);
 
 // Today's rows still at least one minute boundary ahead. ?1 = today 'yyyy-MM-dd'.
 QString todaysJustOnce();

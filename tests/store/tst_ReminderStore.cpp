@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SqlCipherDatabase.h"
+#include "platform/SqlCipherError.h"
 #include "store/ReminderStore.h"
+#include "store/Statements.h"
 #include "store/StoreError.h"
 #include "support/FakeClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +56,44 @@ std::array<bool, 7> days(std::initializer_list<int> ticked)
     for (int day : ticked)
         result[static_cast<std::size_t>(day)] = true;
     return result;
+}
+
+int mode(const QString &path)
+{
+    struct stat info{};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+}
+
+// The process umask while this lives.
+class UmaskScope
+{
+public:
+    explicit UmaskScope(mode_t mask)
+        : m_old(::umask(mask))
+    {
+    }
+    ~UmaskScope() { ::umask(m_old); }
+
+private:
+    mode_t m_old;
+};
+
+// Waits until another connection holds a lock that keeps this one from reading.
+bool lockedByAnother(const QString &path)
+{
+    SqlCipherDatabase probe(path, key, SqlCipherDatabase::Mode::ExistingFile);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000) {
+        try {
+            probe.verifyKey();
+        } catch (const SqlCipherError &error) {
+            if (error.isBusy())
+                return true;
+        }
+        QTest::qWait(20);
+    }
+    return false;
 }
 
 } // namespace
@@ -324,6 +367,176 @@ private slots:
         QCOMPARE(m_dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
         if (kind == QLatin1String("wrong key"))
             QCOMPARE(names(openStore()->allWeekly()), QStringList{"Mine"});
+    }
+
+    // A save while another program holds the file waits for it a few seconds; one that waits in
+    // vain says why and changes nothing.
+    void saveUnderALock_waitsThenReportsClearly()
+    {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+        if (tool.isEmpty())
+            QSKIP("the sqlcipher tool is not installed (scripts/install-deps.sh installs it)");
+        auto store = openStore();
+
+        // The tool holds a transaction for two seconds, as a user at its prompt would (and waits
+        // for the probe's brief reads before it takes its lock).
+        QProcess holder;
+        holder.start(QStringLiteral("bash"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("{ printf \".timeout 5000\\nPRAGMA key='qerdamp';\\nBEGIN EXCLUSIVE;\\nSELECT count(*) FROM tblWeekly;\\n\"; "
+                                     "sleep 2; printf 'COMMIT;\\n'; } | \"$0\" -batch \"$1\""),
+                      tool, m_path});
+        QVERIFY(lockedByAnother(m_path));
+        QElapsedTimer waited;
+        waited.start();
+        store->insertJustOnce(fields(QStringLiteral("Waited")), monday);
+        QVERIFY2(waited.elapsed() > 200, qPrintable(QString::number(waited.elapsed())));
+        QVERIFY(holder.waitForFinished(10000));
+        QCOMPARE(names(store->allJustOnce()), QStringList{"Waited"});
+
+        // A second connection that keeps its lock: the save gives up after the wait.
+        SqlCipherDatabase other(m_path, key, SqlCipherDatabase::Mode::ExistingFile);
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        waited.restart();
+        try {
+            store->insertJustOnce(fields(QStringLiteral("Refused")), monday);
+            QFAIL("saved under a lock");
+        } catch (const StoreError &error) {
+            QVERIFY2(error.message().contains(m_path) && error.message().contains(QStringLiteral("another program"))
+                         && error.message().contains(QStringLiteral("Nothing was changed")),
+                     qPrintable(error.message()));
+        }
+        QVERIFY(waited.elapsed() >= ReminderStore::lockWait.count() - 100);
+        other.execute(QStringLiteral("COMMIT"));
+        QCOMPARE(names(store->allJustOnce()), QStringList{"Waited"});
+    }
+
+    void tableLackingAColumn_isRefusedUntouched_data()
+    {
+        QTest::addColumn<bool>("weekly");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("one-off without StartDate") << false << "StartDate";
+        QTest::newRow("one-off without Remind") << false << "Remind";
+        QTest::newRow("weekly without Sunday") << true << "Sunday";
+        QTest::newRow("weekly without Sound") << true << "Sound";
+    }
+    void tableLackingAColumn_isRefusedUntouched()
+    {
+        QFETCH(bool, weekly);
+        QFETCH(QString, column);
+        const ReminderTable table = weekly ? ReminderTable::Weekly : ReminderTable::JustOnce;
+        {
+            SqlCipherDatabase db(m_path, key, SqlCipherDatabase::Mode::CreateFile);
+            const QRegularExpression definition(QStringLiteral(", %1 [^,)]*").arg(column));
+            QString justOnce = Statements::createJustOnce();
+            QString weeklySql = Statements::createWeekly();
+            (weekly ? weeklySql : justOnce).remove(definition);
+            db.execute(justOnce);
+            db.execute(weeklySql);
+            db.execute(QStringLiteral("INSERT INTO %1(ShowName) VALUES('kept')").arg(tableName(table)));
+            QVERIFY(!db.columns(tableName(table)).contains(column));
+        }
+        const QByteArray before = fileBytes(m_path);
+        const QStringList filesBefore = m_dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        try {
+            openStore();
+            QFAIL("opened");
+        } catch (const StoreError &error) {
+            QVERIFY2(error.message().contains(m_path) && error.message().contains(tableName(table))
+                         && error.message().contains(QStringLiteral("column ") + column),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(fileBytes(m_path), before);
+        QCOMPARE(m_dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+    }
+
+    // Every change needs a journal file beside the database: a file whose changes could never
+    // be saved is refused at open, not at the first save.
+    void journalThatCannotBeCreated_isRefusedAtOpen_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("journal's place leads nowhere") << false;
+        QTest::newRow("folder not writable") << true;
+    }
+    void journalThatCannotBeCreated_isRefusedAtOpen()
+    {
+        QFETCH(bool, readOnlyFolder);
+        openStore()->insertDaily(fields(QStringLiteral("Mine")), 0);
+        if (readOnlyFolder) {
+            if (geteuid() == 0)
+                QSKIP("root writes in every folder");
+            QVERIFY(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else {
+            // Even root cannot create a file in a folder that is not there.
+            QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("missing/journal")), m_path + QStringLiteral("-journal")));
+        }
+        const QByteArray before = fileBytes(m_path);
+        QString message;
+        try {
+            openStore();
+        } catch (const StoreError &error) {
+            message = error.message();
+        }
+        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY2(message.contains(m_path) && message.contains(QStringLiteral("journal"))
+                     && message.contains(QStringLiteral("folder \"%1\"").arg(m_dir.path())),
+                 qPrintable(message));
+        QCOMPARE(fileBytes(m_path), before);
+        QFile::remove(m_path + QStringLiteral("-journal"));
+        QCOMPARE(names(openStore()->allWeekly()), QStringList{"Mine"});
+    }
+
+    // Keys are tried in turn (the key as written, then as an earlier version read it); the file
+    // keeps the key it has.
+    void keys_areTriedInTurnAndTheFileIsNeverRekeyed()
+    {
+        const QStringList keys{QStringLiteral("abc;def"), QStringLiteral("abc")};
+        ReminderStore::open(m_path, QStringLiteral("abc"), m_clock)->insertDaily(fields(QStringLiteral("Old")), 0);
+
+        ReminderStore::open(m_path, keys, m_clock)->insertDaily(fields(QStringLiteral("New")), 1);
+
+        QCOMPARE(names(ReminderStore::open(m_path, QStringLiteral("abc"), m_clock)->allWeekly()),
+                 (QStringList{"Old", "New"}));
+        QVERIFY_THROWS_EXCEPTION(StoreError, ReminderStore::open(m_path, QStringLiteral("abc;def"), m_clock));
+        QVERIFY_THROWS_EXCEPTION(StoreError, ReminderStore::open(m_path, QStringList{"x", "y"}, m_clock));
+
+        // A new file takes the first key.
+        const QString fresh = m_dir.filePath(QStringLiteral("fresh.dat"));
+        ReminderStore::open(fresh, keys, m_clock);
+        ReminderStore::open(fresh, QStringLiteral("abc;def"), m_clock);
+        QVERIFY_THROWS_EXCEPTION(StoreError, ReminderStore::open(fresh, QStringLiteral("abc"), m_clock));
+    }
+
+    // Whatever the umask, what the store creates is its owner's alone; what exists keeps its mode.
+    void createdFilesArePrivate()
+    {
+        const UmaskScope umask(022);
+        const QString path = m_dir.filePath(QStringLiteral("data/Showbell/Showbell.dat"));
+        auto store = ReminderStore::open(path, key, m_clock);
+        store->insertDaily(fields(QStringLiteral("Private")), 0);
+        QCOMPARE(mode(m_dir.filePath(QStringLiteral("data"))), 0700);
+        QCOMPARE(mode(m_dir.filePath(QStringLiteral("data/Showbell"))), 0700);
+        QCOMPARE(mode(path), 0600);
+        {
+            // The journal exists while a change is under way.
+            SqlCipherDatabase other(path, key, SqlCipherDatabase::Mode::ExistingFile);
+            other.execute(QStringLiteral("BEGIN"));
+            other.execute(QStringLiteral("DELETE FROM tblWeekly"));
+            QCOMPARE(mode(path + QStringLiteral("-journal")), 0600);
+            other.execute(QStringLiteral("ROLLBACK"));
+        }
+
+        // A folder and a file made more open by the user stay so, after any number of saves.
+        const QString open = m_dir.filePath(QStringLiteral("shared"));
+        QVERIFY(m_dir.mkdir(QStringLiteral("shared")));
+        QVERIFY(QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        const QString shared = open + QStringLiteral("/Showbell.dat");
+        ReminderStore::open(shared, key, m_clock);
+        QVERIFY(QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        ReminderStore::open(shared, key, m_clock)->insertDaily(fields(QStringLiteral("Shared")), 0);
+        QCOMPARE(mode(open), 0755);
+        QCOMPARE(mode(shared), 0644);
     }
 
     void emptyKey_isRefused()
