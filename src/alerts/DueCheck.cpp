@@ -26,6 +26,20 @@ QDateTime wallTime(qint64 minute)
                      QTime(static_cast<int>(inDay / 60), static_cast<int>(inDay % 60)));
 }
 
+// The instant a wall-clock minute stands for, in UTC seconds. A minute the clocks skipped when
+// they went forward is read with the day before's offset, as a clock not yet moved would show it.
+qint64 utcSeconds(qint64 minute)
+{
+    const QDateTime local = wallTime(minute);
+    if (local.isValid())
+        return local.toSecsSinceEpoch();
+    const QDateTime dayBefore = wallTime(minute - minutesPerDay);
+    const int offset = dayBefore.isValid() ? dayBefore.offsetFromUtc() : 0;
+    const QDateTime asUtc(QDate::fromJulianDay(minute / minutesPerDay),
+                          QTime(static_cast<int>(minute % minutesPerDay / 60), static_cast<int>(minute % 60)), Qt::UTC);
+    return asUtc.toSecsSinceEpoch() - offset;
+}
+
 int tableOrder(ReminderTable table)
 {
     return table == ReminderTable::JustOnce ? 0 : 1;
@@ -45,14 +59,27 @@ void DueCheck::tick(const QDateTime &now)
     if (!now.isValid())
         return;
     const qint64 minute = wallMinute(now);
-    if (m_lastChecked && minute == *m_lastChecked)
-        return;
-    // The first check, and the first after the clock was set back, looks at this minute only;
-    // shows alerted before the clock went back are remembered and not alerted again.
-    const qint64 first = (m_lastChecked && minute > *m_lastChecked) ? *m_lastChecked + 1 : minute;
-    m_lastChecked = minute;
-    updateProgress();
-    checkShows(first, minute);
+    const qint64 nowUtc = now.toSecsSinceEpoch();
+    forgetAlerts(nowUtc);
+    if (m_nextMinute && *m_nextMinute == minute + 1)
+        return; // this minute is checked
+    // From the first minute not yet checked. The first check, and the first after the clock
+    // went back, look at this minute only.
+    const qint64 first = (m_nextMinute && *m_nextMinute <= minute) ? *m_nextMinute : minute;
+    QList<Due> due;
+    bool read = false;
+    {
+        std::optional<ReminderStore::WaitBudget> budget;
+        if (m_store)
+            budget.emplace(*m_store, lockWaitBudget);
+        updateProgress();
+        read = readDue(first, minute, due);
+    }
+    // A span not read in full is not marked checked: the next tick reads it again, and the
+    // alerts given meanwhile are remembered, so none comes twice.
+    m_nextMinute = read ? minute + 1 : first;
+    for (const Due &entry : due)
+        alert(entry, nowUtc);
 }
 
 int DueCheck::nextShow() const
@@ -91,27 +118,24 @@ void DueCheck::updateProgress()
     emit progressChanged(value);
 }
 
-// Alerts every show whose due minute lies in [firstMinute, lastMinute] and that starts after
+// Collects every show whose due minute lies in [firstMinute, lastMinute] and that starts after
 // lastMinute: in due-minute order, one-off rows before weekly rows, each in row order. One query
 // per table covers the whole span, so a long sleep or a far jump costs no more than one minute.
-void DueCheck::checkShows(qint64 firstMinute, qint64 lastMinute)
+// False when a table could not be read; what could be read is collected all the same.
+bool DueCheck::readDue(qint64 firstMinute, qint64 lastMinute, QList<Due> &due)
 {
     if (!m_store)
-        return;
-    QList<Due> due;
-    collectJustOnce(firstMinute, lastMinute, due);
-    collectWeekly(firstMinute, lastMinute, due);
+        return true;
+    const bool justOnce = collectJustOnce(firstMinute, lastMinute, due);
+    const bool weekly = collectWeekly(firstMinute, lastMinute, due);
     std::stable_sort(due.begin(), due.end(), [](const Due &a, const Due &b) {
         return std::tuple(a.dueMinute, tableOrder(a.reminder.table), a.reminder.id)
              < std::tuple(b.dueMinute, tableOrder(b.reminder.table), b.reminder.id);
     });
-    // Forget alerts of shows long past; a day is ample for a clock set back.
-    std::erase_if(m_alerted, [lastMinute](const auto &key) { return std::get<2>(key) < lastMinute - minutesPerDay; });
-    for (const Due &entry : due)
-        alert(entry);
+    return justOnce && weekly;
 }
 
-void DueCheck::collectJustOnce(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const
+bool DueCheck::collectJustOnce(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const
 {
     try {
         for (const DueReminder &row : m_store->dueJustOnce(wallTime(lastMinute))) {
@@ -121,15 +145,17 @@ void DueCheck::collectJustOnce(qint64 firstMinute, qint64 lastMinute, QList<Due>
                 due.append({dueMinute, start, row.reminder});
         }
     } catch (const std::exception &) {
-        // This table yields no alert this time; the other is still checked.
+        return false; // the other table is still read
     }
+    return true;
 }
 
 // A weekly row starts on the date it is ticked for, so a lead time that reaches back over
 // midnight is found among tomorrow's rows: today's and tomorrow's are read (leads of up to a day,
 // the most the panels accept).
-void DueCheck::collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const
+bool DueCheck::collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const
 {
+    bool read = true;
     for (qint64 day = 0; day <= 1; ++day) {
         try {
             const qint64 shifted = lastMinute + day * minutesPerDay;
@@ -140,15 +166,25 @@ void DueCheck::collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &
                     due.append({dueMinute, start, row.reminder});
             }
         } catch (const std::exception &) {
-            // As for the one-off table: skip this read, keep going.
+            read = false;
         }
     }
+    return read;
 }
 
-void DueCheck::alert(const Due &due)
+// Alerts given after now were given by a clock that has since gone back: their shows are alerted
+// again when their minute comes round. Shows that started a day ago cannot come round again.
+void DueCheck::forgetAlerts(qint64 nowUtc)
 {
-    const auto key = std::tuple(tableOrder(due.reminder.table), due.reminder.id, due.startMinute);
-    if (!m_alerted.insert(key).second)
+    std::erase_if(m_alerted, [nowUtc](const auto &entry) {
+        return entry.second > nowUtc || std::get<2>(entry.first) < nowUtc - minutesPerDay * 60;
+    });
+}
+
+void DueCheck::alert(const Due &due, qint64 nowUtc)
+{
+    const auto key = std::tuple(tableOrder(due.reminder.table), due.reminder.id, utcSeconds(due.startMinute));
+    if (!m_alerted.try_emplace(key, nowUtc).second)
         return;
     try {
         if (m_alert)

@@ -5,16 +5,19 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
-#include <set>
 #include <tuple>
 
 class ReminderStore;
 
 // The once-a-minute due check and the next-show bar. The main window calls tick() on every clock
 // tick (and once after the database is open); every minute is checked exactly once, however the
-// ticks fall: late ticks, doubled ticks, sleep and clock jumps included.
+// ticks fall: late ticks, doubled ticks, sleep and clock jumps included. A minute whose rows could
+// not be read (another program holding the database) is checked again at the next tick, so its
+// alerts come late rather than never.
 class DueCheck : public QObject
 {
     Q_OBJECT
@@ -22,11 +25,16 @@ class DueCheck : public QObject
 public:
     using AlertSink = std::function<void(const Reminder &)>;
 
+    // The longest a check waits for another program's lock: it runs on the window's thread.
+    static constexpr std::chrono::milliseconds lockWaitBudget{500};
+
     // store may be null (no database): checks then alert nothing and the bar shows 0.
     DueCheck(ReminderStore *store, AlertSink alert, QObject *parent = nullptr);
 
     // Checks every minute after the last one checked up to now's minute. Minutes missed while
-    // the machine slept alert only shows that have not started by now. Never throws.
+    // the machine slept alert only shows that have not started by now. A clock set back (a
+    // clock that ran fast, corrected) forgets the alerts given after the new now, so they come
+    // again when their minute comes round. Never throws.
     void tick(const QDateTime &now);
 
     // Whole minutes from now to the earliest show still to come today; 0 when none is left.
@@ -49,16 +57,20 @@ private:
         Reminder reminder;
     };
 
-    void checkShows(qint64 firstMinute, qint64 lastMinute);
-    void collectJustOnce(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const;
-    void collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const;
-    void alert(const Due &due);
+    bool readDue(qint64 firstMinute, qint64 lastMinute, QList<Due> &due);
+    bool collectJustOnce(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const;
+    bool collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const;
+    void forgetAlerts(qint64 nowUtc);
+    void alert(const Due &due, qint64 nowUtc);
     void updateProgress();
 
     ReminderStore *m_store;
     AlertSink m_alert;
-    std::optional<qint64> m_lastChecked; // wall-clock minute number
-    // (table, id, start minute) of shows already alerted, so a clock set back does not repeat them.
-    std::set<std::tuple<int, qint64, qint64>> m_alerted;
+    // The first wall-clock minute not yet checked; none before the first check.
+    std::optional<qint64> m_nextMinute;
+    // Alerts given: (table, id, the show's start in UTC seconds) to the UTC second it was given.
+    // In true time, so DST never repeats an alert, and one given "in the future" of a clock set
+    // back can be told apart and forgotten.
+    std::map<std::tuple<int, qint64, qint64>, qint64> m_alerted;
     int m_progress = 0;
 };

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <ctime>
 #include <stdexcept>
 
 namespace {
@@ -63,6 +64,50 @@ struct Rig
 
 using Ticks = QList<QPair<QString, int>>; // tick time, alerts given so far
 
+// The process runs under the given zone's real rules while this lives.
+class ZoneScope
+{
+public:
+    explicit ZoneScope(const QByteArray &zone)
+        : m_old(qgetenv("TZ"))
+        , m_hadOld(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneScope()
+    {
+        if (m_hadOld)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_old;
+    bool m_hadOld;
+};
+
+QDateTime utc(const QString &text) // "yyyy-MM-dd HH:mm"
+{
+    return QDateTime(QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd")),
+                     QTime::fromString(text.mid(11), QStringLiteral("HH:mm")), Qt::UTC);
+}
+
+// A show of the clock cases: one-off on a date, or weekly on one weekday (0 = Monday).
+struct ClockShow
+{
+    QString name;
+    QString date; // "yyyy-MM-dd" for a one-off row, empty for weekly
+    int weekday = 0;
+    QString start;
+    int remind = 0;
+};
+using ClockShows = QList<ClockShow>;
+// From this real (UTC) time on, the system clock is this many minutes ahead of it.
+using ClockErrors = QList<QPair<QString, int>>;
+
 } // namespace
 
 class tst_DueCheck : public QObject
@@ -82,8 +127,10 @@ private slots:
         QTest::newRow("start-up in the due minute") << Ticks{{"Mon 21:25:42", 1}, {"Mon 21:26:00", 1}};
         QTest::newRow("slept over the due minute, show still ahead") << Ticks{{"Mon 21:20:00", 0}, {"Mon 21:27:00", 1}};
         QTest::newRow("slept until the show started") << Ticks{{"Mon 21:20:00", 0}, {"Mon 21:30:00", 0}, {"Mon 21:31:00", 0}};
-        QTest::newRow("clock set back does not repeat")
-            << Ticks{{"Mon 21:25:00", 1}, {"Mon 21:20:00", 1}, {"Mon 21:25:00", 1}, {"Mon 21:26:00", 1}};
+        QTest::newRow("clock set back before the due minute alerts again")
+            << Ticks{{"Mon 21:25:00", 1}, {"Mon 21:20:00", 1}, {"Mon 21:25:00", 2}, {"Mon 21:26:00", 2}};
+        QTest::newRow("clock set back after the due minute does not repeat")
+            << Ticks{{"Mon 21:25:00", 1}, {"Mon 21:28:00", 1}, {"Mon 21:26:00", 1}, {"Mon 21:27:00", 1}};
         QTest::newRow("two days on, the due minute of Wednesday")
             << Ticks{{"Mon 21:24:00", 0}, {"Wed 21:00:00", 0}, {"Wed 21:25:00", 1}};
     }
@@ -99,6 +146,103 @@ private slots:
             QVERIFY2(rig.alerts.size() == expected, qPrintable(time + QStringLiteral(": ") + rig.alerts.join(',')));
         }
         QVERIFY(!rig.alerts.contains(QStringLiteral("no lead")));
+    }
+
+    // Real time walks on minute by minute (UTC) while the system clock shows it in Berlin's zone,
+    // under its real rules, with an error that may change on the way. Each alert is written down
+    // as "name clock-time/real UTC time".
+    void clockChanges_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<ClockErrors>("errors");
+        QTest::addColumn<ClockShows>("shows");
+        QTest::addColumn<QStringList>("expected");
+
+        // 03:00 CEST becomes 02:00 CET at 01:00 UTC: 02:00 to 02:59 come twice.
+        QTest::newRow("clocks go back: the repeated hour alerts once")
+            << "2026-10-24 23:40" << "2026-10-25 02:30" << ClockErrors{}
+            << ClockShows{{"before", "2026-10-25", 0, "01:55", 5},
+                          {"in the hour", "2026-10-25", 0, "02:45", 10},
+                          {"weekly after", QString(), 6, "03:10", 20}}
+            << QStringList{"before 01:50/23:50", "in the hour 02:35/00:35", "weekly after 02:50/00:50"};
+        // 02:00 CET becomes 03:00 CEST at 01:00 UTC: 02:00 to 02:59 never come.
+        QTest::newRow("clocks go forward: the skipped hour is caught up")
+            << "2026-03-29 00:30" << "2026-03-29 01:40" << ClockErrors{}
+            << ClockShows{{"before", "2026-03-29", 0, "01:55", 10},
+                          {"due in the gap", QString(), 6, "03:10", 40},
+                          {"after", "2026-03-29", 0, "03:30", 10}}
+            << QStringList{"before 01:45/00:45", "due in the gap 03:00/01:00", "after 03:20/01:20"};
+        // A clock kept two hours fast (a real-time clock in local time) until time sync mends it.
+        QTest::newRow("clock 2 hours fast, then corrected")
+            << "2026-12-14 17:00" << "2026-12-14 20:00" << ClockErrors{{"2026-12-14 17:00", 120}, {"2026-12-14 17:40", 0}}
+            << ClockShows{{"early and right", "2026-12-14", 0, "20:30", 10}, {"weekly", QString(), 0, "21:00", 15}}
+            << QStringList{"early and right 20:20/17:20", "early and right 20:20/19:20", "weekly 20:45/19:45"};
+        // At 21:00 the clock is put back to 20:00: the hour's alerts come again.
+        QTest::newRow("clock set back an hour on purpose")
+            << "2026-12-14 18:40" << "2026-12-14 20:40" << ClockErrors{{"2026-12-14 20:00", -60}}
+            << ClockShows{{"again", "2026-12-14", 0, "20:30", 10}, {"before it", "2026-12-14", 0, "20:00", 10}}
+            << QStringList{"before it 19:50/18:50", "again 20:20/19:20", "again 20:20/20:20"};
+    }
+
+    void clockChanges()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(ClockErrors, errors);
+        QFETCH(ClockShows, shows);
+        QFETCH(QStringList, expected);
+        const ZoneScope zone("Europe/Berlin");
+        Rig rig;
+        for (const ClockShow &s : shows) {
+            const ReminderFields fields = show(s.name, s.start, s.remind);
+            if (s.date.isEmpty())
+                rig.store->insertDaily(fields, s.weekday);
+            else
+                rig.store->insertJustOnce(fields, QDate::fromString(s.date, QStringLiteral("yyyy-MM-dd")));
+        }
+        QStringList given;
+        QDateTime real;
+        DueCheck check(rig.store.get(), [&](const Reminder &r) {
+            given << QStringLiteral("%1 %2/%3").arg(r.showName, rig.clock.now().toString(QStringLiteral("HH:mm")),
+                                                   real.toString(QStringLiteral("HH:mm")));
+        });
+        const QDateTime end = utc(to);
+        for (real = utc(from); real <= end; real = real.addSecs(60)) {
+            int error = 0;
+            for (const auto &[since, minutes] : errors) {
+                if (real >= utc(since))
+                    error = minutes;
+            }
+            rig.clock.set(real.addSecs(error * 60).toLocalTime());
+            check.tick(rig.clock.now());
+        }
+        QCOMPARE(given, expected);
+    }
+
+    // Another program holds the file over the due minute: each check waits at most half a
+    // second, and the minute is read again at the next tick, so the alert comes late, once.
+    void lockedDatabaseDelaysTheAlert()
+    {
+        Rig rig;
+        rig.store->insertJustOnce(show(QStringLiteral("news"), QStringLiteral("21:30"), 5), monday);
+        auto other = std::make_unique<SqlCipherDatabase>(rig.path(), key, SqlCipherDatabase::Mode::ExistingFile);
+        other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+
+        for (const QString &time : {QStringLiteral("Mon 21:25:00"), QStringLiteral("Mon 21:25:01")}) {
+            QElapsedTimer waited;
+            waited.start();
+            rig.tick(at(time));
+            QVERIFY2(waited.elapsed() >= 400 && waited.elapsed() < 1500, qPrintable(QString::number(waited.elapsed())));
+            QVERIFY(rig.alerts.isEmpty());
+        }
+
+        other->execute(QStringLiteral("COMMIT"));
+        other.reset();
+        rig.tick(at(QStringLiteral("Mon 21:26:30")));
+        QCOMPARE(rig.alerts, QStringList{"news"});
+        rig.tick(at(QStringLiteral("Mon 21:27:00")));
+        QCOMPARE(rig.alerts, QStringList{"news"});
     }
 
     void everyDueShowIsAlertedInOrder()
