@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 
@@ -56,9 +57,9 @@ SettingsPanel::SettingsPanel(QWidget *parent)
 
     connect(chkSettingsAutoRun, &QCheckBox::toggled, this, &SettingsPanel::chkSettingsAutoRun_Click);
     connect(chkSettingsMinimizeTray, &QCheckBox::toggled, this,
-            [this](bool checked) { storeFlag(kMinimizeKey, checked); });
+            [this](bool checked) { storeFlag(chkSettingsMinimizeTray, kMinimizeKey, checked); });
     connect(chkSettingsScreenSaverOff, &QCheckBox::toggled, this,
-            [this](bool checked) { storeFlag(kScreenSaverKey, checked); });
+            [this](bool checked) { storeFlag(chkSettingsScreenSaverOff, kScreenSaverKey, checked); });
 }
 
 QCheckBox *SettingsPanel::addBox(const QString &name, const QString &caption, int top, const QString &help)
@@ -134,7 +135,16 @@ void SettingsPanel::chkSettingsAutoRun_Click(bool checked)
                                 : QStringLiteral("Showbell could not be kept from starting when you log in."));
 }
 
-void SettingsPanel::storeFlag(const QString &key, bool checked)
+void SettingsPanel::storeFlag(QCheckBox *box, const QString &key, bool checked)
 {
-    SettingsStore::setValue(key, checked ? QStringLiteral("1") : QStringLiteral("0"));
+    if (SettingsStore::setValue(key, checked ? QStringLiteral("1") : QStringLiteral("0")))
+        return;
+    // As for the auto-run box: the box shows what the next start will see, and says why.
+    {
+        const QSignalBlocker blocker(box);
+        box->setChecked(SettingsStore::value(key) == QLatin1String("1"));
+    }
+    MessageBox::warning(this, QStringLiteral("Settings"),
+                        QStringLiteral("The setting could not be stored in \"%1\".")
+                            .arg(QDir::toNativeSeparators(SettingsStore::filePath())));
 }

@@ -34,7 +34,7 @@ private:
     QCheckBox *addBox(const QString &name, const QString &caption, int top, const QString &help);
 
     void chkSettingsAutoRun_Click(bool checked);
-    void storeFlag(const QString &key, bool checked);
+    void storeFlag(QCheckBox *box, const QString &key, bool checked);
 
     QString m_executablePath;
     QCheckBox *chkSettingsAutoRun = nullptr;

@@ -321,8 +321,9 @@ void frmMain::openDatabase()
 {
     const QString path = ReminderStore::defaultPath();
     try {
-        mobjDatabase = ReminderStore::open(path, SettingsStore::value(QStringLiteral("DatabasePassword"),
-                                                                      QStringLiteral("qerdamp")),
+        // The key as written first, then as earlier versions read it, so their files still open.
+        mobjDatabase = ReminderStore::open(path, SettingsStore::readings(QStringLiteral("DatabasePassword"),
+                                                                         QStringLiteral("qerdamp")),
                                            Clock::current());
     } catch (const StoreError &error) {
         MessageBox::critical(nullptr, appTitle, error.message());

@@ -229,6 +229,38 @@ private slots:
         QCOMPARE(boxes.shown().first().kind, MessageBox::Kind::Warning);
         QCOMPARE(runValue(), QString());
     }
+
+    void flagThatCannotBeStoredIsPutBack_data()
+    {
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("minimize") << "chkSettingsMinimizeTray" << "MinimizeOnStart";
+        QTest::newRow("screen saver") << "chkSettingsScreenSaverOff" << "KillScreenSaver";
+    }
+
+    void flagThatCannotBeStoredIsPutBack()
+    {
+        QFETCH(QString, boxName);
+        QFETCH(QString, key);
+        // The settings folder's name is taken by a plain file, so nothing can be stored.
+        QDir().mkpath(QFileInfo(configFolder()).absolutePath());
+        QFile blocker(configFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        MessageBoxRecorder boxes;
+        SettingsPanel panel;
+        QCheckBox *flag = panel.findChild<QCheckBox *>(boxName);
+
+        flag->click();
+
+        QVERIFY(!flag->isChecked());
+        QVERIFY(!panel.minimizeOnStart() && !panel.killScreenSaver());
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.shown().first().kind, MessageBox::Kind::Warning);
+        QVERIFY2(boxes.shown().first().text.contains(SettingsStore::filePath()), qPrintable(boxes.shown().first().text));
+        QCOMPARE(SettingsStore::value(key, kAbsent), kAbsent);
+        QFile::remove(configFolder());
+    }
 };
 
 int main(int argc, char **argv)
