@@ -4,6 +4,7 @@
 #include "listings/GuideStream.h"
 #include "listings/ListingError.h"
 #include "listings/ListingWriter.h"
+#include "platform/PrivateFiles.h"
 #include "platform/SqlCipherDatabase.h"
 #include "platform/SqlCipherError.h"
 
@@ -57,15 +58,12 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// The cache folder, made private to the user when this creates it.
+// The cache folder, and any parent this creates, private to the user.
 void makeFolder(const QString &listingFile)
 {
     const QString folder = QFileInfo(listingFile).absolutePath();
-    if (QFileInfo::exists(folder))
-        return;
-    if (!QDir().mkpath(folder))
+    if (!PrivateFiles::makeFolder(folder))
         throw ListingError(QStringLiteral("The listing folder \"%1\" cannot be created.").arg(shown(folder)));
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace
