@@ -209,9 +209,12 @@ void checkChangesCanBeSaved(SqlCipherDatabase &db, const QString &path)
         db.setLockDeadline(std::nullopt);
         if (error.isBusy())
             return;
+        const QString folder = QFileInfo(path).absolutePath();
+        const QString why = QFileInfo(folder).isWritable() ? error.message()
+                                                           : QStringLiteral("you may not create files there");
         throw openError(path, QStringLiteral("the journal file that every change needs cannot be created in its "
                                              "folder \"%1\" (%2), so no change could be saved.")
-                                  .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), error.message()));
+                                  .arg(QDir::toNativeSeparators(folder), why));
     }
     db.setLockDeadline(std::nullopt);
 }

@@ -32,3 +32,16 @@ rm "$XDG_CONFIG_HOME/Showbell/Showbell.conf"
 printf 'these are not reminders\n' >"$database"
 before=$(sha256sum "$database")
 run_expecting_error "not a database"
+
+rm "$database"
+printf "PRAGMA key='qerdamp';\nCREATE TABLE tblJustOnce(ID INTEGER PRIMARY KEY AUTOINCREMENT, ShowName TEXT, Channel TEXT, Duration TEXT, StartTime TEXT, Remind INTEGER, Sound TEXT);\nCREATE TABLE tblWeekly(ID INTEGER PRIMARY KEY AUTOINCREMENT, ShowName TEXT);\n" \
+  | sqlcipher -batch "$database" >/dev/null
+before=$(sha256sum "$database")
+run_expecting_error "a table lacking a column"
+
+# Every change needs a journal file beside the database; here its place leads nowhere.
+rm "$database"
+"$here/lib/sample_db.sh" "$database"
+before=$(sha256sum "$database")
+ln -s "$XDG_DATA_HOME/missing/journal" "$database-journal"
+run_expecting_error "no journal can be made"
