@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/NewReminderPanel.h"
+#include "platform/SqlCipherDatabase.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"
@@ -192,6 +193,34 @@ private slots:
         QCOMPARE(saved.count(), 0);
         QVERIFY(storedRows().isEmpty());
         QCOMPARE(child<QLineEdit>("txtNewName")->text(), entries.name); // entries stay as left
+    }
+
+    // Another program holds the file for longer than a save waits: the panel says so and keeps
+    // everything typed, and the same click saves once the file is free.
+    void saveUnderALockSaysWhyAndKeepsTheEntries()
+    {
+        Entries entries;
+        entries.name = QStringLiteral("Typed while locked");
+        fill(entries);
+        MessageBoxRecorder boxes;
+        QSignalSpy saved(m_panel.get(), &NewReminderPanel::saved);
+        auto other = std::make_unique<SqlCipherDatabase>(m_path, key, SqlCipherDatabase::Mode::ExistingFile);
+        other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+
+        m_panel->cmdSaveReminder_Click();
+
+        other->execute(QStringLiteral("COMMIT"));
+        other.reset();
+        QCOMPARE(boxes.shown().size(), 1);
+        QVERIFY2(boxes.shown().first().text.contains(QStringLiteral("another program")), qPrintable(boxes.shown().first().text));
+        QCOMPARE(saved.count(), 0);
+        QVERIFY(storedRows().isEmpty());
+        QCOMPARE(child<QLineEdit>("txtNewName")->text(), entries.name);
+        QCOMPARE(child<QComboBox>("cmbRemindMin")->currentText(), entries.minutes);
+
+        m_panel->cmdSaveReminder_Click();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(storedRows().size(), 1);
     }
 
     void savesOneRow_data()
