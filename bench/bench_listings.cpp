@@ -120,7 +120,7 @@ Figures figures(std::vector<double> values)
 
 void print(const char *what, const Figures &f, const char *unit)
 {
-    std::printf("%-34s min %9.2f  median %9.2f  max %9.2f %s\n", what, f.min, f.median, f.max, unit);
+    std::printf("%-40s min %9.2f  median %9.2f  max %9.2f %s\n", what, f.min, f.median, f.max, unit);
 }
 
 double seconds(const QElapsedTimer &timer)
@@ -152,6 +152,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("--bare"))
+        return barePass(args[2]) > 0 ? 0 : 1;
     // The child process that measures one import's peak memory.
     if (args.size() == 4 && args[1] == QLatin1String("--import")) {
         importOnce(args[2], args[3]);
@@ -201,17 +203,23 @@ int main(int argc, char *argv[])
         {QStringLiteral("episode 12"), {}, {}, 500},       {QStringLiteral("channel 4"), day, {}, 500},
     };
     std::vector<double> searches;
-    int largestTotal = 0;
-    for (int run = 0; run < std::max(runs, 5); ++run) {
-        for (const ListingQuery &query : queries) {
+    for (const ListingQuery &query : queries) {
+        std::vector<double> times;
+        int total = 0;
+        for (int run = 0; run < std::max(runs, 5); ++run) {
             QElapsedTimer timer;
             timer.start();
-            const ListingResult result = listing.search(query);
-            searches.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-            largestTotal = std::max(largestTotal, result.total);
+            total = listing.search(query).total;
+            times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         }
+        searches.insert(searches.end(), times.begin(), times.end());
+        const QByteArray what = QStringLiteral("  \"%1\"%2%3 (%4 found)")
+                                    .arg(query.text, query.day.isValid() ? QStringLiteral(", a day") : QString(),
+                                         query.channelId.isEmpty() ? QString() : QStringLiteral(", a channel"))
+                                    .arg(total)
+                                    .toUtf8();
+        print(what.constData(), figures(times), "ms");
     }
-    print("search (10 queries, capped at 500)", figures(searches), "ms (target median < 50)");
-    std::printf("%-34s %d\n", "largest match count", largestTotal);
+    print("search, all queries (capped at 500)", figures(searches), "ms (target median < 50)");
     return 0;
 }

@@ -63,6 +63,8 @@ qint64 GuideStream::readData(char *data, qint64 maxSize)
 {
     if (m_failed)
         return -1;
+    if (maxSize <= 0)
+        return 0;
     if (m_cancelled && m_cancelled->load())
         return fail(QStringLiteral("reading was cancelled"));
     if (!m_compressed) {

@@ -10,11 +10,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QVariant>
+#include <algorithm>
+#include <iterator>
+#include <limits>
 
 namespace {
 
 const QString entryColumns = QStringLiteral(
-    "p.id, c.guide_id, c.name, p.start, p.stop, p.title, p.sub_title, p.episode, p.category, p.description");
+    "p.ord, c.guide_id, c.name, p.start, p.stop, p.title, p.sub_title, p.episode, p.category, p.description");
 
 ListingEntry readEntry(const SqlCipherStatement &s)
 {
@@ -89,41 +92,134 @@ void Listing::reload()
     try {
         auto db = std::make_unique<SqlCipherDatabase>(m_path, QString(), SqlCipherDatabase::Mode::ExistingFile);
         // A cache from another version, or not a listing at all, reads as no listing.
-        if (ListingSchema::isCurrent(*db))
+        if (ListingSchema::isCurrent(*db)) {
+            // Repeated searches (typing) find their pages in memory.
+            db->execute(QStringLiteral("PRAGMA cache_size=-16000"));
             m_db = std::move(db);
+        }
     } catch (const SqlCipherError &) {
         m_db.reset();
     }
 }
 
+namespace {
+
+using Ords = QList<qint64>; // sorted
+
+Ords steppedOrds(SqlCipherStatement &statement)
+{
+    Ords ords;
+    while (statement.step())
+        ords << statement.integer(0);
+    return ords;
+}
+
+// Programmes holding a word starting with each of words in title or sub-title.
+Ords textOrds(SqlCipherDatabase &db, const QStringList &words, qint64 firstOrd, qint64 lastOrd)
+{
+    SqlCipherStatement s = db.prepare(QStringLiteral(
+        "SELECT docid FROM programme_words WHERE programme_words MATCH ?1 AND docid BETWEEN ?2 AND ?3 ORDER BY docid"));
+    s.bind(1, TextMatch::prefixQuery(words));
+    s.bind(2, firstOrd);
+    s.bind(3, lastOrd);
+    return steppedOrds(s);
+}
+
+QList<qint64> channelsWithWord(SqlCipherDatabase &db, const QString &word)
+{
+    SqlCipherStatement s = db.prepare(QStringLiteral("SELECT docid FROM channel_words WHERE channel_words MATCH ?1"));
+    s.bind(1, TextMatch::prefixQuery({word}));
+    return steppedOrds(s);
+}
+
+// Programmes on any of channels starting in [from, to).
+Ords channelOrds(SqlCipherDatabase &db, const QList<qint64> &channels, qint64 from, qint64 to)
+{
+    SqlCipherStatement s = db.prepare(QStringLiteral("SELECT ord FROM programme WHERE channel=?1 AND start>=?2 AND start<?3"));
+    Ords ords;
+    for (qint64 channel : channels) {
+        s.bind(1, channel);
+        s.bind(2, from);
+        s.bind(3, to);
+        ords += steppedOrds(s);
+        s.reset();
+    }
+    std::sort(ords.begin(), ords.end());
+    return ords;
+}
+
+Ords intersected(const Ords &a, const Ords &b)
+{
+    Ords out;
+    std::set_intersection(a.cbegin(), a.cend(), b.cbegin(), b.cend(), std::back_inserter(out));
+    return out;
+}
+
+Ords united(const Ords &a, const Ords &b)
+{
+    Ords out;
+    std::set_union(a.cbegin(), a.cend(), b.cbegin(), b.cend(), std::back_inserter(out));
+    return out;
+}
+
+} // namespace
+
+// Programme ords follow the order of start (see ListingSchema::ordsPerSecond): a day is a range
+// of ords, and the word indexes give matches in that order. So matches are found as ords without
+// reading programme rows, counted, and only the first ones read whole. A typed word matches a
+// programme by its title or sub-title, or by its channel's name.
 ListingResult Listing::search(const ListingQuery &query) const
 {
     ListingResult result;
     if (!m_db)
         return result;
-    Conditions conditions;
-    const QString match = TextMatch::prefixQuery(query.text);
-    if (!match.isEmpty())
-        conditions.add(QStringLiteral("p.id IN (SELECT docid FROM programme_words WHERE programme_words MATCH @)"), match);
-    if (query.day.isValid()) {
-        conditions.add(QStringLiteral("p.start >= @"), dayStart(query.day));
-        conditions.add(QStringLiteral("p.start < @"), dayStart(query.day.addDays(1)));
-    }
-    if (!query.channelId.isEmpty())
-        conditions.add(QStringLiteral("c.guide_id = @"), query.channelId);
-    const QString from = QStringLiteral(" FROM programme p JOIN channel c ON c.id = p.channel") + conditions.where();
     try {
-        SqlCipherStatement count = m_db->prepare(QStringLiteral("SELECT count(*)") + from);
-        conditions.bind(count);
-        count.step();
-        result.total = static_cast<int>(count.integer(0));
+        qint64 from = std::numeric_limits<qint64>::min() / ListingSchema::ordsPerSecond;
+        qint64 to = std::numeric_limits<qint64>::max() / ListingSchema::ordsPerSecond;
+        if (query.day.isValid()) {
+            from = dayStart(query.day);
+            to = dayStart(query.day.addDays(1));
+        }
+        const qint64 firstOrd = ListingSchema::firstOrd(from);
+        const qint64 lastOrd = ListingSchema::firstOrd(to) - 1;
 
-        SqlCipherStatement rows = m_db->prepare(QStringLiteral("SELECT ") + entryColumns + from
-                                                + QStringLiteral(" ORDER BY p.start, c.name, p.id LIMIT %1")
-                                                      .arg(std::max(0, query.limit)));
-        conditions.bind(rows);
-        while (rows.step())
-            result.entries << readEntry(rows);
+        // Words no channel name has are matched together in one query of the word index.
+        QStringList textOnly;
+        QList<std::pair<QString, QList<qint64>>> channelWords;
+        for (const QString &word : TextMatch::words(query.text)) {
+            const QList<qint64> channels = channelsWithWord(*m_db, word);
+            if (channels.isEmpty())
+                textOnly << word;
+            else
+                channelWords.append({word, channels});
+        }
+        std::optional<Ords> matches;
+        const auto narrow = [&](const Ords &ords) { matches = matches ? intersected(*matches, ords) : ords; };
+        if (!textOnly.isEmpty())
+            narrow(textOrds(*m_db, textOnly, firstOrd, lastOrd));
+        for (const auto &[word, channels] : channelWords)
+            narrow(united(textOrds(*m_db, {word}, firstOrd, lastOrd), channelOrds(*m_db, channels, from, to)));
+        if (!query.channelId.isEmpty()) {
+            SqlCipherStatement channel = m_db->prepare(QStringLiteral("SELECT id FROM channel WHERE guide_id=?1"));
+            channel.bind(1, query.channelId);
+            narrow(channel.step() ? channelOrds(*m_db, {channel.integer(0)}, from, to) : Ords());
+        }
+        if (!matches) {
+            SqlCipherStatement all = m_db->prepare(QStringLiteral("SELECT ord FROM programme WHERE ord BETWEEN ?1 AND ?2 ORDER BY ord"));
+            all.bind(1, firstOrd);
+            all.bind(2, lastOrd);
+            matches = steppedOrds(all);
+        }
+
+        result.total = static_cast<int>(matches->size());
+        SqlCipherStatement row = m_db->prepare(QStringLiteral("SELECT ") + entryColumns
+                                               + QStringLiteral(" FROM programme p JOIN channel c ON c.id = p.channel WHERE p.ord=?1"));
+        for (qsizetype i = 0; i < std::min<qsizetype>(matches->size(), std::max(0, query.limit)); ++i) {
+            row.bind(1, matches->at(i));
+            if (row.step())
+                result.entries << readEntry(row);
+            row.reset();
+        }
     } catch (const SqlCipherError &error) {
         unreadable(m_path, error);
     }
@@ -136,7 +232,7 @@ std::optional<ListingEntry> Listing::programme(qint64 id) const
         return std::nullopt;
     try {
         SqlCipherStatement statement = m_db->prepare(QStringLiteral("SELECT ") + entryColumns
-                                                     + QStringLiteral(" FROM programme p JOIN channel c ON c.id = p.channel WHERE p.id=?1"));
+                                                     + QStringLiteral(" FROM programme p JOIN channel c ON c.id = p.channel WHERE p.ord=?1"));
         statement.bind(1, id);
         if (statement.step())
             return readEntry(statement);
@@ -202,7 +298,7 @@ QList<ListingEntry> Listing::comingWithTitle(const QString &title, const QString
     // The word index narrows the rows down; the title key then decides.
     const QString words = TextMatch::allWordsQuery(QStringLiteral("title"), title);
     if (!words.isEmpty())
-        conditions.add(QStringLiteral("p.id IN (SELECT docid FROM programme_words WHERE programme_words MATCH @)"), words);
+        conditions.add(QStringLiteral("p.ord IN (SELECT docid FROM programme_words WHERE programme_words MATCH @)"), words);
     conditions.add(QStringLiteral("p.start > @"), now.toSecsSinceEpoch());
     if (!channelId.isEmpty())
         conditions.add(QStringLiteral("c.guide_id = @"), channelId);
@@ -210,7 +306,7 @@ QList<ListingEntry> Listing::comingWithTitle(const QString &title, const QString
     try {
         SqlCipherStatement statement = m_db->prepare(QStringLiteral("SELECT ") + entryColumns
                                                      + QStringLiteral(" FROM programme p JOIN channel c ON c.id = p.channel")
-                                                     + conditions.where() + QStringLiteral(" ORDER BY p.start, p.id"));
+                                                     + conditions.where() + QStringLiteral(" ORDER BY p.ord"));
         conditions.bind(statement);
         while (statement.step()) {
             if (TextMatch::titleKey(statement.text(5)) == key)

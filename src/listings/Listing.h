@@ -15,7 +15,7 @@ class SqlCipherDatabase;
 // One programme of the listing as a panel shows it; times in local time.
 struct ListingEntry
 {
-    qint64 id = 0;
+    qint64 id = 0; // its key in this listing, valid until the next import
     QString channelId;
     QString channelName;
     QDateTime start;
@@ -39,7 +39,7 @@ struct ListingQuery
 
 struct ListingResult
 {
-    QList<ListingEntry> entries; // sorted by start, then channel name
+    QList<ListingEntry> entries; // sorted by start, then channel in the guide's order
     int total = 0;               // every match, also those beyond the limit
 };
 

@@ -7,25 +7,39 @@ void ListingSchema::create(SqlCipherDatabase &db)
 {
     db.execute(QStringLiteral(
         "CREATE TABLE channel(id INTEGER PRIMARY KEY, guide_id TEXT NOT NULL UNIQUE, name TEXT NOT NULL);"
-        "CREATE TABLE programme(id INTEGER PRIMARY KEY, channel INTEGER NOT NULL REFERENCES channel(id), "
+        // Rows in the guide's order (appending is quickest); ord gives the order of start.
+        "CREATE TABLE programme(id INTEGER PRIMARY KEY, ord INTEGER NOT NULL, channel INTEGER NOT NULL, "
         "start INTEGER NOT NULL, stop INTEGER, title TEXT NOT NULL, sub_title TEXT NOT NULL, "
         "episode TEXT NOT NULL, category TEXT NOT NULL, description TEXT NOT NULL);"
-        // Contentless: the texts live in programme; docid is the programme's id.
-        "CREATE VIRTUAL TABLE programme_words USING fts4(content=\"\", title, sub_title, channel, "
+        // Contentless: the texts live in programme; docid is the programme's ord.
+        "CREATE VIRTUAL TABLE programme_words USING fts4(content=\"\", title, sub_title, "
         "tokenize=unicode61 \"remove_diacritics=1\");"
         "CREATE TABLE about(name TEXT PRIMARY KEY, value TEXT);")
         + QStringLiteral("PRAGMA user_version=%1;").arg(version));
 }
 
-void ListingSchema::finishIndexes(SqlCipherDatabase &db)
+qint64 ListingSchema::firstOrd(qint64 startUtc)
 {
-    db.execute(QStringLiteral("CREATE INDEX programme_by_channel ON programme(channel, start);"
-                              "CREATE INDEX programme_by_start ON programme(start);"
-                              "INSERT INTO programme_words(programme_words) VALUES('optimize');"));
+    return startUtc * ordsPerSecond;
+}
+
+void ListingSchema::finish(SqlCipherDatabase &db)
+{
+    db.execute(QStringLiteral(
+        "CREATE UNIQUE INDEX programme_by_ord ON programme(ord);"
+        "CREATE INDEX programme_by_channel ON programme(channel, start, ord);"
+        // A programme without a stop ends when the next one on its channel starts.
+        "UPDATE programme SET stop=(SELECT min(n.start) FROM programme n "
+        "WHERE n.channel=programme.channel AND n.start>programme.start) WHERE stop IS NULL;"
+        "INSERT INTO programme_words(programme_words) VALUES('optimize');"
+        // Channel names are matched on their own: a few hundred names instead of one copy per
+        // programme in the word index.
+        "CREATE VIRTUAL TABLE channel_words USING fts4(name, tokenize=unicode61 \"remove_diacritics=1\");"
+        "INSERT INTO channel_words(docid, name) SELECT id, name FROM channel;"));
 }
 
 bool ListingSchema::isCurrent(SqlCipherDatabase &db)
 {
     SqlCipherStatement statement = db.prepare(QStringLiteral("PRAGMA user_version"));
-    return statement.step() && statement.integer(0) == version;
+    return statement.step() && statement.integer(0) == version && db.hasTable(QStringLiteral("channel_words"));
 }

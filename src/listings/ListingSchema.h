@@ -2,20 +2,28 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class SqlCipherDatabase;
 
-// The listing cache file: channels, programmes (times as seconds since 1970 UTC) and a word index
-// over title, sub-title and channel name that ignores case and accents.
+// The listing cache file: channels, programmes (times as seconds since 1970 UTC), and word
+// indexes over titles and sub-titles and over channel names that ignore case and accents.
 namespace ListingSchema {
 
 // Changed with the layout; a cache file of another version is not read.
-inline constexpr int version = 1;
+inline constexpr int version = 2;
 
-// Creates the tables in an empty file; the indexes come later (finishIndexes), when bulk
-// writing is done, which is quicker than keeping them up to date row by row.
+// A programme's ord is its start (seconds since 1970 UTC) times ordsPerSecond plus its place
+// among the programmes starting in the same second. Ords follow the order of start, and the word
+// index is keyed by them, so it gives matches sorted by start and a span of time is a range.
+inline constexpr qint64 ordsPerSecond = 65536;
+qint64 firstOrd(qint64 startUtc);
+
+// Creates the tables of a new file; finish() adds the indexes when the rows are all written,
+// which is quicker than keeping them up to date row by row.
 void create(SqlCipherDatabase &db);
-void finishIndexes(SqlCipherDatabase &db);
+void finish(SqlCipherDatabase &db);
+
 // True when the file holds this version of the schema.
 bool isCurrent(SqlCipherDatabase &db);
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listings/ListingWriter.h"
 
+#include "listings/ListingError.h"
 #include "listings/ListingSchema.h"
 #include "platform/SqlCipherDatabase.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace {
 
@@ -31,10 +33,10 @@ ListingWriter::ListingWriter(SqlCipherDatabase &db)
     , m_insertChannel(db.prepare(QStringLiteral("INSERT INTO channel(guide_id, name) VALUES(?1, ?2)")))
     , m_renameChannel(db.prepare(QStringLiteral("UPDATE channel SET name=?2 WHERE id=?1")))
     , m_insertProgramme(db.prepare(QStringLiteral(
-          "INSERT INTO programme(channel, start, stop, title, sub_title, episode, category, description) "
-          "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")))
+          "INSERT INTO programme(channel, start, stop, title, sub_title, episode, category, description, ord) "
+          "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")))
     , m_insertWords(db.prepare(
-          QStringLiteral("INSERT INTO programme_words(docid, title, sub_title, channel) VALUES(?1, ?2, ?3, ?4)")))
+          QStringLiteral("INSERT INTO programme_words(docid, title, sub_title) VALUES(?1, ?2, ?3)")))
 {
 }
 
@@ -71,6 +73,12 @@ void ListingWriter::channel(const Channel &channel)
 void ListingWriter::programme(const Programme &p)
 {
     const qint64 channel = channelRow(p.channelId, p.channelId, false);
+    int &sameStart = m_startCounts[p.start];
+    if (sameStart == ListingSchema::ordsPerSecond)
+        throw ListingError(QStringLiteral("The guide has more than %1 programmes starting at the same time.")
+                               .arg(ListingSchema::ordsPerSecond));
+    const qint64 ord = ListingSchema::firstOrd(p.start) + sameStart++;
+    m_insertProgramme.bind(9, ord);
     m_insertProgramme.bind(1, channel);
     m_insertProgramme.bind(2, p.start);
     if (p.stop)
@@ -84,22 +92,30 @@ void ListingWriter::programme(const Programme &p)
     m_insertProgramme.bind(8, orEmpty(p.description));
     m_insertProgramme.run();
     m_insertProgramme.reset();
-    m_insertWords.bind(1, m_db.lastInsertId());
-    m_insertWords.bind(2, p.title);
-    m_insertWords.bind(3, orEmpty(p.subTitle));
-    m_insertWords.bind(4, m_channels.value(p.channelId).name);
-    m_insertWords.run();
-    m_insertWords.reset();
+    const QByteArray title = p.title.toUtf8();
+    const QByteArray subTitle = p.subTitle.toUtf8();
+    m_words.push_back({ord, m_wordText.size(), static_cast<qsizetype>(title.size()),
+                       static_cast<qsizetype>(subTitle.size())});
+    m_wordText += title;
+    m_wordText += subTitle;
     ++m_programmes;
 }
 
 void ListingWriter::finish(const QString &sourceFile)
 {
-    ListingSchema::finishIndexes(m_db);
-    // A programme without a stop ends when the next one on its channel starts.
-    m_db.execute(QStringLiteral("UPDATE programme SET stop=(SELECT min(n.start) FROM programme n "
-                                "WHERE n.channel=programme.channel AND n.start>programme.start) "
-                                "WHERE stop IS NULL"));
+    // The word index is written in ord order: out of order, it would store a small segment at
+    // every step back and spend its time merging them.
+    std::sort(m_words.begin(), m_words.end(), [](const Words &a, const Words &b) { return a.ord < b.ord; });
+    for (const Words &w : m_words) {
+        m_insertWords.bind(1, w.ord);
+        m_insertWords.bind(2, QString::fromUtf8(m_wordText.constData() + w.offset, w.titleSize));
+        m_insertWords.bind(3, QString::fromUtf8(m_wordText.constData() + w.offset + w.titleSize, w.subTitleSize));
+        m_insertWords.run();
+        m_insertWords.reset();
+    }
+    m_words.clear();
+    m_wordText.clear();
+    ListingSchema::finish(m_db);
     SqlCipherStatement about = m_db.prepare(QStringLiteral("INSERT INTO about(name, value) VALUES(?1, ?2)"));
     about.bind(1, QStringLiteral("source"));
     about.bind(2, sourceFile);

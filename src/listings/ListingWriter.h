@@ -6,11 +6,13 @@
 
 #include <QHash>
 #include <memory>
+#include <vector>
 
 class SqlCipherDatabase;
 
 // Writes what a guide holds into a new, empty listing file, inside one transaction. finish()
-// fills in missing stop times, builds the indexes and commits; nothing is committed before.
+// sorts the programmes, fills in missing stop times, builds the indexes and commits; nothing is
+// committed before.
 class ListingWriter : public XmltvReader::Handler
 {
 public:
@@ -40,5 +42,16 @@ private:
         QString name;
     };
     QHash<QString, ChannelEntry> m_channels;
+    QHash<qint64, int> m_startCounts; // programmes so far for each start instant
+    // The words to index, kept compact until finish(): title and sub-title as UTF-8 in one text.
+    struct Words
+    {
+        qint64 ord;
+        qsizetype offset;
+        qsizetype titleSize;
+        qsizetype subTitleSize;
+    };
+    std::vector<Words> m_words;
+    QByteArray m_wordText;
     int m_programmes = 0;
 };

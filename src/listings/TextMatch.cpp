@@ -27,10 +27,10 @@ QStringList TextMatch::words(const QString &text)
     return result;
 }
 
-QString TextMatch::prefixQuery(const QString &text)
+QString TextMatch::prefixQuery(const QStringList &words)
 {
     QStringList terms;
-    for (const QString &word : words(text))
+    for (const QString &word : words)
         terms << QLatin1Char('"') + word + QStringLiteral("*\"");
     return terms.join(QLatin1Char(' '));
 }

@@ -9,10 +9,10 @@ namespace TextMatch {
 
 // The words of text as the word index splits them: runs of letters and digits, lower case.
 QStringList words(const QString &text);
-// A word-index query that matches rows holding a word starting with each typed word
-// ("cafe cr" -> "cafe*" "cr*"); empty when text holds no word. Typed operators and quotes are
-// never passed on: each word is quoted.
-QString prefixQuery(const QString &text);
+// A word-index query that matches rows holding a word starting with each of words, as words()
+// gives them ("cafe", "cr" -> "cafe*" "cr*"); empty for no word. Each word is quoted, so typed
+// operators are never passed on.
+QString prefixQuery(const QStringList &words);
 // A query for rows whose column holds every word of text; empty when text holds no word.
 QString allWordsQuery(const QString &column, const QString &text);
 // The form two titles are compared in: "Café  Crème" and "cafe creme" give the same key.

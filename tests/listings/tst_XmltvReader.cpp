@@ -198,6 +198,23 @@ private slots:
         QCOMPARE(g.programmes[4].subTitle, QStringLiteral("\u00c9dition sp\u00e9ciale"));
     }
 
+    // Many reads of the stream, each refilling from the compressed file.
+    void aLargeGzipGuideReadsWhole()
+    {
+        QByteArray text = head;
+        for (int i = 0; i < 20000; ++i)
+            text += "<programme start=\"20261214" + QTime(0, 0).addSecs(i * 60).toString(u"HHmmss").toLatin1()
+                    + " +0000\" channel=\"a.example.org\"><title>Show " + QByteArray::number(i)
+                    + "</title><desc>" + QByteArray(i % 300, 'x') + "</desc></programme>\n";
+        text += "</tv>\n";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("large.xml.gz"));
+        QVERIFY(GuideFiles::write(path, GuideFiles::gzip(text)));
+        const Collected g = readFile(path, {});
+        QCOMPARE(g.programmes.size(), 20000);
+        QCOMPARE(g.programmes.last().title, QStringLiteral("Show 19999"));
+    }
+
     void damagedGzipIsReportedWithFileAndLine_data()
     {
         QTest::addColumn<int>("cut");    // bytes kept, -1: all
