@@ -41,5 +41,5 @@ void ListingSchema::finish(SqlCipherDatabase &db)
 bool ListingSchema::isCurrent(SqlCipherDatabase &db)
 {
     SqlCipherStatement statement = db.prepare(QStringLiteral("PRAGMA user_version"));
-    return statement.step() && statement.integer(0) == version && db.hasTable(QStringLiteral("channel_words"));
+    return statement.step() && statement.integer(0) == version && !db.columns(QStringLiteral("channel_words")).isEmpty();
 }
