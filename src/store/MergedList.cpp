@@ -8,13 +8,21 @@
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
 
+QDate storedDate(const QString &stored)
+{
+    return QDate::fromString(stored, QStringLiteral("yyyy-MM-dd"));
+}
+
 ListRow listRow(const Reminder &reminder, const QString &frequency)
 {
     ListRow row;
+    row.date = reminder.table == ReminderTable::JustOnce ? storedDate(reminder.startDate) : QDate();
+    row.days = reminder.days;
     row.showName = reminder.showName;
     row.channel = reminder.channel;
     row.startTime = QTime::fromString(reminder.startTime, QStringLiteral("HH:mm"));
@@ -27,7 +35,7 @@ ListRow listRow(const Reminder &reminder, const QString &frequency)
 
 QString dateText(const QString &stored)
 {
-    const QDate date = QDate::fromString(stored, QStringLiteral("yyyy-MM-dd"));
+    const QDate date = storedDate(stored);
     return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : stored;
 }
 
@@ -58,6 +66,16 @@ void sortByText(QList<ListRow> &rows, QString ListRow::*field)
     stableSortBy(rows, keys, [](const QCollatorSortKey &a, const QCollatorSortKey &b) { return a.compare(b) < 0; });
 }
 
+// When a show runs: one-off rows by date (a date that could not be read after the others), then
+// weekly rows by their first ticked weekday (a row with none last).
+std::pair<int, qint64> frequencyKey(const ListRow &row)
+{
+    if (row.dbase == ReminderTable::JustOnce)
+        return row.date.isValid() ? std::pair<int, qint64>{0, row.date.toJulianDay()} : std::pair<int, qint64>{1, 0};
+    const auto first = std::find(row.days.begin(), row.days.end(), true);
+    return {2, first - row.days.begin()};
+}
+
 } // namespace
 
 QList<ListRow> MergedList::makeList(ReminderStore &store, const QString &selection)
@@ -78,21 +96,32 @@ QList<ListRow> MergedList::makeList(ReminderStore &store, const QString &selecti
 
 void MergedList::sortList(QList<ListRow> &rows, const QString &sortAfter)
 {
-    if (sortAfter == QLatin1String("StartTime ASC")) {
+    const QString field = sortAfter.section(QLatin1Char(' '), 0, 0);
+    const QString direction = sortAfter.section(QLatin1Char(' '), 1);
+    if (direction != QLatin1String("ASC") && direction != QLatin1String("DESC"))
+        throw StoreError(QStringLiteral("The reminder list cannot be sorted by \"%1\".").arg(sortAfter));
+
+    if (field == QLatin1String("StartTime")) {
         std::vector<int> keys;
         keys.reserve(static_cast<std::size_t>(rows.size()));
         for (const ListRow &row : rows)
             keys.push_back(row.startTime.isValid() ? row.startTime.msecsSinceStartOfDay() : -1);
         stableSortBy(rows, keys, std::less<int>());
-    } else if (sortAfter == QLatin1String("Frequency ASC")) {
-        sortByText(rows, &ListRow::frequency);
-    } else if (sortAfter == QLatin1String("ShowName ASC")) {
+    } else if (field == QLatin1String("Frequency")) {
+        std::vector<std::pair<int, qint64>> keys;
+        keys.reserve(static_cast<std::size_t>(rows.size()));
+        for (const ListRow &row : rows)
+            keys.push_back(frequencyKey(row));
+        stableSortBy(rows, keys, std::less<std::pair<int, qint64>>());
+    } else if (field == QLatin1String("ShowName")) {
         sortByText(rows, &ListRow::showName);
-    } else if (sortAfter == QLatin1String("Channel ASC")) {
+    } else if (field == QLatin1String("Channel")) {
         sortByText(rows, &ListRow::channel);
     } else {
         throw StoreError(QStringLiteral("The reminder list cannot be sorted by \"%1\".").arg(sortAfter));
     }
+    if (direction == QLatin1String("DESC"))
+        std::reverse(rows.begin(), rows.end());
 }
 
 QString MergedList::dayText(const std::array<bool, 7> &days)

@@ -3,6 +3,7 @@
 
 #include "store/Reminder.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QTime>
@@ -18,6 +19,8 @@ struct ListRow
     QTime startTime;
     int remind = 0;
     QString frequency; // one-off: its date in the user's short form; weekly: the day text
+    QDate date;        // one-off rows: the stored date (invalid when it could not be read)
+    std::array<bool, 7> days{}; // weekly rows: the ticked weekdays, Monday first
     ReminderTable dbase = ReminderTable::JustOnce;
     qint64 dbid = 0;
 };
@@ -32,8 +35,10 @@ inline const QString listAll = QStringLiteral("list all");
 // row order. Throws StoreError for another view name or a rejected statement.
 QList<ListRow> makeList(ReminderStore &store, const QString &selection);
 
-// Stable sort by "StartTime ASC" (time value), "Frequency ASC", "ShowName ASC" or "Channel ASC"
-// (text, case-insensitive in the user's locale). Throws StoreError for another key.
+// Stable sort by "StartTime" (time value), "Frequency" (one-off rows by date first, then weekly
+// rows by their first weekday, Monday first), "ShowName" or "Channel" (text, case-insensitive in
+// the user's locale), each followed by " ASC", or by " DESC" for the whole order reversed.
+// Throws StoreError for another key.
 void sortList(QList<ListRow> &rows, const QString &sortAfter);
 
 // "Mon, Wed's" for the ticked days, Monday first; "'s" when none is ticked.

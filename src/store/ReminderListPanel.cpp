@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 #include "store/ReminderListModel.h"
 #include "store/SortHeader.h"
+#include "store/SortHeaderBar.h"
 #include "store/StoreError.h"
 
 #include <QHBoxLayout>
@@ -36,15 +37,20 @@ protected:
     bool filterAcceptsColumn(int column, const QModelIndex &) const override { return column < visibleColumns; }
 };
 
-QString sortKeyFor(const QString &caption)
+// The sort keys of the four headers, in header order.
+const std::array<QString, 4> sortFields = {QStringLiteral("StartTime"), QStringLiteral("Frequency"),
+                                           QStringLiteral("ShowName"), QStringLiteral("Channel")};
+
+QString sortKeyFor(const QString &caption, Qt::SortOrder order)
 {
+    QString field = sortFields[3];
     if (caption == QLatin1String("Starts"))
-        return QStringLiteral("StartTime ASC");
-    if (caption == QLatin1String("Day(s)"))
-        return QStringLiteral("Frequency ASC");
-    if (caption == QLatin1String("Show Name"))
-        return QStringLiteral("ShowName ASC");
-    return QStringLiteral("Channel ASC");
+        field = sortFields[0];
+    else if (caption == QLatin1String("Day(s)"))
+        field = sortFields[1];
+    else if (caption == QLatin1String("Show Name"))
+        field = sortFields[2];
+    return field + (order == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
 }
 
 } // namespace
@@ -78,14 +84,11 @@ ReminderListPanel::ReminderListPanel(ReminderStore *store, QWidget *parent)
     m_grid->horizontalHeader()->setStretchLastSection(false);
     m_grid->installEventFilter(this);
 
-    auto *headerRow = new QHBoxLayout;
-    headerRow->setSpacing(0);
-    headerRow->setContentsMargins(m_grid->frameWidth(), 0, 0, 0);
+    auto *headerRow = m_headerBar = new SortHeaderBar(m_grid, this);
     for (int i = 0; i < 4; ++i) {
-        auto *header = new SortHeader(i, m_model->headerData(i, Qt::Horizontal).toString(), this);
-        header->setFixedHeight(Twips::toPixelsY(285));
+        auto *header = new SortHeader(i, m_model->headerData(i, Qt::Horizontal).toString(), headerRow);
         m_headers.at(static_cast<std::size_t>(i)) = header;
-        headerRow->addWidget(header, i == 3 ? 1 : 0);
+        headerRow->addHeader(header);
         connect(header, &SortHeader::clicked, this, [this, i] { headerClicked(i); });
     }
 
@@ -99,7 +102,7 @@ ReminderListPanel::ReminderListPanel(ReminderStore *store, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(0);
-    layout->addLayout(headerRow);
+    layout->addWidget(headerRow);
     layout->addWidget(m_grid, 1);
     layout->addSpacing(6);
     layout->addLayout(buttonRow);
@@ -109,22 +112,12 @@ ReminderListPanel::ReminderListPanel(ReminderStore *store, QWidget *parent)
 
 void ReminderListPanel::setColumnWidths()
 {
-    std::array<int, 4> widths{};
-    for (std::size_t column = 0; column < widths.size(); ++column)
-        widths[column] = Twips::toPixelsX(columnTwips.at(column));
-    // The start column must hold "00:00 pm" and its header whatever the font; the two wide
-    // columns give up what it needs, so the grid keeps its width.
-    const int startNeeds = std::max(m_grid->fontMetrics().horizontalAdvance(QStringLiteral("00:00 pm")) + 8,
-                                    m_headers[0]->sizeHint().width());
-    const int extra = std::max(0, startNeeds - widths[0]);
-    widths[0] += extra;
-    widths[1] -= extra / 2;
-    widths[2] -= extra - extra / 2;
-    for (int column = 0; column < visibleColumns; ++column) {
-        m_grid->setColumnWidth(column, widths.at(static_cast<std::size_t>(column)));
-        if (column < 3)
-            m_headers.at(static_cast<std::size_t>(column))->setFixedWidth(widths.at(static_cast<std::size_t>(column)));
-    }
+    QList<int> widths;
+    for (int column = 0; column < visibleColumns - 1; ++column)
+        widths << Twips::toPixelsX(columnTwips.at(static_cast<std::size_t>(column)));
+    // The start column must hold "00:00 pm" whatever the font.
+    const QList<int> least = {m_grid->fontMetrics().horizontalAdvance(QStringLiteral("00:00 pm")) + 8};
+    m_headerBar->setColumnWidths(widths, least);
     // The last visible column takes what the others leave, under the widening last header.
     m_grid->horizontalHeader()->setSectionResizeMode(ReminderListModel::Channel, QHeaderView::Stretch);
 }
@@ -140,6 +133,7 @@ void ReminderListPanel::setList(const QString &selection, const QString &sortAft
     }
     m_view = selection;
     m_sortAfter = sortAfter;
+    showSortIndicator(sortAfter);
     m_caption = selection == MergedList::listTodays ? QStringLiteral(" Todays Reminders ")
                                                     : QStringLiteral(" All Reminders... ");
     emit captionChanged(m_caption);
@@ -227,15 +221,32 @@ void ReminderListPanel::selectReminder(ReminderTable table, qint64 id)
         m_grid->setCurrentIndex(m_grid->model()->index(row, 0));
 }
 
-void ReminderListPanel::lblSort_Click(int index)
+void ReminderListPanel::lblSort_Click(int index, Qt::SortOrder order)
 {
     if (index < 0 || index >= static_cast<int>(m_headers.size()))
         return;
     for (std::size_t i = 0; i < m_headers.size(); ++i)
         m_headers[i]->setChosen(static_cast<int>(i) == index);
     const QString caption = m_headers.at(static_cast<std::size_t>(index))->label()->text();
-    setList(m_view, sortKeyFor(caption));
+    setList(m_view, sortKeyFor(caption, order));
     emit listPanelRequested();
+}
+
+void ReminderListPanel::showSortIndicator(const QString &sortAfter)
+{
+    const QString field = sortAfter.section(QLatin1Char(' '), 0, 0);
+    const bool descending = sortAfter.endsWith(QLatin1String(" DESC"));
+    m_sortIndex = -1;
+    for (std::size_t i = 0; i < m_headers.size(); ++i) {
+        const bool sorted = !sortAfter.isEmpty() && sortFields.at(i) == field;
+        if (sorted) {
+            m_sortIndex = static_cast<int>(i);
+            m_sortOrder = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+        }
+        m_headers[i]->setIndicator(!sorted       ? SortHeader::Indicator::None
+                                   : descending ? SortHeader::Indicator::Descending
+                                                : SortHeader::Indicator::Ascending);
+    }
 }
 
 std::optional<ListRow> ReminderListPanel::currentRow() const
@@ -280,9 +291,12 @@ bool ReminderListPanel::eventFilter(QObject *watched, QEvent *event)
 
 void ReminderListPanel::headerClicked(int index)
 {
+    // A second click on the header the list is sorted by reverses the order.
+    const Qt::SortOrder order = index == m_sortIndex && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                                         : Qt::AscendingOrder;
     // A click comes from the event loop, where an exception must not go: report it here.
     try {
-        lblSort_Click(index);
+        lblSort_Click(index, order);
     } catch (const StoreError &error) {
         MessageBox::warning(this, QLatin1String(AppFacts::title), error.message());
     }

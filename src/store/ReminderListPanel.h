@@ -12,6 +12,7 @@ class QTableView;
 class ReminderListModel;
 class ReminderStore;
 class SortHeader;
+class SortHeaderBar;
 
 // The reminder list panel: four sort headers, the grid lstReminders and the edit and remove
 // buttons. It fills the grid from the store; the main window reacts to its signals.
@@ -40,8 +41,9 @@ public:
     // Selects the row of this reminder when the view lists it; the view's scroll follows.
     void selectReminder(ReminderTable table, qint64 id);
     // The header click: marks header index green and the others black, re-lists the remembered
-    // view sorted by that column, and asks for the list panel to be shown.
-    void lblSort_Click(int index);
+    // view sorted by that column, and asks for the list panel to be shown. A user's click on
+    // the header the list is sorted by asks for the reverse order.
+    void lblSort_Click(int index, Qt::SortOrder order = Qt::AscendingOrder);
 
     QString view() const { return m_view; }
     QString sortAfter() const { return m_sortAfter; }
@@ -68,12 +70,14 @@ private:
     void build();
     QList<ListRow> viewRows() const;
     void headerClicked(int index);
+    void showSortIndicator(const QString &sortAfter);
     void requestIfRows(void (ReminderListPanel::*signal)());
 
     ReminderStore *m_store;
     ReminderListModel *m_model;
     QTableView *m_grid;
     std::array<SortHeader *, 4> m_headers{};
+    SortHeaderBar *m_headerBar = nullptr;
     QPushButton *m_edit;
     QPushButton *m_remove;
     QString m_view;
@@ -81,4 +85,6 @@ private:
     QString m_caption;
     bool m_suspended = false;
     Pending m_pending = Pending::Nothing;
+    int m_sortIndex = -1; // the header the list is sorted by, -1 when unsorted
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

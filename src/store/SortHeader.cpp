@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/SortHeader.h"
 
+#include "platform/SvgPicture.h"
 #include "platform/Twips.h"
 
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,8 +25,16 @@ public:
         auto *header = static_cast<SortHeader *>(widget());
         if (t == QAccessible::Name)
             return header->label()->text();
-        if (t == QAccessible::Description)
-            return header->toolTip();
+        if (t == QAccessible::Description) {
+            switch (header->indicator()) {
+            case SortHeader::Indicator::Ascending:
+                return header->toolTip() + QStringLiteral(" (sorted ascending)");
+            case SortHeader::Indicator::Descending:
+                return header->toolTip() + QStringLiteral(" (sorted descending)");
+            default:
+                return header->toolTip();
+            }
+        }
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return {pressAction()}; }
@@ -68,9 +76,8 @@ SortHeader::SortHeader(int index, const QString &caption, QWidget *parent)
     bold.setBold(true);
     m_label->setFont(bold);
 
-    const QSize pictureSize(Twips::toPixelsX(135), Twips::toPixelsY(135));
-    m_picture->setFixedSize(pictureSize);
-    m_picture->setPixmap(QIcon(QStringLiteral(":/list/sort.svg")).pixmap(pictureSize, devicePixelRatioF()));
+    m_picture->setFixedSize(Twips::toPixelsX(135), Twips::toPixelsY(135));
+    showIndicator();
 
     const QString tip = QStringLiteral("Sort after: ") + caption;
     for (QWidget *widget : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_label), static_cast<QWidget *>(m_picture)}) {
@@ -90,8 +97,25 @@ SortHeader::SortHeader(int index, const QString &caption, QWidget *parent)
 void SortHeader::setChosen(bool chosen)
 {
     QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, chosen ? QColor(0x00, 0x80, 0x00) : QColor(Qt::black));
+    // A dark green, as the brighter one would not stand out enough from the header's face.
+    palette.setColor(QPalette::WindowText, chosen ? QColor(0x00, 0x64, 0x00) : QColor(Qt::black));
     m_label->setPalette(palette);
+}
+
+void SortHeader::setIndicator(Indicator indicator)
+{
+    if (indicator == m_indicator)
+        return;
+    m_indicator = indicator;
+    showIndicator();
+}
+
+void SortHeader::showIndicator()
+{
+    const char *picture = m_indicator == Indicator::Ascending    ? ":/list/sort_ascending.svg"
+                          : m_indicator == Indicator::Descending ? ":/list/sort_descending.svg"
+                                                                 : ":/list/sort.svg";
+    m_picture->setPixmap(SvgPicture::pixmap(QLatin1String(picture), m_picture->size(), devicePixelRatioF()));
 }
 
 void SortHeader::mousePressEvent(QMouseEvent *event)

@@ -23,6 +23,20 @@ ListRow row(qint64 id, const QString &start, const QString &frequency, const QSt
     return r;
 }
 
+ListRow once(ListRow r, const QDate &date)
+{
+    r.dbase = ReminderTable::JustOnce;
+    r.date = date;
+    return r;
+}
+
+ListRow weekly(ListRow r, const std::array<bool, 7> &ticked)
+{
+    r.dbase = ReminderTable::Weekly;
+    r.days = ticked;
+    return r;
+}
+
 QList<qint64> ids(const QList<ListRow> &rows)
 {
     QList<qint64> result;
@@ -102,9 +116,12 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QList<qint64>>("order");
-        // Rows 1..6 below; equal keys must keep their incoming order.
+        // Rows 1..6 below; equal keys must keep their incoming order, and DESC reverses the
+        // whole order.
         QTest::newRow("start") << "StartTime ASC" << QList<qint64>{6, 2, 5, 1, 3, 4};
-        QTest::newRow("days as text") << "Frequency ASC" << QList<qint64>{3, 1, 4, 2, 6, 5};
+        QTest::newRow("start reversed") << "StartTime DESC" << QList<qint64>{4, 3, 1, 5, 2, 6};
+        QTest::newRow("days by date, then weekday") << "Frequency ASC" << QList<qint64>{1, 4, 3, 2, 6, 5};
+        QTest::newRow("days reversed") << "Frequency DESC" << QList<qint64>{5, 6, 2, 3, 4, 1};
         QTest::newRow("name") << "ShowName ASC" << QList<qint64>{1, 3, 5, 2, 4, 6};
         QTest::newRow("channel") << "Channel ASC" << QList<qint64>{4, 6, 1, 2, 3, 5};
     }
@@ -113,21 +130,41 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QList<qint64>, order);
         QList<ListRow> rows{
-            row(1, "21:30", "24/11/2026", "apple", "ZDF"),
-            row(2, "09:00", "Tue's", "Banana", "zdf"),
-            row(3, "21:30", "01/12/2026", "APPLE", "ZDF"),
-            row(4, "23:45", "24/11/2026", "banana", "ard"),
-            row(5, "09:00", "Wed's", "Apple", "Zdf"),
-            row(6, "00:15", "Tue's", "cherry", "ARD"),
+            once(row(1, "21:30", "24/11/2026", "apple", "ZDF"), QDate(2026, 11, 24)),
+            weekly(row(2, "09:00", "Tue's", "Banana", "zdf"), days({1})),
+            once(row(3, "21:30", "01/12/2026", "APPLE", "ZDF"), QDate(2026, 12, 1)),
+            once(row(4, "23:45", "24/11/2026", "banana", "ard"), QDate(2026, 11, 24)),
+            weekly(row(5, "09:00", "Wed's", "Apple", "Zdf"), days({2, 6})),
+            weekly(row(6, "00:15", "Tue's", "cherry", "ARD"), days({1, 3})),
         };
         MergedList::sortList(rows, key);
         QCOMPARE(ids(rows), order);
     }
 
+    void sortList_daysFollowTheCalendar()
+    {
+        // Day-first short dates sort wrongly as text: 1 Jan 2027, 10 Mar 2027, 12 Feb 2027,
+        // 15 Dec 2026. By date, then weekly rows Monday first, a row without days last.
+        QList<ListRow> rows{
+            weekly(row(1, "20:00", "Sun's", "a", ""), days({6})),
+            once(row(2, "20:00", "01/01/2027", "b", ""), QDate(2027, 1, 1)),
+            weekly(row(3, "20:00", "'s", "c", ""), days({})),
+            once(row(4, "20:00", "10/03/2027", "d", ""), QDate(2027, 3, 10)),
+            once(row(5, "20:00", "12/02/2027", "e", ""), QDate(2027, 2, 12)),
+            weekly(row(6, "20:00", "Mon, Fri's", "f", ""), days({0, 4})),
+            once(row(7, "20:00", "someday", "g", ""), QDate()),
+            once(row(8, "20:00", "15/12/2026", "h", ""), QDate(2026, 12, 15)),
+            weekly(row(9, "20:00", "Tue, Sat's", "i", ""), days({1, 5})),
+        };
+        MergedList::sortList(rows, QStringLiteral("Frequency ASC"));
+        QCOMPARE(ids(rows), (QList<qint64>{8, 2, 5, 4, 7, 6, 9, 1, 3}));
+    }
+
     void sortList_refusesAnUnknownKey()
     {
         QList<ListRow> rows{row(1, "21:30", "", "b", ""), row(2, "20:00", "", "a", "")};
-        QVERIFY_THROWS_EXCEPTION(StoreError, MergedList::sortList(rows, QStringLiteral("ShowName; DROP")));
+        for (const char *key : {"ShowName; DROP", "ShowName", "ShowName ASC;", "Remind ASC"})
+            QVERIFY_THROWS_EXCEPTION(StoreError, MergedList::sortList(rows, QLatin1String(key)));
         QCOMPARE(ids(rows), (QList<qint64>{1, 2}));
     }
 
@@ -149,6 +186,7 @@ private slots:
         QCOMPARE(ids(todays), (QList<qint64>{onceLater, weeklyLater}));
         QCOMPARE(todays[0].dbase, ReminderTable::JustOnce);
         QCOMPARE(todays[0].frequency, QStringLiteral("14/12/2026"));
+        QCOMPARE(todays[0].date, QDate(2026, 12, 14));
         QCOMPARE(todays[0].startTime, QTime(23, 0));
         QCOMPARE(todays[1].dbase, ReminderTable::Weekly);
         QCOMPARE(todays[1].frequency, QStringLiteral("Mon's"));
@@ -157,6 +195,7 @@ private slots:
         QCOMPARE(ids(all), (QList<qint64>{onceLater, onceGone, weeklyToday, 2, weeklyLater}));
         QCOMPARE(all[2].showName, QStringLiteral("weekly TODAY")); // kept as typed; the grid shows proper case
         QCOMPARE(all[2].frequency, QStringLiteral("Mon, Fri's"));
+        QCOMPARE(all[2].days, days({0, 4}));
 
         QVERIFY_THROWS_EXCEPTION(StoreError, MergedList::makeList(*store, QStringLiteral("list some")));
     }

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SqlCipherDatabase.h"
+#include "platform/Twips.h"
 #include "store/ReminderListPanel.h"
 #include "store/ReminderStore.h"
+#include "store/SortHeader.h"
 #include "store/StoreError.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QScrollBar>
 #include <QPushButton>
@@ -31,6 +34,7 @@ class tst_ReminderListPanel : public QObject
     Q_OBJECT
 
 private:
+    SortHeader *header(int i) { return m_panel->findChild<SortHeader *>(QStringLiteral("btnSort(%1)").arg(i)); }
     QLabel *label(int i) { return m_panel->findChild<QLabel *>(QStringLiteral("lblSort(%1)").arg(i)); }
     QColor captionColour(int i) { return label(i)->palette().color(label(i)->foregroundRole()); }
     QTableView *grid() { return m_panel->findChild<QTableView *>(QStringLiteral("lstReminders")); }
@@ -117,7 +121,7 @@ private slots:
     {
         m_panel->setList(QStringLiteral("list all"), QString());
         QSignalSpy shown(m_panel.get(), &ReminderListPanel::listPanelRequested);
-        const QColor green(0x00, 0x80, 0x00);
+        const QColor green(0x00, 0x64, 0x00);
 
         m_panel->lblSort_Click(2);
         QCOMPARE(names(), (QStringList{"Cartoons", "Film", "News", "The Late Show"}));
@@ -136,6 +140,78 @@ private slots:
         m_panel->lblSort_Click(1);
         QCOMPARE(names(), (QStringList{"News", "Film", "The Late Show", "Cartoons"}));
         QCOMPARE(shown.size(), 4);
+    }
+
+    void headerClick_secondClickReversesAndTheArrowFollows()
+    {
+        using Arrow = SortHeader::Indicator;
+        const auto arrows = [this] {
+            QList<Arrow> result;
+            for (int i = 0; i < 4; ++i)
+                result << header(i)->indicator();
+            return result;
+        };
+        m_panel->setList(QStringLiteral("list all"), QString());
+        QCOMPARE(arrows(), (QList<Arrow>{Arrow::None, Arrow::None, Arrow::None, Arrow::None}));
+
+        header(1)->click(); // Day(s): by date, then weekly rows by their first weekday
+        QCOMPARE(names(), (QStringList{"News", "Film", "The Late Show", "Cartoons"}));
+        QCOMPARE(arrows(), (QList<Arrow>{Arrow::None, Arrow::Ascending, Arrow::None, Arrow::None}));
+        header(1)->click();
+        QCOMPARE(names(), (QStringList{"Cartoons", "The Late Show", "Film", "News"}));
+        QCOMPARE(arrows(), (QList<Arrow>{Arrow::None, Arrow::Descending, Arrow::None, Arrow::None}));
+        header(1)->click();
+        QCOMPARE(names(), (QStringList{"News", "Film", "The Late Show", "Cartoons"}));
+
+        header(2)->click();
+        header(2)->click();
+        QCOMPARE(names(), (QStringList{"The Late Show", "News", "Film", "Cartoons"}));
+        QCOMPARE(arrows(), (QList<Arrow>{Arrow::None, Arrow::None, Arrow::Descending, Arrow::None}));
+        // Another header starts ascending; the program's own header click never reverses.
+        header(0)->click();
+        QCOMPARE(arrows(), (QList<Arrow>{Arrow::Ascending, Arrow::None, Arrow::None, Arrow::None}));
+        m_panel->lblSort_Click(0);
+        QCOMPARE(names(), (QStringList{"Film", "Cartoons", "The Late Show", "News"}));
+        QCOMPARE(arrows(), (QList<Arrow>{Arrow::Ascending, Arrow::None, Arrow::None, Arrow::None}));
+        // An unsorted list shows no arrow, and a click on the green header sorts ascending.
+        m_panel->setList(QStringLiteral("list all"), QString());
+        QCOMPARE(arrows(), (QList<Arrow>{Arrow::None, Arrow::None, Arrow::None, Arrow::None}));
+        header(0)->click();
+        QCOMPARE(arrows(), (QList<Arrow>{Arrow::Ascending, Arrow::None, Arrow::None, Arrow::None}));
+    }
+
+    void headersStandOverTheirColumns_data()
+    {
+        QTest::addColumn<qreal>("points");
+        for (qreal points : {8.0, 9.0, 12.0, 16.0})
+            QTest::addRow("%g pt", points) << points;
+    }
+    void headersStandOverTheirColumns()
+    {
+        QFETCH(qreal, points);
+        const QFont before = QApplication::font();
+        QFont font = before;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        ReminderListPanel panel(m_store.get());
+        const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+        // As in the main window, which grows with the font: its frame less the frame's margins.
+        panel.resize(Twips::toPixelsX(6255) - 12, Twips::toPixelsY(3975) - 30);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.setList(QStringLiteral("list all"), QStringLiteral("StartTime ASC"));
+
+        auto *table = panel.findChild<QTableView *>(QStringLiteral("lstReminders"));
+        for (int i = 0; i < 4; ++i) {
+            auto *box = panel.findChild<SortHeader *>(QStringLiteral("btnSort(%1)").arg(i));
+            const int headerLeft = box->mapTo(&panel, QPoint(0, 0)).x();
+            const int columnLeft = table->viewport()->mapTo(&panel, QPoint(table->columnViewportPosition(i), 0)).x();
+            QCOMPARE(headerLeft, columnLeft);
+            if (i < 3)
+                QCOMPARE(box->width(), table->columnWidth(i));
+            QVERIFY2(box->label()->sizeHint().width() <= box->label()->width(), qPrintable(box->label()->text()));
+            QVERIFY(box->label()->sizeHint().height() <= box->label()->height());
+        }
     }
 
     void headerMouseClick_sortsAndReportsAFailureAsAWarning()
