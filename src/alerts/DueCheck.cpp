@@ -108,14 +108,15 @@ int DueCheck::barValue(int minutes)
 
 void DueCheck::updateProgress()
 {
-    int value = 0;
+    int minutes = 0;
     try {
-        value = barValue(nextShow());
+        minutes = nextShow();
     } catch (const std::exception &) {
-        value = 0; // no list, no bar
+        minutes = 0; // no list, no bar
     }
-    m_progress = value;
-    emit progressChanged(value);
+    m_progress = barValue(minutes);
+    emit progressChanged(m_progress);
+    emit nextShowChanged(minutes);
 }
 
 // Collects every show whose due minute lies in [firstMinute, lastMinute] and that starts after

@@ -48,6 +48,8 @@ public:
 signals:
     // After every check; the value for the next-show bar (0 to 100).
     void progressChanged(int value);
+    // After every check: whole minutes to the next show today, 0 when none is left.
+    void nextShowChanged(int minutes);
 
 private:
     struct Due

@@ -4,23 +4,22 @@
 #include "alerts/modScreenSaver.h"
 #include "alerts/modSound.h"
 #include "popup/PopUpMessage.h"
+#include "platform/SvgPicture.h"
+#include "platform/Twips.h"
 #include "popup/PopUpMessages.h"
+#include "popup/modFunctions.h"
 #include "store/Reminder.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QGuiApplication>
 
 namespace {
 
+// The logo at the size of its place in the main window's design, 37 by 30 pixels at 96 DPI and
+// 9 pt, drawn for the screen's pixel ratio.
 QPixmap logo()
 {
-    const QSize size(37, 30);
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/popup/logo.svg"));
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
+    const QSize size(Twips::toPixelsX(555), Twips::toPixelsY(450));
+    return SvgPicture::pixmap(QStringLiteral(":/popup/logo.svg"), size, qApp->devicePixelRatio());
 }
 
 } // namespace
@@ -56,6 +55,9 @@ void ShowAlert::showPopup(const QString &Title, const QString &Channel, const QS
         m_popups = std::make_unique<PopUpMessages>();
         m_popups->setSoundPlayer(&modSound::PlayWavFile);
     }
+    // The corner as the work area is now: a panel may have moved or grown since the last alert.
+    m_popups->setXPos(modFunctions::GetWorkAreaRight() - m_popups->MessageWidth());
+    m_popups->setYPos(modFunctions::GetWorkAreaBottom());
     m_popups->Show(popup);
     emit alerted();
 }

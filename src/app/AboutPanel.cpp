@@ -2,9 +2,9 @@
 #include "app/AboutPanel.h"
 
 #include "platform/AppFacts.h"
+#include "platform/SvgPicture.h"
 #include "platform/Twips.h"
 
-#include <QIcon>
 #include <QLabel>
 
 namespace {
@@ -13,7 +13,7 @@ QLabel *picture(const QString &name, const QString &file, const QRect &place, QW
     auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(place);
-    label->setPixmap(QIcon(file).pixmap(place.size()));
+    label->setPixmap(SvgPicture::pixmap(file, place.size(), parent->devicePixelRatioF()));
     label->setScaledContents(true);
     return label;
 }

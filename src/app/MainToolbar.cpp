@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainToolbar.h"
 
+#include "platform/Twips.h"
+
 #include <QIcon>
 #include <QMenu>
 #include <QToolButton>
@@ -11,7 +13,8 @@ MainToolbar::MainToolbar(QWidget *parent)
     setObjectName(QStringLiteral("Toolbar1"));
     setMovable(false);
     setFloatable(false);
-    setIconSize(QSize(48, 48));
+    // 48 pixels at 96 DPI and 9 pt, growing with the font as the window does.
+    setIconSize(QSize(Twips::toPixelsX(720), Twips::toPixelsY(720)));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     QToolButton *view = addButton(QStringLiteral("view"), QStringLiteral("View Reminders"),

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 const char *const kHelpProperty = "showbellHelp";
@@ -68,7 +69,10 @@ QCheckBox *SettingsPanel::addBox(const QString &name, const QString &caption, in
     box->setObjectName(name);
     // Caption on the left, the box itself at the right end.
     box->setLayoutDirection(Qt::RightToLeft);
-    box->setGeometry(Twips::toPixels(kLeft, top, kBoxWidth, kBoxHeight));
+    // As high as its text needs, should the font be taller than the design's box.
+    QRect place = Twips::toPixels(kLeft, top, kBoxWidth, kBoxHeight);
+    place.setHeight(std::max(place.height(), box->sizeHint().height()));
+    box->setGeometry(place);
     box->setProperty(kHelpProperty, help);
     box->installEventFilter(this);
     return box;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SkinButton.h"
 
+#include "platform/SvgPicture.h"
+
 #include <QPainter>
 
 SkinButton::SkinButton(const QString &objectName, const QString &picture, const QString &hoverPicture,
@@ -21,5 +23,5 @@ void SkinButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const bool lit = underMouse() || isDown() || hasFocus();
-    (lit ? m_hoverPicture : m_picture).render(&painter, QRectF(rect()));
+    SvgPicture::paint(painter, lit ? m_hoverPicture : m_picture, rect());
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QSvgRenderer>
 
 // A caption-bar button of the skin: an SVG picture, another under the mouse. Being a real
 // button, it works from the keyboard and screen readers see it as one, named by its tooltip.
@@ -18,6 +17,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QSvgRenderer m_picture;
-    QSvgRenderer m_hoverPicture;
+    QString m_picture;
+    QString m_hoverPicture;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SkinImage.h"
 
+#include "platform/SvgPicture.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,7 +16,7 @@ SkinImage::SkinImage(const QString &objectName, const QString &picture, QWidget 
 void SkinImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    m_picture.render(&painter, QRectF(rect()));
+    SvgPicture::paint(painter, m_picture, rect());
 }
 
 void SkinImage::mousePressEvent(QMouseEvent *event)

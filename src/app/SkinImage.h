@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <QSvgRenderer>
 #include <QWidget>
 
 // One picture of the window's skin, drawn from SVG so it stays crisp at any scale; it fills its
@@ -19,5 +18,5 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QSvgRenderer m_picture;
+    QString m_picture;
 };

@@ -6,6 +6,7 @@
 #include "app/SettingsPanel.h"
 #include "app/SkinButton.h"
 #include "app/SkinImage.h"
+#include "app/StatusLine.h"
 #include "app/modMoveForm.h"
 #include "alerts/DueCheck.h"
 #include "alerts/ShowAlert.h"
@@ -17,6 +18,7 @@
 #include "platform/MediaFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
+#include "platform/SkinPalette.h"
 #include "platform/TaskbarHint.h"
 #include "platform/Twips.h"
 #include "store/ReminderListPanel.h"
@@ -80,9 +82,8 @@ frmMain::frmMain(QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(QIcon(QStringLiteral(":/showbell.svg")));
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(0xee, 0xf2, 0xf7));
-    setPalette(background);
+    // The skin is light, so the window and its panels keep dark text under a dark desktop scheme.
+    setPalette(SkinPalette::light());
 
     m_dragSurfaces = new modMoveForm::DragSurfaces(this, this);
     m_dragSurfaces->add(this);
@@ -133,9 +134,11 @@ void frmMain::buildSkin()
     lblCaption->setAlignment(Qt::AlignCenter);
     QFont captionFont = lblCaption->font();
     captionFont.setBold(true);
-    captionFont.setPointSizeF(8.25);
+    captionFont.setPointSizeF(Twips::scaledPoints(8.25));
     lblCaption->setFont(captionFont);
-    lblCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QPalette captionPalette = lblCaption->palette();
+    captionPalette.setColor(QPalette::WindowText, Qt::white);
+    lblCaption->setPalette(captionPalette);
     m_dragSurfaces->add(lblCaption);
 }
 
@@ -160,7 +163,10 @@ void frmMain::buildBody()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(Twips::toPixels(120, 360, 6255, 855));
     Toolbar1 = new MainToolbar(Picture1);
-    Toolbar1->setGeometry(Twips::toPixels(0, 0, 6255, 810));
+    // Never lower than its buttons, within the strip that holds it.
+    QRect toolbarPlace = Twips::toPixels(0, 0, 6255, 810);
+    toolbarPlace.setHeight(std::min(Picture1->height(), std::max(toolbarPlace.height(), Toolbar1->sizeHint().height())));
+    Toolbar1->setGeometry(toolbarPlace);
     connect(Toolbar1, &MainToolbar::ButtonClick, this, &frmMain::Toolbar1_ButtonClick);
     connect(Toolbar1, &MainToolbar::ButtonMenuClick, this, &frmMain::Toolbar1_ButtonMenuClick);
 
@@ -173,13 +179,13 @@ void frmMain::buildBody()
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
     ProgressBar->setTextVisible(false);
-    ProgressBar->setAccessibleName(QStringLiteral("Next show"));
+    showNextShow(0);
     ProgressBar->setGeometry(Twips::toPixels(60, 90, 2535, 210));
     lblStatus = new QLabel(Frame2);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont statusFont = lblStatus->font();
-    statusFont.setPointSizeF(8);
+    statusFont.setPointSizeF(Twips::scaledPoints(8));
     lblStatus->setFont(statusFont);
     lblStatus->setGeometry(Twips::toPixels(2700, 45, 3435, 285));
     m_dragSurfaces->add(lblStatus);
@@ -189,7 +195,7 @@ void frmMain::buildPanels()
 {
     QFont captionFont = font();
     captionFont.setBold(true);
-    captionFont.setPointSizeF(9.75);
+    captionFont.setPointSizeF(Twips::scaledPoints(9.75));
     for (int i = 0; i < panelCount; ++i) {
         ContentFrames[i] = new QGroupBox(QString::fromLatin1(panelCaptions[i]), this);
         ContentFrames[i]->setObjectName(QStringLiteral("ContentFrames%1").arg(i));
@@ -294,6 +300,7 @@ bool frmMain::Initialize()
                                             [this](const Reminder &reminder) { m_showAlert->showPopup(reminder); });
     connect(m_dueCheck.get(), &DueCheck::progressChanged, ProgressBar, &QProgressBar::setValue);
     m_removals.setStore(mobjDatabase.get());
+    connect(m_dueCheck.get(), &DueCheck::nextShowChanged, this, &frmMain::showNextShow);
     m_listPanel->setStore(mobjDatabase.get());
     m_newPanel->setStore(mobjDatabase.get());
     m_editPanel->setStore(mobjDatabase.get());
@@ -378,13 +385,16 @@ void frmMain::hideEvent(QHideEvent *event)
 
 void frmMain::updateStatusLine()
 {
-    const QDateTime now = Clock::current().now();
-    const QLocale locale;
-    // The long time without its time zone, which would not fit the strip.
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(QLatin1Char('t'));
-    lblStatus->setText(locale.toString(now.date(), QLocale::LongFormat) + QStringLiteral(", ")
-                       + locale.toString(now.time(), timeFormat.trimmed()));
+    lblStatus->setText(StatusLine::text(QLocale(), Clock::current().now()));
+}
+
+void frmMain::showNextShow(int minutes)
+{
+    const QString text = minutes <= 0 ? QStringLiteral("No more shows today")
+                         : minutes == 1 ? QStringLiteral("Next show in 1 minute")
+                                        : QStringLiteral("Next show in %1 minutes").arg(minutes);
+    ProgressBar->setToolTip(text);
+    ProgressBar->setAccessibleName(text);
 }
 
 void frmMain::switchFrame(int active)

@@ -85,6 +85,8 @@ private:
     // into its tip.
     void showNotice(const QString &text, const QString &details = QString());
     void refreshList();
+    // The next-show bar says what it shows, to the mouse and to screen readers.
+    void showNextShow(int minutes);
     static void focusFirstField(QWidget *panel);
     void showWindow();
     void showPanelAndWindow(int panel);

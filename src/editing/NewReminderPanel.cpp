@@ -98,7 +98,7 @@ NewReminderPanel::NewReminderPanel(QWidget *parent)
     cmbSounds->setInsertPolicy(QComboBox::NoInsert);
     cmbSounds->setAccessibleName(tr("Sound"));
     cmbSounds->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbSounds->setMinimumContentsLength(12);
+    cmbSounds->setMinimumContentsLength(9);
     cmdPreviewSound = new PreviewButton(QStringLiteral("cmdPreviewSound"), this);
     connect(chkPlaySound, &QCheckBox::toggled, this, &NewReminderPanel::chkPlaySound_Click);
     connect(cmdPreviewSound, &QToolButton::clicked, this, [this] { m_player(cmbSounds->currentText()); });
@@ -108,11 +108,12 @@ NewReminderPanel::NewReminderPanel(QWidget *parent)
     connect(cmdSaveReminder, &QPushButton::clicked, this, &NewReminderPanel::cmdSaveReminder_Click);
 
     auto *options = new QGridLayout;
-    options->setHorizontalSpacing(6);
+    options->setHorizontalSpacing(4);
     options->setVerticalSpacing(4);
     options->addWidget(chkRemind, 0, 0);
     options->addWidget(cmbRemindMin, 0, 1);
-    options->addWidget(new QLabel(minutesLabel, this), 0, 2, 1, 2);
+    // The words after the minutes may reach over the Save button's column.
+    options->addWidget(new QLabel(minutesLabel, this), 0, 2, 1, 4);
     options->addWidget(chkPlaySound, 1, 0);
     options->addWidget(cmbSounds, 1, 1, 1, 2);
     options->addWidget(cmdPreviewSound, 1, 3, Qt::AlignLeft);
@@ -164,6 +165,7 @@ QWidget *NewReminderPanel::buildDailyTab()
 
     auto *grid = new QGridLayout(page);
     grid->setVerticalSpacing(0);
+    grid->setContentsMargins(6, 4, 6, 4);
     placeDays(grid, days);
     grid->addWidget(PanelWidgets::label(tr("Starting Time:"), txtNewDailyTime, page), 3, 1, Qt::AlignBottom);
     grid->addWidget(txtNewDailyTime, 4, 0, 1, 2);
@@ -184,6 +186,7 @@ QWidget *NewReminderPanel::buildWeeklyTab()
 
     auto *grid = new QGridLayout(page);
     grid->setVerticalSpacing(0);
+    grid->setContentsMargins(6, 4, 6, 4);
     placeDays(grid, days);
     grid->addWidget(PanelWidgets::label(tr("Starting Time:"), txtNewWeeklyTime, page), 3, 1, Qt::AlignBottom);
     grid->addWidget(txtNewWeeklyTime, 4, 0, 1, 2);

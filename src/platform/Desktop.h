@@ -14,7 +14,7 @@ public:
     virtual QRect workArea() const = 0;
     // The mouse cursor, in screen pixels.
     virtual QPoint cursorPos() const = 0;
-    // Twips per pixel from the screen's logical DPI (15 at 96 DPI).
+    // Twips per pixel from the screen's logical DPI and the application font (15 at 96 DPI and 9 pt).
     virtual double twipsPerPixelX() const = 0;
     virtual double twipsPerPixelY() const = 0;
     // Whether the window system honours a window's opacity.

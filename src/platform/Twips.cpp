@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Twips.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -14,14 +15,29 @@ double logicalDpi(bool horizontal)
 }
 } // namespace
 
+double Twips::fontScale()
+{
+    constexpr double designPoints = 9.0;
+    const QFont font = QGuiApplication::font();
+    double points = font.pointSizeF();
+    if (points <= 0 && font.pixelSize() > 0)
+        points = font.pixelSize() * 72.0 / logicalDpi(false);
+    return points > 0 ? points / designPoints : 1.0;
+}
+
+double Twips::scaledPoints(double designPoints)
+{
+    return designPoints * fontScale();
+}
+
 double Twips::perPixelX()
 {
-    return 1440.0 / logicalDpi(true);
+    return 1440.0 / (logicalDpi(true) * fontScale());
 }
 
 double Twips::perPixelY()
 {
-    return 1440.0 / logicalDpi(false);
+    return 1440.0 / (logicalDpi(false) * fontScale());
 }
 
 int Twips::toPixelsX(int twips)

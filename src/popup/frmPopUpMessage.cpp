@@ -4,31 +4,32 @@
 #include "popup/PopUpLayout.h"
 #include "popup/PopUpWindows.h"
 #include "popup/modFunctions.h"
+#include "platform/SkinPalette.h"
+#include "platform/SvgPicture.h"
+#include "platform/Twips.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
-#include <QSvgRenderer>
 #include <algorithm>
 
 namespace {
 
 constexpr int barHeightTwips = 225;
+constexpr int closeTwips = 240;     // the close pictures: 16 pixels at 96 DPI and 9 pt
+constexpr int textMarginTwips = 60; // between the body text and the rectangle's sides
 constexpr double textPointSize = 9.75;
 
-// Renders one of our drawn pictures at its size in device-independent pixels.
-QPixmap picture(const QString &path, const QSize &size, qreal ratio)
+const QString backgroundPicture = QStringLiteral(":/popup/background.svg");
+
+// The line shortened with an ellipsis when it is wider than width pixels.
+QString fitted(const QString &line, const QFontMetrics &metrics, int width)
 {
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
+    return metrics.horizontalAdvance(line) <= width ? line : metrics.elidedText(line, Qt::ElideRight, std::max(0, width));
 }
 
 QLabel *makeLabel(const QString &name, QWidget *parent)
@@ -50,8 +51,13 @@ frmPopUpMessage::frmPopUpMessage(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     // Room for the one-pixel frame drawn in paintEvent.
     setContentsMargins(1, 1, 1, 1);
+    // The text is dark on the light background picture whatever the desktop's colour scheme.
+    setPalette(SkinPalette::light());
+    // A popup never becomes active, yet its tooltip must show the text it had to shorten.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     m_backColor = palette().color(QPalette::Window);
     const qreal ratio = devicePixelRatioF();
+    const QSize closeSize(modFunctions::PixelsFromTwipsX(closeTwips), modFunctions::PixelsFromTwipsY(closeTwips));
 
     picHolder = new QWidget(this);
     picHolder->setObjectName(QStringLiteral("picHolder"));
@@ -60,7 +66,6 @@ frmPopUpMessage::frmPopUpMessage(QWidget *parent)
 
     imgBackground = makeLabel(QStringLiteral("imgBackground"), picHolder);
     imgBackground->setScaledContents(true);
-    imgBackground->setPixmap(picture(QStringLiteral(":/popup/background.svg"), QSize(111, 111), ratio));
 
     shpBorder = new QFrame(picHolder);
     shpBorder->setObjectName(QStringLiteral("shpBorder"));
@@ -79,10 +84,10 @@ frmPopUpMessage::frmPopUpMessage(QWidget *parent)
     prgBar->hide();
 
     imgDown = makeLabel(QStringLiteral("imgDown"), picHolder);
-    imgDown->setPixmap(picture(QStringLiteral(":/popup/close_down.svg"), QSize(16, 16), ratio));
+    imgDown->setPixmap(SvgPicture::pixmap(QStringLiteral(":/popup/close_down.svg"), closeSize, ratio));
     imgDown->hide();
     imgUp = makeLabel(QStringLiteral("imgUp"), picHolder);
-    imgUp->setPixmap(picture(QStringLiteral(":/popup/close_up.svg"), QSize(16, 16), ratio));
+    imgUp->setPixmap(SvgPicture::pixmap(QStringLiteral(":/popup/close_up.svg"), closeSize, ratio));
     imgUp->hide();
     imgClose = makeLabel(QStringLiteral("imgClose"), picHolder);
     imgClose->setToolTip(tr("Close"));
@@ -90,15 +95,16 @@ frmPopUpMessage::frmPopUpMessage(QWidget *parent)
 
     lblCaption = makeLabel(QStringLiteral("lblCaption"), picHolder);
     QFont captionFont = font();
-    captionFont.setPointSizeF(textPointSize);
+    captionFont.setPointSizeF(Twips::scaledPoints(textPointSize));
     captionFont.setBold(true);
     lblCaption->setFont(captionFont);
+    lblCaption->setTextFormat(Qt::PlainText);
 
     imgLogo = makeLabel(QStringLiteral("imgLogo"), picHolder);
 
     lblMessage = makeLabel(QStringLiteral("lblMessage"), picHolder);
     QFont messageFont = font();
-    messageFont.setPointSizeF(textPointSize);
+    messageFont.setPointSizeF(Twips::scaledPoints(textPointSize));
     lblMessage->setFont(messageFont);
     lblMessage->setTextFormat(Qt::PlainText);
     lblMessage->setWordWrap(false);
@@ -152,6 +158,10 @@ void frmPopUpMessage::dockHolder()
     }
     picHolder->setGeometry(holder);
     imgBackground->resize(holder.size());
+    // Drawn for its own size and the screen's pixel ratio, so it is never a blown-up image.
+    const QSize backgroundSize = imgBackground->size();
+    if (!backgroundSize.isEmpty() && imgBackground->pixmap().deviceIndependentSize().toSize() != backgroundSize)
+        imgBackground->setPixmap(SvgPicture::pixmap(backgroundPicture, backgroundSize, devicePixelRatioF()));
 }
 
 QSize frmPopUpMessage::sizeInTwips(const QWidget *control) const
@@ -169,8 +179,7 @@ void frmPopUpMessage::placeInTwips(QWidget *control, const QRect &twips)
 
 void frmPopUpMessage::ResizeControls(int plngMsgHeight, int plngMsgWidth)
 {
-    lblCaption->adjustSize();
-    lblMessage->adjustSize();
+    fitTexts(plngMsgWidth);
     PopUpLayout::Input in;
     in.clientHeight = plngMsgHeight;
     in.clientWidth = plngMsgWidth;
@@ -200,6 +209,31 @@ void frmPopUpMessage::ResizeControls(int plngMsgHeight, int plngMsgWidth)
     dockHolder();
 }
 
+void frmPopUpMessage::fitTexts(int clientWidthTwips)
+{
+    // The heading stops before the close button; each body line stays inside the rectangle.
+    const bool hasLogo = !imgLogo->pixmap().isNull();
+    const int captionLeft = hasLogo ? 120 + sizeInTwips(imgLogo).width() : 60;
+    const int closeLeft = clientWidthTwips - 60 - sizeInTwips(imgClose).width();
+    const int captionRoom = modFunctions::PixelsFromTwipsX(closeLeft - 60 - captionLeft);
+    const int messageRoom = modFunctions::PixelsFromTwipsX(clientWidthTwips - 60 - 2 * textMarginTwips);
+
+    const QString caption = fitted(m_caption, lblCaption->fontMetrics(), captionRoom);
+    QStringList lines = m_message.split(QLatin1Char('\n'));
+    bool cut = caption != m_caption;
+    for (QString &line : lines) {
+        const QString shortened = fitted(line, lblMessage->fontMetrics(), messageRoom);
+        cut = cut || shortened != line;
+        line = shortened;
+    }
+    lblCaption->setText(caption);
+    lblCaption->adjustSize();
+    lblMessage->setText(lines.join(QLatin1Char('\n')));
+    lblMessage->adjustSize();
+    // What had to be shortened can still be read whole.
+    picHolder->setToolTip(cut ? m_caption + QLatin1Char('\n') + m_message : QString());
+}
+
 void frmPopUpMessage::Unload()
 {
     if (m_unloaded)
@@ -211,6 +245,7 @@ void frmPopUpMessage::Unload()
 
 void frmPopUpMessage::setCaption(const QString &caption)
 {
+    m_caption = caption;
     lblCaption->setText(caption);
     lblCaption->adjustSize();
     setWindowTitle(caption);
@@ -221,6 +256,7 @@ void frmPopUpMessage::setMessage(const QString &message)
 {
     QString shown = message;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_message = shown;
     lblMessage->setText(shown);
     lblMessage->adjustSize();
     setAccessibleDescription(shown);
@@ -300,6 +336,11 @@ int frmPopUpMessage::clientHeightTwips() const
 
 bool frmPopUpMessage::eventFilter(QObject *watched, QEvent *event)
 {
+    const bool mouseButton = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
+                          || event->type() == QEvent::MouseButtonRelease;
+    // Only the left button clicks; the right one is kept for a menu of its own.
+    if (mouseButton && static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        return true;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         m_pressed = watched;
         if (watched == imgClose)
@@ -333,9 +374,10 @@ void frmPopUpMessage::clicked(QObject *control)
 
 void frmPopUpMessage::mousePressEvent(QMouseEvent *event)
 {
-    // A press on the window's own surface, outside the content: away at once.
+    // A left press on the window's own surface, outside the content: away at once.
     event->accept();
-    Unload();
+    if (event->button() == Qt::LeftButton)
+        Unload();
 }
 
 void frmPopUpMessage::closeEvent(QCloseEvent *event)

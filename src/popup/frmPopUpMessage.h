@@ -58,6 +58,7 @@ protected:
 private:
     void dockHolder();
     void clicked(QObject *control);
+    void fitTexts(int clientWidthTwips);
     QSize sizeInTwips(const QWidget *control) const;
     void placeInTwips(QWidget *control, const QRect &twips);
 
@@ -78,4 +79,6 @@ private:
     bool m_unloaded = false;
     QObject *m_pressed = nullptr;
     QColor m_backColor;
+    QString m_caption;
+    QString m_message;
 };

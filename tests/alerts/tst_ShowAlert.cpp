@@ -155,6 +155,29 @@ private slots:
         QCOMPARE(second.left(), first.left());
         QCOMPARE(second.bottom() + 1, first.top()); // right on top of the first, not over it
     }
+
+    void eachPopupStartsFromTheWorkAreaAsItIsThen()
+    {
+        Rig rig;
+        rig.news();
+        rig.tick(25);
+        PopUpMessages *manager = rig.alert.mobjPopups();
+        QRect shown = manager->Item(1)->Window()->geometry();
+        QCOMPARE(shown.x() + shown.width(), 1024);
+        QCOMPARE(shown.bottom() + 1, 738);
+
+        // The panel grows and moves: the next alert keeps clear of it.
+        manager->Item(1)->ClosePopUp();
+        rig.tick(25);
+        QCOMPARE(manager->Count(), 0);
+        rig.desktop.area = QRect(0, 0, 960, 700);
+        rig.news();
+        rig.tick(25);
+        QCOMPARE(rig.alert.mobjPopups(), manager);
+        shown = manager->Item(1)->Window()->geometry();
+        QCOMPARE(shown.x() + shown.width(), 960);
+        QCOMPARE(shown.bottom() + 1, 700);
+    }
 };
 
 QTEST_MAIN(tst_ShowAlert)

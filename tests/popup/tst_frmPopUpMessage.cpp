@@ -178,6 +178,80 @@ private slots:
         QCOMPARE(clickSpy.count(), click);
         QCOMPARE(closingSpy.count(), 0);
     }
+
+    void onlyTheLeftButtonClicks_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("button");
+        for (const char *control : {"imgClose", "imgBackground", "lblMessage", "frmPopUpMessage"}) {
+            QTest::addRow("%s right", control) << control << int(Qt::RightButton);
+            QTest::addRow("%s middle", control) << control << int(Qt::MiddleButton);
+        }
+    }
+
+    void onlyTheLeftButtonClicks()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, button);
+        FakeDesktop desktop;
+        frmPopUpMessage form;
+        form.setMessage(QStringLiteral("Body"));
+        form.setOuterGeometryTwips(0, 0, 3500, 1900);
+        form.ResizeControls(form.clientHeightTwips(), form.clientWidthTwips());
+        QSignalSpy gracefulSpy(&form, &frmPopUpMessage::CloseGraceFully);
+        QSignalSpy clickSpy(&form, &frmPopUpMessage::Click);
+        QSignalSpy closingSpy(&form, &frmPopUpMessage::Closing);
+        QWidget *target = control == form.objectName() ? &form : form.findChild<QWidget *>(control);
+        // The window's own surface is its one-pixel frame.
+        const QPoint at = target == &form ? QPoint(0, 0) : QPoint(2, 2);
+        QTest::mouseClick(target, Qt::MouseButton(button), {}, at);
+        QTest::mouseDClick(target, Qt::MouseButton(button), {}, at);
+        QCOMPARE(gracefulSpy.count() + clickSpy.count() + closingSpy.count(), 0);
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        QCOMPARE(gracefulSpy.count() + clickSpy.count() + closingSpy.count(), 1);
+    }
+
+    void longTextsAreShortenedAndReadWholeElsewhere()
+    {
+        FakeDesktop desktop;
+        frmPopUpMessage form;
+        const QString caption = QStringLiteral("A heading much too long to stand before the close button");
+        const QString channel = QStringLiteral("Channel: Das Erste HD (Regional: Westdeutscher Rundfunk Köln)");
+        form.setCaption(caption);
+        form.setMessage(channel + QStringLiteral("\r\nStarts: 21:30\r\nDuration: 00:30"));
+        form.setLogo(QPixmap(37, 30));
+        form.setOuterGeometryTwips(0, 0, 3500, 1900);
+        form.ResizeControls(form.clientHeightTwips(), form.clientWidthTwips());
+        QVERIFY(form.testAttribute(Qt::WA_AlwaysShowToolTips));
+
+        const auto *heading = form.findChild<QLabel *>(QStringLiteral("lblCaption"));
+        const auto *body = form.findChild<QLabel *>(QStringLiteral("lblMessage"));
+        const auto *close = form.findChild<QLabel *>(QStringLiteral("imgClose"));
+        const auto *border = form.findChild<QWidget *>(QStringLiteral("shpBorder"));
+        QVERIFY(heading->text().endsWith(QChar(0x2026)));
+        QVERIFY(heading->geometry().right() < close->x());
+        const QStringList lines = body->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith(QStringLiteral("Channel: Das Erste")) && lines[0].endsWith(QChar(0x2026)));
+        // Lines that fit are kept as they are, and the body stays inside its rectangle.
+        QCOMPARE(lines.mid(1), (QStringList{"Starts: 21:30", "Duration: 00:30"}));
+        QVERIFY(border->geometry().contains(body->geometry()));
+
+        const QString whole = caption + QStringLiteral("\n") + channel + QStringLiteral("\nStarts: 21:30\nDuration: 00:30");
+        QCOMPARE(form.findChild<QWidget *>(QStringLiteral("picHolder"))->toolTip(), whole);
+        QCOMPARE(form.accessibleName(), caption);
+        QCOMPARE(form.accessibleDescription(), channel + QStringLiteral("\nStarts: 21:30\nDuration: 00:30"));
+
+        // Text that fits is neither shortened nor repeated in a tooltip.
+        frmPopUpMessage fits;
+        fits.setCaption(QStringLiteral("News"));
+        fits.setMessage(QStringLiteral("Channel: 7"));
+        fits.setOuterGeometryTwips(0, 0, 3500, 1900);
+        fits.ResizeControls(fits.clientHeightTwips(), fits.clientWidthTwips());
+        QCOMPARE(fits.findChild<QLabel *>(QStringLiteral("lblCaption"))->text(), QStringLiteral("News"));
+        QCOMPARE(fits.findChild<QLabel *>(QStringLiteral("lblMessage"))->text(), QStringLiteral("Channel: 7"));
+        QVERIFY(fits.findChild<QWidget *>(QStringLiteral("picHolder"))->toolTip().isEmpty());
+    }
 };
 
 QTEST_MAIN(tst_frmPopUpMessage)
