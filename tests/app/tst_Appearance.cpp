@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
@@ -325,27 +324,29 @@ void tst_Appearance::everyTextContrastsInLightAndDarkSchemes()
     QVERIFY(window);
     QStringList failures;
     int measured = 0;
+    Measure lowest;
+    lowest.ratio = 21;
+    const auto judge = [&](const Measure &measure) {
+        ++measured;
+        if (measure.glyphPixels == 0 || measure.ratio < 4.5)
+            failures << QStringLiteral("%1: %2:1 over %3 pixels").arg(measure.what).arg(measure.ratio, 0, 'f', 2).arg(measure.glyphPixels);
+        if (measure.ratio < lowest.ratio)
+            lowest = measure;
+    };
     for (int panel = frmMain::panelCount - 1; panel >= 0; --panel) {
         window->switchFrame(panel);
-        for (QWidget *widget : textWidgets(window.get())) {
-            const Measure measure = measureText(window.get(), widget);
-            ++measured;
-            if (measure.glyphPixels == 0 || measure.ratio < 4.5)
-                failures << QStringLiteral("%1: %2:1 over %3 pixels").arg(measure.what).arg(measure.ratio, 0, 'f', 2).arg(measure.glyphPixels);
-        }
+        for (QWidget *widget : textWidgets(window.get()))
+            judge(measureText(window.get(), widget));
     }
     panelPictures(*window, QStringLiteral("main-window-") + scheme);
 
     auto popup = showPopup(longTitle, QStringLiteral("Channel: ") + longChannel + QStringLiteral("\r\nStarts: 21:30\r\nDuration: 00:15"));
     QVERIFY(QTest::qWaitForWindowExposed(popup.get()));
-    for (QWidget *widget : textWidgets(popup.get())) {
-        const Measure measure = measureText(popup.get(), widget);
-        ++measured;
-        if (measure.glyphPixels == 0 || measure.ratio < 4.5)
-            failures << QStringLiteral("%1: %2:1 over %3 pixels").arg(measure.what).arg(measure.ratio, 0, 'f', 2).arg(measure.glyphPixels);
-    }
+    for (QWidget *widget : textWidgets(popup.get()))
+        judge(measureText(popup.get(), widget));
     popup->grab().save(screenshotPath(QStringLiteral("popup-") + scheme));
-    qInfo("%s scheme: %d texts measured", qPrintable(scheme), measured);
+    qInfo("%s scheme: %d texts measured, the lowest %.2f:1 (%s)", qPrintable(scheme), measured, lowest.ratio,
+          qPrintable(lowest.what));
     QVERIFY2(measured > 30, "too few texts found to measure");
     for (const QString &failure : failures)
         qWarning("%s", qPrintable(failure));
