@@ -36,8 +36,8 @@ QVariant ReminderListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return text(listRow, index.column());
     case Qt::ToolTipRole:
-        // Long names and channels are kept whole; the tip shows what the column cuts off.
-        if (index.column() == ShowName || index.column() == Channel)
+        // Long names, channels and day lists are kept whole; the tip shows what the column cuts off.
+        if (index.column() == Days || index.column() == ShowName || index.column() == Channel)
             return text(listRow, index.column());
         return QVariant();
     case Qt::TextAlignmentRole:

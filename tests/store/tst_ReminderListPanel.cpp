@@ -157,6 +157,8 @@ private slots:
         header(1)->click(); // Day(s): by date, then weekly rows by their first weekday
         QCOMPARE(names(), (QStringList{"News", "Film", "The Late Show", "Cartoons"}));
         QCOMPARE(arrows(), (QList<Arrow>{Arrow::None, Arrow::Ascending, Arrow::None, Arrow::None}));
+        // A day list too long for its column can be read whole in its tip.
+        QCOMPARE(grid()->model()->index(2, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Mon, Wed's"));
         header(1)->click();
         QCOMPARE(names(), (QStringList{"Cartoons", "The Late Show", "Film", "News"}));
         QCOMPARE(arrows(), (QList<Arrow>{Arrow::None, Arrow::Descending, Arrow::None, Arrow::None}));
