@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Time to build the merged list and fill the grid, for growing numbers of reminders, against
 // a 10-row baseline measured in the same run.
-#include "platform/SqlCipherDatabase.h"
-#include "store/ReminderListPanel.h"
+#include "platform/core/SqlCipherDatabase.h"
+#include "reminderlist/ReminderListPanel.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
 

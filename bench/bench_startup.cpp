@@ -3,7 +3,7 @@
 // first due check) for 0, 1000 and 10000 reminders, and a minute of idle clock ticks, each
 // printed with its ratio against the empty database measured in the same run.
 #include "app/frmMain.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"

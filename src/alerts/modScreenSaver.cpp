@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alerts/modScreenSaver.h"
 
-#include "platform/ScreenSaver.h"
+#include "platform/gui/ScreenSaver.h"
 
 bool modScreenSaver::IsScreenSaverRunning()
 {

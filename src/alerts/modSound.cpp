@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alerts/modSound.h"
 
-#include "platform/CanberraPlayer.h"
-#include "platform/MediaFolder.h"
+#include "platform/gui/CanberraPlayer.h"
+#include "platform/core/MediaFolder.h"
 
 void modSound::PlayWavFile(const QString &name)
 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AboutPanel.h"
 
-#include "platform/AppFacts.h"
-#include "platform/SvgPicture.h"
-#include "platform/Twips.h"
+#include "platform/core/AppFacts.h"
+#include "platform/gui/SvgPicture.h"
+#include "platform/gui/Twips.h"
 
 #include <QLabel>
 

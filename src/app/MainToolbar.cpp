@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainToolbar.h"
 
-#include "platform/Twips.h"
+#include "platform/gui/Twips.h"
 
 #include <QIcon>
 #include <QMenu>

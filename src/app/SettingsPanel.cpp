@@ -2,10 +2,10 @@
 #include "app/SettingsPanel.h"
 
 #include "app/modRegistry.h"
-#include "platform/AppFacts.h"
-#include "platform/MessageBox.h"
-#include "platform/SettingsStore.h"
-#include "platform/Twips.h"
+#include "platform/core/AppFacts.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/gui/Twips.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SkinImage.h"
 
-#include "platform/SvgPicture.h"
+#include "platform/gui/SvgPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

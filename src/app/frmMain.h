@@ -2,7 +2,7 @@
 #pragma once
 
 #include "editing/RemovalHistory.h"
-#include "platform/TrayHost.h"
+#include "platform/gui/TrayHost.h"
 
 #include <QDateTime>
 #include <QPointer>

@@ -2,10 +2,10 @@
 #include "app/modLoader.h"
 
 #include "app/frmMain.h"
-#include "platform/AppFacts.h"
-#include "platform/DisplayPlatform.h"
-#include "platform/InstanceLock.h"
-#include "platform/PrivateFiles.h"
+#include "platform/core/AppFacts.h"
+#include "platform/gui/DisplayPlatform.h"
+#include "platform/core/InstanceLock.h"
+#include "platform/core/PrivateFiles.h"
 
 #include <QApplication>
 

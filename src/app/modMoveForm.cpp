@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/modMoveForm.h"
 
-#include "platform/WindowMove.h"
+#include "platform/gui/WindowMove.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/RegistryKey.h"
+#include "platform/core/RegistryKey.h"
 
 #include <QString>
 

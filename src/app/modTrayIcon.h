@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/TrayHost.h"
+#include "platform/gui/TrayHost.h"
 
 #include <QString>
 #include <functional>

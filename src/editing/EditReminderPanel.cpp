@@ -6,7 +6,7 @@
 #include "editing/KeyFilter.h"
 #include "editing/PanelWidgets.h"
 #include "editing/SaveChecks.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/MessageBox.h"
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
 

@@ -5,8 +5,8 @@
 #include "editing/KeyFilter.h"
 #include "editing/PanelWidgets.h"
 #include "editing/SaveChecks.h"
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "platform/core/Clock.h"
+#include "platform/gui/MessageBox.h"
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
 

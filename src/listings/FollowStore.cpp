@@ -3,8 +3,8 @@
 
 #include "listings/ListingError.h"
 #include "listings/TextMatch.h"
-#include "platform/SqlCipherDatabase.h"
-#include "platform/SqlCipherError.h"
+#include "platform/core/SqlCipherDatabase.h"
+#include "platform/core/SqlCipherError.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "listings/ListingError.h"
 #include "listings/ListingSchema.h"
 #include "listings/TextMatch.h"
-#include "platform/SqlCipherDatabase.h"
-#include "platform/SqlCipherError.h"
+#include "platform/core/SqlCipherDatabase.h"
+#include "platform/core/SqlCipherError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 #include "listings/GuideStream.h"
 #include "listings/ListingError.h"
 #include "listings/ListingWriter.h"
-#include "platform/PrivateFiles.h"
-#include "platform/SqlCipherDatabase.h"
-#include "platform/SqlCipherError.h"
+#include "platform/core/PrivateFiles.h"
+#include "platform/core/SqlCipherDatabase.h"
+#include "platform/core/SqlCipherError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listings/ListingSchema.h"
 
-#include "platform/SqlCipherDatabase.h"
+#include "platform/core/SqlCipherDatabase.h"
 
 void ListingSchema::create(SqlCipherDatabase &db)
 {

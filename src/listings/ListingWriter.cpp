@@ -3,7 +3,7 @@
 
 #include "listings/ListingError.h"
 #include "listings/ListingSchema.h"
-#include "platform/SqlCipherDatabase.h"
+#include "platform/core/SqlCipherDatabase.h"
 
 #include <QDateTime>
 #include <algorithm>

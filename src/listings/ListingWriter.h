@@ -2,7 +2,7 @@
 #pragma once
 
 #include "listings/XmltvReader.h"
-#include "platform/SqlCipherStatement.h"
+#include "platform/core/SqlCipherStatement.h"
 
 #include <QHash>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "listings/TvListings.h"
 
 #include "listings/ListingError.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "popup/PopUpMessages.h"
 
-#include "platform/TickSource.h"
+#include "platform/core/TickSource.h"
 #include "popup/APITimer.h"
 #include "popup/PopUpMessage.h"
 #include "popup/frmPopUpMessage.h"

@@ -4,9 +4,9 @@
 #include "popup/PopUpLayout.h"
 #include "popup/PopUpWindows.h"
 #include "popup/modFunctions.h"
-#include "platform/SkinPalette.h"
-#include "platform/SvgPicture.h"
-#include "platform/Twips.h"
+#include "platform/gui/SkinPalette.h"
+#include "platform/gui/SvgPicture.h"
+#include "platform/gui/Twips.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "popup/modFunctions.h"
 
-#include "platform/Desktop.h"
+#include "platform/gui/Desktop.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "popup/modTimers.h"
 
-#include "platform/WindowTimer.h"
+#include "platform/core/WindowTimer.h"
 #include "popup/modFunctions.h"
 
 #include <memory>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/ReminderStore.h"
 
-#include "platform/Clock.h"
-#include "platform/DataPaths.h"
-#include "platform/PrivateFiles.h"
-#include "platform/SqlCipherDatabase.h"
-#include "platform/SqlCipherError.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DataPaths.h"
+#include "platform/core/PrivateFiles.h"
+#include "platform/core/SqlCipherDatabase.h"
+#include "platform/core/SqlCipherError.h"
 #include "store/Statements.h"
 #include "store/StoreError.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alerts/ShowAlert.h"
-#include "platform/ScreenSaver.h"
+#include "platform/gui/ScreenSaver.h"
 #include "popup/FakeDesktop.h"
 #include "popup/FakeWindowTimer.h"
 #include "popup/PopUpMessage.h"

@@ -2,10 +2,10 @@
 // Colour schemes, font sizes and pixel ratios: the main window's panels and an alert popup are
 // rendered offscreen and measured, and pictures of them go to the build folder's screenshots.
 #include "app/frmMain.h"
-#include "platform/Clock.h"
-#include "platform/SettingsStore.h"
-#include "platform/SvgPicture.h"
-#include "platform/Twips.h"
+#include "platform/core/Clock.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/gui/SvgPicture.h"
+#include "platform/gui/Twips.h"
 #include "popup/frmPopUpMessage.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SettingsPanel.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/SettingsStore.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"

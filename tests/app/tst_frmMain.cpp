@@ -2,9 +2,9 @@
 // Start-up, navigation and exit of the main window, with the real database file in a temporary
 // home and every message box answered by the test.
 #include "app/frmMain.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "store/ReminderStore.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/SettingsStore.h"
 #include "popup/PopUpWindows.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/modRegistry.h"
-#include "platform/Autostart.h"
-#include "platform/RegistryIniFile.h"
-#include "platform/RegistryKey.h"
+#include "platform/core/Autostart.h"
+#include "platform/core/RegistryIniFile.h"
+#include "platform/core/RegistryKey.h"
 
 #include <QCoreApplication>
 #include <QDir>

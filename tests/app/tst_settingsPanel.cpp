@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SettingsPanel.h"
 #include "app/modRegistry.h"
-#include "platform/Autostart.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Autostart.h"
+#include "platform/core/SettingsStore.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <QApplication>

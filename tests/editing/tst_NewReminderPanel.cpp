@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/NewReminderPanel.h"
-#include "platform/SqlCipherDatabase.h"
+#include "platform/core/SqlCipherDatabase.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"

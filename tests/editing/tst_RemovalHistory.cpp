@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Removal and its undo against a real database file: every value and the old key come back.
 #include "editing/RemovalHistory.h"
-#include "platform/SqlCipherDatabase.h"
+#include "platform/core/SqlCipherDatabase.h"
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
 #include "support/FakeClock.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Desktop.h"
-#include "platform/TickSource.h"
+#include "platform/gui/Desktop.h"
+#include "platform/core/TickSource.h"
 
 // A 1024 x 738 pixel work area at 15 twips per pixel with a cursor the test moves; installs
 // itself while it lives.

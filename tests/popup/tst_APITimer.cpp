@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "popup/APITimer.h"
 #include "popup/modTimers.h"
-#include "platform/WindowTimer.h"
+#include "platform/core/WindowTimer.h"
 #include "popup/FakeWindowTimer.h"
 
 #include <QSignalSpy>

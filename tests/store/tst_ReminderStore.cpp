@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/SqlCipherDatabase.h"
-#include "platform/SqlCipherError.h"
+#include "platform/core/SqlCipherDatabase.h"
+#include "platform/core/SqlCipherError.h"
 #include "store/ReminderStore.h"
 #include "store/Statements.h"
 #include "store/StoreError.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 // A clock the test sets and steps; installs itself as the program's clock while it lives.
 class FakeClock : public Clock

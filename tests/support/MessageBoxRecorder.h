@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/MessageBox.h"
+#include "platform/gui/MessageBox.h"
 
 #include <QList>
 #include <QString>

@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reminderlist/ReminderListPanel.h"
+
+#include "platform/core/AppFacts.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/Twips.h"
+#include "reminderlist/ReminderListModel.h"
+#include "reminderlist/SortHeader.h"
+#include "reminderlist/SortHeaderBar.h"
+#include "store/StoreError.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QSortFilterProxyModel>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const std::array<int, 6> columnTwips = {800, 2050, 2050, 1000, 0, 0};
+constexpr int visibleColumns = ReminderListModel::DBase;
+
+// The grid shows the four visible columns only; table and key stay in the model for the
+// commands, and screen readers are not offered columns nobody can see.
+class VisibleColumns : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsColumn(int column, const QModelIndex &) const override { return column < visibleColumns; }
+};
+
+// The sort keys of the four headers, in header order.
+const std::array<QString, 4> sortFields = {QStringLiteral("StartTime"), QStringLiteral("Frequency"),
+                                           QStringLiteral("ShowName"), QStringLiteral("Channel")};
+
+QString sortKeyFor(const QString &caption, Qt::SortOrder order)
+{
+    QString field = sortFields[3];
+    if (caption == QLatin1String("Starts"))
+        field = sortFields[0];
+    else if (caption == QLatin1String("Day(s)"))
+        field = sortFields[1];
+    else if (caption == QLatin1String("Show Name"))
+        field = sortFields[2];
+    return field + (order == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+}
+
+} // namespace
+
+ReminderListPanel::ReminderListPanel(ReminderStore *store, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+    , m_model(new ReminderListModel(this))
+    , m_grid(new QTableView(this))
+    , m_edit(new QPushButton(QStringLiteral("&Edit Selected"), this))
+    , m_remove(new QPushButton(QStringLiteral("&Remove  Selected"), this))
+{
+    m_grid->setObjectName(QStringLiteral("lstReminders"));
+    m_grid->setAccessibleName(QStringLiteral("Reminders"));
+    m_edit->setObjectName(QStringLiteral("btnEdit"));
+    m_remove->setObjectName(QStringLiteral("btnRemove"));
+
+    auto *visible = new VisibleColumns(this);
+    visible->setSourceModel(m_model);
+    m_grid->setModel(visible);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setWordWrap(false);
+    m_grid->setTextElideMode(Qt::ElideRight);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
+    m_grid->horizontalHeader()->setStretchLastSection(false);
+    m_grid->installEventFilter(this);
+
+    auto *headerRow = m_headerBar = new SortHeaderBar(m_grid, this);
+    for (int i = 0; i < 4; ++i) {
+        auto *header = new SortHeader(i, m_model->headerData(i, Qt::Horizontal).toString(), headerRow);
+        m_headers.at(static_cast<std::size_t>(i)) = header;
+        headerRow->addHeader(header);
+        connect(header, &SortHeader::clicked, this, [this, i] { headerClicked(i); });
+    }
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_edit);
+    buttonRow->addWidget(m_remove);
+    connect(m_edit, &QPushButton::clicked, this, [this] { requestIfRows(&ReminderListPanel::editRequested); });
+    connect(m_remove, &QPushButton::clicked, this, [this] { requestIfRows(&ReminderListPanel::removeRequested); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(0);
+    layout->addWidget(headerRow);
+    layout->addWidget(m_grid, 1);
+    layout->addSpacing(6);
+    layout->addLayout(buttonRow);
+
+    setColumnWidths();
+}
+
+void ReminderListPanel::setColumnWidths()
+{
+    QList<int> widths;
+    for (int column = 0; column < visibleColumns - 1; ++column)
+        widths << Twips::toPixelsX(columnTwips.at(static_cast<std::size_t>(column)));
+    // The start column must hold "00:00 pm" whatever the font.
+    const QList<int> least = {m_grid->fontMetrics().horizontalAdvance(QStringLiteral("00:00 pm")) + 8};
+    m_headerBar->setColumnWidths(widths, least);
+    // The last visible column takes what the others leave, under the widening last header.
+    m_grid->horizontalHeader()->setSectionResizeMode(ReminderListModel::Channel, QHeaderView::Stretch);
+}
+
+void ReminderListPanel::setList(const QString &selection, const QString &sortAfter)
+{
+    if (selection != MergedList::listTodays && selection != MergedList::listAll)
+        throw StoreError(QStringLiteral("There is no reminder list called \"%1\".").arg(selection));
+    if (!sortAfter.isEmpty()) {
+        // An unknown sort key is refused before anything changes.
+        QList<ListRow> none;
+        MergedList::sortList(none, sortAfter);
+    }
+    m_view = selection;
+    m_sortAfter = sortAfter;
+    showSortIndicator(sortAfter);
+    m_caption = selection == MergedList::listTodays ? QStringLiteral(" Todays Reminders ")
+                                                    : QStringLiteral(" All Reminders... ");
+    emit captionChanged(m_caption);
+    if (m_suspended) {
+        m_pending = Pending::Rebuild;
+        return;
+    }
+    m_pending = Pending::Nothing;
+    build();
+}
+
+void ReminderListPanel::build()
+{
+    QList<ListRow> rows;
+    try {
+        rows = viewRows();
+    } catch (const StoreError &) {
+        m_model->setRows({});
+        throw;
+    }
+    m_model->setRows(std::move(rows));
+    m_grid->scrollToTop();
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_grid->model()->index(0, 0));
+}
+
+QList<ListRow> ReminderListPanel::viewRows() const
+{
+    if (!m_store)
+        return {};
+    QList<ListRow> rows = MergedList::makeList(*m_store, m_view);
+    if (!m_sortAfter.isEmpty())
+        MergedList::sortList(rows, m_sortAfter);
+    return rows;
+}
+
+void ReminderListPanel::refresh()
+{
+    if (m_view.isEmpty())
+        return;
+    if (m_suspended) {
+        if (m_pending == Pending::Nothing)
+            m_pending = Pending::Refresh;
+        return;
+    }
+    // Read first: a failure leaves the grid as it was.
+    QList<ListRow> rows = viewRows();
+    const std::optional<ListRow> chosen = currentRow();
+    QScrollBar *scroll = m_grid->verticalScrollBar();
+    const int position = scroll->value();
+    m_model->setRows(std::move(rows));
+    if (chosen) {
+        const int row = m_model->rowOf(chosen->dbase, chosen->dbid);
+        if (row >= 0) {
+            // Selecting must not scroll now, nor later when a hidden grid is shown.
+            const bool autoScroll = m_grid->hasAutoScroll();
+            m_grid->setAutoScroll(false);
+            m_grid->setCurrentIndex(m_grid->model()->index(row, 0));
+            m_grid->setAutoScroll(autoScroll);
+        }
+    }
+    m_grid->doItemsLayout();
+    scroll->setValue(position);
+}
+
+void ReminderListPanel::resume()
+{
+    m_suspended = false;
+    switch (std::exchange(m_pending, Pending::Nothing)) {
+    case Pending::Rebuild:
+        build();
+        break;
+    case Pending::Refresh:
+        refresh();
+        break;
+    case Pending::Nothing:
+        break;
+    }
+}
+
+void ReminderListPanel::selectReminder(ReminderTable table, qint64 id)
+{
+    const int row = m_model->rowOf(table, id);
+    if (row >= 0)
+        m_grid->setCurrentIndex(m_grid->model()->index(row, 0));
+}
+
+void ReminderListPanel::lblSort_Click(int index, Qt::SortOrder order)
+{
+    if (index < 0 || index >= static_cast<int>(m_headers.size()))
+        return;
+    for (std::size_t i = 0; i < m_headers.size(); ++i)
+        m_headers[i]->setChosen(static_cast<int>(i) == index);
+    const QString caption = m_headers.at(static_cast<std::size_t>(index))->label()->text();
+    setList(m_view, sortKeyFor(caption, order));
+    emit listPanelRequested();
+}
+
+void ReminderListPanel::showSortIndicator(const QString &sortAfter)
+{
+    const QString field = sortAfter.section(QLatin1Char(' '), 0, 0);
+    const bool descending = sortAfter.endsWith(QLatin1String(" DESC"));
+    m_sortIndex = -1;
+    for (std::size_t i = 0; i < m_headers.size(); ++i) {
+        const bool sorted = !sortAfter.isEmpty() && sortFields.at(i) == field;
+        if (sorted) {
+            m_sortIndex = static_cast<int>(i);
+            m_sortOrder = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+        }
+        m_headers[i]->setIndicator(!sorted       ? SortHeader::Indicator::None
+                                   : descending ? SortHeader::Indicator::Descending
+                                                : SortHeader::Indicator::Ascending);
+    }
+}
+
+std::optional<ListRow> ReminderListPanel::currentRow() const
+{
+    const int row = m_grid->currentIndex().row();
+    if (row < 0 || row >= m_model->rowCount())
+        return std::nullopt;
+    return m_model->row(row);
+}
+
+int ReminderListPanel::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+void ReminderListPanel::removeCurrentRow()
+{
+    const int row = m_grid->currentIndex().row();
+    if (row < 0 || !m_model->removeRow(row))
+        return;
+    const int count = m_model->rowCount();
+    if (count > 0)
+        m_grid->setCurrentIndex(m_grid->model()->index(std::min(row, count - 1), 0));
+}
+
+bool ReminderListPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+        if (plain && key->key() == Qt::Key_E) {
+            requestIfRows(&ReminderListPanel::editRequested);
+            return true;
+        }
+        if (plain && (key->key() == Qt::Key_R || key->key() == Qt::Key_Delete)) {
+            requestIfRows(&ReminderListPanel::removeRequested);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReminderListPanel::headerClicked(int index)
+{
+    // A second click on the header the list is sorted by reverses the order.
+    const Qt::SortOrder order = index == m_sortIndex && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                                         : Qt::AscendingOrder;
+    // A click comes from the event loop, where an exception must not go: report it here.
+    try {
+        lblSort_Click(index, order);
+    } catch (const StoreError &error) {
+        MessageBox::warning(this, QLatin1String(AppFacts::title), error.message());
+    }
+}
+
+void ReminderListPanel::requestIfRows(void (ReminderListPanel::*signal)())
+{
+    if (m_model->rowCount() > 0)
+        emit(this->*signal)();
+}

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "schedule/DueCheck.h"
+
+#include "platform/core/Clock.h"
+#include "store/MergedList.h"
+#include "store/ReminderStore.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+constexpr qint64 minutesPerDay = 1440;
+
+// Minutes on the wall clock since the start of the Julian day count, the same arithmetic the
+// database uses for its minute differences: every day has 1440 of them, whatever the time zone.
+qint64 wallMinute(const QDateTime &time)
+{
+    return time.date().toJulianDay() * minutesPerDay + time.time().hour() * 60 + time.time().minute();
+}
+
+QDateTime wallTime(qint64 minute)
+{
+    const qint64 inDay = minute % minutesPerDay;
+    return QDateTime(QDate::fromJulianDay(minute / minutesPerDay),
+                     QTime(static_cast<int>(inDay / 60), static_cast<int>(inDay % 60)));
+}
+
+// The instant a wall-clock minute stands for, in UTC seconds. A minute the clocks skipped when
+// they went forward is read with the day before's offset, as a clock not yet moved would show it.
+qint64 utcSeconds(qint64 minute)
+{
+    const QDateTime local = wallTime(minute);
+    if (local.isValid())
+        return local.toSecsSinceEpoch();
+    const QDateTime dayBefore = wallTime(minute - minutesPerDay);
+    const int offset = dayBefore.isValid() ? dayBefore.offsetFromUtc() : 0;
+    const QDateTime asUtc(QDate::fromJulianDay(minute / minutesPerDay),
+                          QTime(static_cast<int>(minute % minutesPerDay / 60), static_cast<int>(minute % 60)), Qt::UTC);
+    return asUtc.toSecsSinceEpoch() - offset;
+}
+
+int tableOrder(ReminderTable table)
+{
+    return table == ReminderTable::JustOnce ? 0 : 1;
+}
+
+} // namespace
+
+DueCheck::DueCheck(ReminderStore *store, AlertSink alert, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_alert(std::move(alert))
+{
+}
+
+void DueCheck::tick(const QDateTime &now)
+{
+    if (!now.isValid())
+        return;
+    const qint64 minute = wallMinute(now);
+    const qint64 nowUtc = now.toSecsSinceEpoch();
+    forgetAlerts(nowUtc);
+    if (m_nextMinute && *m_nextMinute == minute + 1)
+        return; // this minute is checked
+    // From the first minute not yet checked. The first check, and the first after the clock
+    // went back, look at this minute only.
+    const qint64 first = (m_nextMinute && *m_nextMinute <= minute) ? *m_nextMinute : minute;
+    QList<Due> due;
+    bool read = false;
+    {
+        std::optional<ReminderStore::WaitBudget> budget;
+        if (m_store)
+            budget.emplace(*m_store, lockWaitBudget);
+        updateProgress();
+        read = readDue(first, minute, due);
+    }
+    // A span not read in full is not marked checked: the next tick reads it again, and the
+    // alerts given meanwhile are remembered, so none comes twice.
+    m_nextMinute = read ? minute + 1 : first;
+    for (const Due &entry : due)
+        alert(entry, nowUtc);
+}
+
+int DueCheck::nextShow() const
+{
+    if (!m_store)
+        return 0;
+    QList<ListRow> rows = MergedList::makeList(*m_store, MergedList::listTodays);
+    MergedList::sortList(rows, QStringLiteral("StartTime ASC"));
+    if (rows.isEmpty() || !rows.first().startTime.isValid())
+        return 0;
+    const QDateTime now = Clock::current().now();
+    const qint64 minutes = wallMinute(QDateTime(now.date(), rows.first().startTime)) - wallMinute(now);
+    return static_cast<int>(minutes);
+}
+
+int DueCheck::barValue(int minutes)
+{
+    if (minutes <= 0)
+        return 0;
+    const int quotient = 100 / minutes;
+    const int twiceRest = 2 * (100 % minutes);
+    if (twiceRest > minutes || (twiceRest == minutes && quotient % 2 == 1))
+        return quotient + 1;
+    return quotient;
+}
+
+void DueCheck::updateProgress()
+{
+    int minutes = 0;
+    try {
+        minutes = nextShow();
+    } catch (const std::exception &) {
+        minutes = 0; // no list, no bar
+    }
+    m_progress = barValue(minutes);
+    emit progressChanged(m_progress);
+    emit nextShowChanged(minutes);
+}
+
+// Collects every show whose due minute lies in [firstMinute, lastMinute] and that starts after
+// lastMinute: in due-minute order, one-off rows before weekly rows, each in row order. One query
+// per table covers the whole span, so a long sleep or a far jump costs no more than one minute.
+// False when a table could not be read; what could be read is collected all the same.
+bool DueCheck::readDue(qint64 firstMinute, qint64 lastMinute, QList<Due> &due)
+{
+    if (!m_store)
+        return true;
+    const bool justOnce = collectJustOnce(firstMinute, lastMinute, due);
+    const bool weekly = collectWeekly(firstMinute, lastMinute, due);
+    std::stable_sort(due.begin(), due.end(), [](const Due &a, const Due &b) {
+        return std::tuple(a.dueMinute, tableOrder(a.reminder.table), a.reminder.id)
+             < std::tuple(b.dueMinute, tableOrder(b.reminder.table), b.reminder.id);
+    });
+    return justOnce && weekly;
+}
+
+bool DueCheck::collectJustOnce(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const
+{
+    try {
+        for (const DueReminder &row : m_store->dueJustOnce(wallTime(lastMinute))) {
+            const qint64 start = lastMinute - row.diff;
+            const qint64 dueMinute = start - row.reminder.remind;
+            if (start > lastMinute && dueMinute >= firstMinute && dueMinute <= lastMinute)
+                due.append({dueMinute, start, row.reminder});
+        }
+    } catch (const std::exception &) {
+        return false; // the other table is still read
+    }
+    return true;
+}
+
+// A weekly row starts on the date it is ticked for, so a lead time that reaches back over
+// midnight is found among tomorrow's rows: today's and tomorrow's are read (leads of up to a day,
+// the most the panels accept).
+bool DueCheck::collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const
+{
+    bool read = true;
+    for (qint64 day = 0; day <= 1; ++day) {
+        try {
+            const qint64 shifted = lastMinute + day * minutesPerDay;
+            for (const DueReminder &row : m_store->dueWeekly(wallTime(shifted))) {
+                const qint64 start = shifted - row.diff;
+                const qint64 dueMinute = start - row.reminder.remind;
+                if (start > lastMinute && dueMinute >= firstMinute && dueMinute <= lastMinute)
+                    due.append({dueMinute, start, row.reminder});
+            }
+        } catch (const std::exception &) {
+            read = false;
+        }
+    }
+    return read;
+}
+
+// Alerts given after now were given by a clock that has since gone back: their shows are alerted
+// again when their minute comes round. Shows that started a day ago cannot come round again.
+void DueCheck::forgetAlerts(qint64 nowUtc)
+{
+    std::erase_if(m_alerted, [nowUtc](const auto &entry) {
+        return entry.second > nowUtc || std::get<2>(entry.first) < nowUtc - minutesPerDay * 60;
+    });
+}
+
+void DueCheck::alert(const Due &due, qint64 nowUtc)
+{
+    const auto key = std::tuple(tableOrder(due.reminder.table), due.reminder.id, utcSeconds(due.startMinute));
+    if (!m_alerted.try_emplace(key, nowUtc).second)
+        return;
+    try {
+        if (m_alert)
+            m_alert(due.reminder);
+    } catch (const std::exception &) {
+        // A failed alert must not keep the other due shows from theirs.
+    }
+}

@@ -1,0 +1,374 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "schedule/DueCheck.h"
+#include "platform/core/SqlCipherDatabase.h"
+#include "store/ReminderStore.h"
+#include "support/FakeClock.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <ctime>
+#include <stdexcept>
+
+namespace {
+
+const QString key = QStringLiteral("qerdamp");
+const QDate monday(2026, 12, 14);
+
+QDateTime at(const QString &text)
+{
+    // "Mon 21:25:00" style: weekday of the test week, then the time.
+    static const QStringList days = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
+                                     QStringLiteral("Thu")};
+    const QStringList parts = text.split(QLatin1Char(' '));
+    return QDateTime(monday.addDays(days.indexOf(parts.at(0))), QTime::fromString(parts.at(1), QStringLiteral("HH:mm:ss")));
+}
+
+ReminderFields show(const QString &name, const QString &start, int remind)
+{
+    return {name, QStringLiteral("7"), QStringLiteral("00:30"), start, remind, QString()};
+}
+
+std::array<bool, 7> days(std::initializer_list<int> ticked)
+{
+    std::array<bool, 7> result{};
+    for (int day : ticked)
+        result[static_cast<std::size_t>(day)] = true;
+    return result;
+}
+
+// A real database file, a fake clock and a due check whose alerts are written down.
+struct Rig
+{
+    QTemporaryDir dir;
+    FakeClock clock{at(QStringLiteral("Mon 21:24:50"))};
+    std::unique_ptr<ReminderStore> store;
+    QStringList alerts;
+    std::unique_ptr<DueCheck> check;
+
+    Rig()
+    {
+        store = ReminderStore::open(path(), key, clock);
+        check = std::make_unique<DueCheck>(store.get(), [this](const Reminder &r) { alerts << r.showName; });
+    }
+
+    QString path() const { return dir.filePath(QStringLiteral("Showbell.dat")); }
+
+    void tick(const QDateTime &now)
+    {
+        clock.set(now);
+        check->tick(now);
+    }
+};
+
+using Ticks = QList<QPair<QString, int>>; // tick time, alerts given so far
+
+// The process runs under the given zone's real rules while this lives.
+class ZoneScope
+{
+public:
+    explicit ZoneScope(const QByteArray &zone)
+        : m_old(qgetenv("TZ"))
+        , m_hadOld(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneScope()
+    {
+        if (m_hadOld)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_old;
+    bool m_hadOld;
+};
+
+QDateTime utc(const QString &text) // "yyyy-MM-dd HH:mm"
+{
+    return QDateTime(QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd")),
+                     QTime::fromString(text.mid(11), QStringLiteral("HH:mm")), Qt::UTC);
+}
+
+// A show of the clock cases: one-off on a date, or weekly on one weekday (0 = Monday).
+struct ClockShow
+{
+    QString name;
+    QString date; // "yyyy-MM-dd" for a one-off row, empty for weekly
+    int weekday = 0;
+    QString start;
+    int remind = 0;
+};
+using ClockShows = QList<ClockShow>;
+// From this real (UTC) time on, the system clock is this many minutes ahead of it.
+using ClockErrors = QList<QPair<QString, int>>;
+
+} // namespace
+
+class tst_DueCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The weekly show at 21:30 with a 5-minute lead (and a one-off twin that has no lead) under
+    // the ways ticks can fall.
+    void everyMinuteIsCheckedOnce_data()
+    {
+        QTest::addColumn<Ticks>("ticks");
+        QTest::newRow("on time, second tick in 00 ignored")
+            << Ticks{{"Mon 21:24:59", 0}, {"Mon 21:25:00", 1}, {"Mon 21:25:00", 1}, {"Mon 21:25:30", 1}, {"Mon 21:26:00", 1}};
+        QTest::newRow("late tick still checks its minute") << Ticks{{"Mon 21:24:59", 0}, {"Mon 21:25:01", 1}};
+        QTest::newRow("minute without a tick checked by the next") << Ticks{{"Mon 21:24:58", 0}, {"Mon 21:26:00", 1}};
+        QTest::newRow("start-up in the due minute") << Ticks{{"Mon 21:25:42", 1}, {"Mon 21:26:00", 1}};
+        QTest::newRow("slept over the due minute, show still ahead") << Ticks{{"Mon 21:20:00", 0}, {"Mon 21:27:00", 1}};
+        QTest::newRow("slept until the show started") << Ticks{{"Mon 21:20:00", 0}, {"Mon 21:30:00", 0}, {"Mon 21:31:00", 0}};
+        QTest::newRow("clock set back before the due minute alerts again")
+            << Ticks{{"Mon 21:25:00", 1}, {"Mon 21:20:00", 1}, {"Mon 21:25:00", 2}, {"Mon 21:26:00", 2}};
+        QTest::newRow("clock set back after the due minute does not repeat")
+            << Ticks{{"Mon 21:25:00", 1}, {"Mon 21:28:00", 1}, {"Mon 21:26:00", 1}, {"Mon 21:27:00", 1}};
+        QTest::newRow("two days on, the due minute of Wednesday")
+            << Ticks{{"Mon 21:24:00", 0}, {"Wed 21:00:00", 0}, {"Wed 21:25:00", 1}};
+    }
+
+    void everyMinuteIsCheckedOnce()
+    {
+        QFETCH(Ticks, ticks);
+        Rig rig;
+        rig.store->insertWeekly(show(QStringLiteral("evening news"), QStringLiteral("21:30"), 5), days({0, 2}));
+        rig.store->insertJustOnce(show(QStringLiteral("no lead"), QStringLiteral("21:30"), 0), monday);
+        for (const auto &[time, expected] : ticks) {
+            rig.tick(at(time));
+            QVERIFY2(rig.alerts.size() == expected, qPrintable(time + QStringLiteral(": ") + rig.alerts.join(',')));
+        }
+        QVERIFY(!rig.alerts.contains(QStringLiteral("no lead")));
+    }
+
+    // Real time walks on minute by minute (UTC) while the system clock shows it in Berlin's zone,
+    // under its real rules, with an error that may change on the way. Each alert is written down
+    // as "name clock-time/real UTC time".
+    void clockChanges_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<ClockErrors>("errors");
+        QTest::addColumn<ClockShows>("shows");
+        QTest::addColumn<QStringList>("expected");
+
+        // 03:00 CEST becomes 02:00 CET at 01:00 UTC: 02:00 to 02:59 come twice.
+        QTest::newRow("clocks go back: the repeated hour alerts once")
+            << "2026-10-24 23:40" << "2026-10-25 02:30" << ClockErrors{}
+            << ClockShows{{"before", "2026-10-25", 0, "01:55", 5},
+                          {"in the hour", "2026-10-25", 0, "02:45", 10},
+                          {"weekly after", QString(), 6, "03:10", 20}}
+            << QStringList{"before 01:50/23:50", "in the hour 02:35/00:35", "weekly after 02:50/00:50"};
+        // 02:00 CET becomes 03:00 CEST at 01:00 UTC: 02:00 to 02:59 never come.
+        QTest::newRow("clocks go forward: the skipped hour is caught up")
+            << "2026-03-29 00:30" << "2026-03-29 01:40" << ClockErrors{}
+            << ClockShows{{"before", "2026-03-29", 0, "01:55", 10},
+                          {"due in the gap", QString(), 6, "03:10", 40},
+                          {"after", "2026-03-29", 0, "03:30", 10}}
+            << QStringList{"before 01:45/00:45", "due in the gap 03:00/01:00", "after 03:20/01:20"};
+        // A clock kept two hours fast (a real-time clock in local time) until time sync mends it.
+        QTest::newRow("clock 2 hours fast, then corrected")
+            << "2026-12-14 17:00" << "2026-12-14 20:00" << ClockErrors{{"2026-12-14 17:00", 120}, {"2026-12-14 17:40", 0}}
+            << ClockShows{{"early and right", "2026-12-14", 0, "20:30", 10}, {"weekly", QString(), 0, "21:00", 15}}
+            << QStringList{"early and right 20:20/17:20", "early and right 20:20/19:20", "weekly 20:45/19:45"};
+        // At 21:00 the clock is put back to 20:00: the hour's alerts come again.
+        QTest::newRow("clock set back an hour on purpose")
+            << "2026-12-14 18:40" << "2026-12-14 20:40" << ClockErrors{{"2026-12-14 20:00", -60}}
+            << ClockShows{{"again", "2026-12-14", 0, "20:30", 10}, {"before it", "2026-12-14", 0, "20:00", 10}}
+            << QStringList{"before it 19:50/18:50", "again 20:20/19:20", "again 20:20/20:20"};
+    }
+
+    void clockChanges()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(ClockErrors, errors);
+        QFETCH(ClockShows, shows);
+        QFETCH(QStringList, expected);
+        const ZoneScope zone("Europe/Berlin");
+        Rig rig;
+        for (const ClockShow &s : shows) {
+            const ReminderFields fields = show(s.name, s.start, s.remind);
+            if (s.date.isEmpty())
+                rig.store->insertDaily(fields, s.weekday);
+            else
+                rig.store->insertJustOnce(fields, QDate::fromString(s.date, QStringLiteral("yyyy-MM-dd")));
+        }
+        QStringList given;
+        QDateTime real;
+        DueCheck check(rig.store.get(), [&](const Reminder &r) {
+            given << QStringLiteral("%1 %2/%3").arg(r.showName, rig.clock.now().toString(QStringLiteral("HH:mm")),
+                                                   real.toString(QStringLiteral("HH:mm")));
+        });
+        const QDateTime end = utc(to);
+        for (real = utc(from); real <= end; real = real.addSecs(60)) {
+            int error = 0;
+            for (const auto &[since, minutes] : errors) {
+                if (real >= utc(since))
+                    error = minutes;
+            }
+            rig.clock.set(real.addSecs(error * 60).toLocalTime());
+            check.tick(rig.clock.now());
+        }
+        QCOMPARE(given, expected);
+    }
+
+    // Another program holds the file over the due minute: each check waits at most half a
+    // second, and the minute is read again at the next tick, so the alert comes late, once.
+    void lockedDatabaseDelaysTheAlert()
+    {
+        Rig rig;
+        rig.store->insertJustOnce(show(QStringLiteral("news"), QStringLiteral("21:30"), 5), monday);
+        auto other = std::make_unique<SqlCipherDatabase>(rig.path(), key, SqlCipherDatabase::Mode::ExistingFile);
+        other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+
+        for (const QString &time : {QStringLiteral("Mon 21:25:00"), QStringLiteral("Mon 21:25:01")}) {
+            QElapsedTimer waited;
+            waited.start();
+            rig.tick(at(time));
+            QVERIFY2(waited.elapsed() >= 400 && waited.elapsed() < 1500, qPrintable(QString::number(waited.elapsed())));
+            QVERIFY(rig.alerts.isEmpty());
+        }
+
+        other->execute(QStringLiteral("COMMIT"));
+        other.reset();
+        rig.tick(at(QStringLiteral("Mon 21:26:30")));
+        QCOMPARE(rig.alerts, QStringList{"news"});
+        rig.tick(at(QStringLiteral("Mon 21:27:00")));
+        QCOMPARE(rig.alerts, QStringList{"news"});
+    }
+
+    void everyDueShowIsAlertedInOrder()
+    {
+        Rig rig;
+        rig.store->insertWeekly(show(QStringLiteral("weekly A"), QStringLiteral("21:35"), 10), days({0}));
+        rig.store->insertJustOnce(show(QStringLiteral("once A"), QStringLiteral("21:30"), 5), monday);
+        rig.store->insertDaily(show(QStringLiteral("weekly B"), QStringLiteral("21:30"), 5), 0);
+        rig.store->insertJustOnce(show(QStringLiteral("once B"), QStringLiteral("21:26"), 1), monday);
+        rig.store->insertJustOnce(show(QStringLiteral("once C"), QStringLiteral("21:30"), 5), monday);
+        rig.store->insertJustOnce(show(QStringLiteral("other day"), QStringLiteral("21:30"), 5), monday.addDays(1));
+
+        rig.tick(at(QStringLiteral("Mon 21:25:00")));
+        QCOMPARE(rig.alerts, (QStringList{"once A", "once B", "once C", "weekly A", "weekly B"}));
+
+        // After a sleep, the minutes' shows come in the order of their due minutes.
+        rig.alerts.clear();
+        rig.store->insertJustOnce(show(QStringLiteral("at 40"), QStringLiteral("21:40"), 12), monday); // due 21:28
+        rig.store->insertDaily(show(QStringLiteral("at 45"), QStringLiteral("21:45"), 18), 0);          // due 21:27
+        rig.tick(at(QStringLiteral("Mon 21:29:10")));
+        QCOMPARE(rig.alerts, (QStringList{"at 45", "at 40"}));
+    }
+
+    void leadOverMidnight_data()
+    {
+        QTest::addColumn<bool>("weekly");
+        QTest::addColumn<int>("weekday");
+        QTest::addColumn<QList<int>>("expected"); // alerts after Mon 23:39:59, Mon 23:40, Tue 23:40
+        QTest::newRow("weekly, Tuesday ticked") << true << 1 << QList<int>{0, 1, 1};
+        QTest::newRow("weekly, only Monday ticked") << true << 0 << QList<int>{0, 0, 0};
+        QTest::newRow("one-off on Tuesday") << false << 1 << QList<int>{0, 1, 1};
+    }
+
+    void leadOverMidnight()
+    {
+        QFETCH(bool, weekly);
+        QFETCH(int, weekday);
+        QFETCH(QList<int>, expected);
+        Rig rig;
+        const ReminderFields late = show(QStringLiteral("late"), QStringLiteral("00:10"), 30);
+        if (weekly)
+            rig.store->insertDaily(late, weekday);
+        else
+            rig.store->insertJustOnce(late, monday.addDays(weekday));
+        const QStringList times{"Mon 23:39:59", "Mon 23:40:00", "Tue 23:40:00"};
+        for (int i = 0; i < times.size(); ++i) {
+            rig.tick(at(times.at(i)));
+            QCOMPARE(rig.alerts.size(), expected.at(i));
+        }
+    }
+
+    void bar_data()
+    {
+        QTest::addColumn<int>("minutesAhead"); // 0: no show today
+        QTest::addColumn<int>("bar");
+        const QList<QPair<int, int>> table{{1, 100}, {2, 50}, {3, 33}, {8, 12}, {40, 2}, {150, 1}, {200, 0}, {600, 0}, {0, 0}};
+        for (const auto &[minutes, bar] : table)
+            QTest::addRow("%d minutes", minutes) << minutes << bar;
+    }
+
+    void bar()
+    {
+        QFETCH(int, minutesAhead);
+        QFETCH(int, bar);
+        Rig rig;
+        const QDateTime now(monday, QTime(8, 0, 30));
+        // A show that started already and one on another day never count; a show without a
+        // lead counts like any other.
+        rig.store->insertJustOnce(show(QStringLiteral("started"), QStringLiteral("07:59"), 0), monday);
+        rig.store->insertJustOnce(show(QStringLiteral("tomorrow"), QStringLiteral("08:05"), 0), monday.addDays(1));
+        if (minutesAhead > 0) {
+            const QString start = QTime(8, 0).addSecs(minutesAhead * 60).toString(QStringLiteral("HH:mm"));
+            rig.store->insertDaily(show(QStringLiteral("later"), QStringLiteral("23:59"), 0), 0);
+            rig.store->insertJustOnce(show(QStringLiteral("next"), start, 0), monday);
+        }
+        QSignalSpy spy(rig.check.get(), &DueCheck::progressChanged);
+        rig.tick(now);
+        QCOMPARE(rig.check->progress(), bar);
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), bar);
+        rig.tick(now.addSecs(1)); // same minute: the bar is not worked out again
+        QCOMPARE(spy.size(), 1);
+    }
+
+    void failuresStayInside()
+    {
+        Rig rig;
+        rig.store->insertJustOnce(show(QStringLiteral("once"), QStringLiteral("21:30"), 5), monday);
+        rig.store->insertJustOnce(show(QStringLiteral("once too"), QStringLiteral("21:30"), 5), monday);
+        rig.store->insertDaily(show(QStringLiteral("weekly"), QStringLiteral("21:30"), 5), 0);
+        {
+            SqlCipherDatabase other(rig.path(), key, SqlCipherDatabase::Mode::ExistingFile);
+            other.execute(QStringLiteral("DROP TABLE tblWeekly"));
+        }
+        // The weekly table and today's list are gone: the one-offs still come, the bar shows 0,
+        // and an alert that fails does not stop the next one.
+        DueCheck check(rig.store.get(), [&rig](const Reminder &r) {
+            rig.alerts << r.showName;
+            if (r.showName == QLatin1String("once"))
+                throw std::runtime_error("no popup");
+        });
+        rig.clock.set(at(QStringLiteral("Mon 21:25:00")));
+        check.tick(rig.clock.now());
+        QCOMPARE(rig.alerts, (QStringList{"once", "once too"}));
+        QCOMPARE(check.progress(), 0);
+
+        // No database at all: nothing to alert, nothing thrown.
+        DueCheck none(nullptr, [&rig](const Reminder &r) { rig.alerts << r.showName; });
+        none.tick(rig.clock.now());
+        QCOMPARE(rig.alerts.size(), 2);
+        QCOMPARE(none.progress(), 0);
+    }
+
+    void farJumpIsOneCheck()
+    {
+        Rig rig;
+        for (int i = 0; i < 50; ++i)
+            rig.store->insertDaily(show(QStringLiteral("show %1").arg(i), QStringLiteral("21:30"), 5), i % 7);
+        rig.tick(at(QStringLiteral("Mon 21:00:00")));
+        QElapsedTimer timer;
+        timer.start();
+        rig.tick(QDateTime(monday.addYears(5), QTime(21, 10)));
+        QVERIFY2(timer.elapsed() < 2000, "a jump of years must not walk its minutes");
+        QVERIFY(rig.alerts.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DueCheck)
+#include "tst_DueCheck.moc"
