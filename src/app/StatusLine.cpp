@@ -110,8 +110,21 @@ QString StatusLine::withoutTimeZone(const QString &format)
     return joined;
 }
 
+namespace {
+
+QString timeText(const QLocale &locale, const QDateTime &now)
+{
+    return locale.toString(now.time(), StatusLine::withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+}
+
+} // namespace
+
 QString StatusLine::text(const QLocale &locale, const QDateTime &now)
 {
-    return locale.toString(now.date(), QLocale::LongFormat) + QStringLiteral(", ")
-         + locale.toString(now.time(), withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+    return locale.toString(now.date(), QLocale::LongFormat) + QStringLiteral(", ") + timeText(locale, now);
+}
+
+QString StatusLine::pausedText(const QLocale &locale, const QDateTime &now, const QString &why)
+{
+    return QStringLiteral("Reminders paused (%1), ").arg(why) + timeText(locale, now);
 }

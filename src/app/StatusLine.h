@@ -10,6 +10,9 @@
 namespace StatusLine {
 
 QString text(const QLocale &locale, const QDateTime &now);
+// While the reminders are paused the date gives way to that and why: "Reminders paused (why), "
+// and the time.
+QString pausedText(const QLocale &locale, const QDateTime &now, const QString &why);
 // A date-time format with the time zone, and what only framed or separated it, taken out.
 QString withoutTimeZone(const QString &format);
 

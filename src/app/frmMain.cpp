@@ -2,11 +2,13 @@
 #include "app/frmMain.h"
 
 #include "app/AboutPanel.h"
+#include "app/Log.h"
 #include "app/MainToolbar.h"
 #include "app/SettingsPanel.h"
 #include "app/SkinButton.h"
 #include "app/SkinImage.h"
 #include "app/StatusLine.h"
+#include "app/TrayTip.h"
 #include "app/modMoveForm.h"
 #include "schedule/DueCheck.h"
 #include "alerts/ShowAlert.h"
@@ -301,6 +303,7 @@ bool frmMain::Initialize()
     connect(m_dueCheck.get(), &DueCheck::progressChanged, ProgressBar, &QProgressBar::setValue);
     m_removals.setStore(mobjDatabase.get());
     connect(m_dueCheck.get(), &DueCheck::nextShowChanged, this, &frmMain::showNextShow);
+    connect(m_dueCheck.get(), &DueCheck::pausedChanged, this, &frmMain::showPaused);
     m_listPanel->setStore(mobjDatabase.get());
     m_newPanel->setStore(mobjDatabase.get());
     m_editPanel->setStore(mobjDatabase.get());
@@ -343,7 +346,7 @@ void frmMain::tmrClock_Timer()
     // A notice holds the status line for its time; the clock text then comes back.
     if (m_noticeSince.isValid() && (now < m_noticeSince || m_noticeSince.secsTo(now) >= noticeSeconds)) {
         m_noticeSince = QDateTime();
-        lblStatus->setToolTip(QString());
+        lblStatus->setToolTip(m_dueCheck && m_dueCheck->paused() ? m_dueCheck->paused()->message : QString());
     }
     if (!m_noticeSince.isValid())
         updateStatusLine();
@@ -362,6 +365,7 @@ void frmMain::refreshList()
     try {
         m_listPanel->refresh();
     } catch (const StoreError &error) {
+        qCWarning(lcApp) << "The list could not be refreshed:" << error.what();
         // Said where it moves no focus: an alert may come while the user types.
         showNotice(QStringLiteral("The list could not be refreshed."), error.message());
     }
@@ -385,7 +389,33 @@ void frmMain::hideEvent(QHideEvent *event)
 
 void frmMain::updateStatusLine()
 {
-    lblStatus->setText(StatusLine::text(QLocale(), Clock::current().now()));
+    const QDateTime now = Clock::current().now();
+    if (m_dueCheck && m_dueCheck->paused()) {
+        const QString why = m_dueCheck->paused()->busy ? QStringLiteral("file in use") : QStringLiteral("file unreadable");
+        lblStatus->setText(StatusLine::pausedText(QLocale(), now, why));
+    } else {
+        lblStatus->setText(StatusLine::text(QLocale(), now));
+    }
+}
+
+void frmMain::showPaused()
+{
+    if (!m_noticeSince.isValid()) {
+        updateStatusLine();
+        lblStatus->setToolTip(m_dueCheck->paused() ? m_dueCheck->paused()->message : QString());
+    }
+    modTrayIcon::SetTrayTip(trayTip());
+}
+
+QString frmMain::trayTip() const
+{
+    QString paused;
+    if (m_dueCheck && m_dueCheck->paused()) {
+        paused = m_dueCheck->paused()->busy
+                   ? QStringLiteral("Reminders are paused: another program is using the reminder file.")
+                   : QStringLiteral("Reminders are paused: the reminder file cannot be read.");
+    }
+    return TrayTip::text({appTitle, paused, m_nextShowText});
 }
 
 void frmMain::showNextShow(int minutes)
@@ -395,6 +425,8 @@ void frmMain::showNextShow(int minutes)
                                         : QStringLiteral("Next show in %1 minutes").arg(minutes);
     ProgressBar->setToolTip(text);
     ProgressBar->setAccessibleName(text);
+    m_nextShowText = text;
+    modTrayIcon::SetTrayTip(trayTip());
 }
 
 void frmMain::switchFrame(int active)
@@ -540,8 +572,9 @@ void frmMain::showPanelAndWindow(int panel)
 
 void frmMain::trayFound(TrayHost::Kind kind)
 {
+    qCInfo(lcApp) << "Tray found:" << (kind == TrayHost::Kind::StatusNotifier ? "StatusNotifierItem host" : "XEmbed tray");
     m_hasTray = true;
-    modTrayIcon::AddTrayIcon(this, appTitle, mnuTray, kind, [this] { toggleWindow(); });
+    modTrayIcon::AddTrayIcon(this, trayTip(), mnuTray, kind, [this] { toggleWindow(); });
 }
 
 void frmMain::trayNotFound()

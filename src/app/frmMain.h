@@ -65,6 +65,8 @@ public:
     void tmrClock_Timer();
 
     QMenu *trayMenu() const { return mnuTray; }
+    // The tray icon's tip: title, a paused notice while there is one, the next show.
+    QString trayTip() const;
     QString captionText() const;
 
 protected:
@@ -87,6 +89,8 @@ private:
     void refreshList();
     // The next-show bar says what it shows, to the mouse and to screen readers.
     void showNextShow(int minutes);
+    // The due check paused or resumed: the status line and the tray tip say so.
+    void showPaused();
     static void focusFirstField(QWidget *panel);
     void showWindow();
     void showPanelAndWindow(int panel);
@@ -126,4 +130,5 @@ private:
     bool m_exiting = false;
     bool m_positioned = false;
     QDateTime m_noticeSince; // invalid while the status line shows the clock
+    QString m_nextShowText;
 };

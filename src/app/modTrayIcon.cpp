@@ -28,6 +28,12 @@ void modTrayIcon::AddTrayIcon(QWidget *window, const QString &tip, QMenu *menu, 
     trayIcon->show();
 }
 
+void modTrayIcon::SetTrayTip(const QString &tip)
+{
+    if (trayIcon)
+        trayIcon->setToolTip(tip);
+}
+
 void modTrayIcon::RemoveTrayIcon()
 {
     if (!trayIcon)

@@ -17,6 +17,8 @@ namespace modTrayIcon {
 // there its activation toggles. The right button opens menu. Adding twice keeps one icon.
 void AddTrayIcon(QWidget *window, const QString &tip, QMenu *menu, TrayHost::Kind host,
                  std::function<void()> toggle);
+// Changes the tip of the icon, when there is one.
+void SetTrayTip(const QString &tip);
 // Removes the icon; harmless when there is none.
 void RemoveTrayIcon();
 // Whether an icon is in the notification area now.

@@ -2,6 +2,7 @@
 #include "listings/FollowStore.h"
 
 #include "listings/ListingError.h"
+#include "listings/Log.h"
 #include "listings/TextMatch.h"
 #include "platform/core/SqlCipherDatabase.h"
 #include "platform/core/SqlCipherError.h"
@@ -182,7 +183,8 @@ void FollowStore::rollback()
 {
     try {
         m_db.execute(QStringLiteral("ROLLBACK"));
-    } catch (const SqlCipherError &) {
+    } catch (const SqlCipherError &error) {
         // The engine rolls back by itself after some failures; nothing is left to undo then.
+        qCDebug(lcListings) << "Rollback of the follow tables:" << error.what();
     }
 }

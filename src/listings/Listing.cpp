@@ -3,6 +3,7 @@
 
 #include "listings/ListingError.h"
 #include "listings/ListingSchema.h"
+#include "listings/Log.h"
 #include "listings/TextMatch.h"
 #include "platform/core/SqlCipherDatabase.h"
 #include "platform/core/SqlCipherError.h"
@@ -96,8 +97,11 @@ void Listing::reload()
             // Repeated searches (typing) find their pages in memory.
             db->execute(QStringLiteral("PRAGMA cache_size=-16000"));
             m_db = std::move(db);
+        } else {
+            qCInfo(lcListings) << "The listing cache" << m_path << "is from another version; it reads as no listing";
         }
-    } catch (const SqlCipherError &) {
+    } catch (const SqlCipherError &error) {
+        qCWarning(lcListings) << "The listing cache" << m_path << "cannot be opened; it reads as no listing:" << error.what();
         m_db.reset();
     }
 }

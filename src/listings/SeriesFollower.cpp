@@ -4,6 +4,7 @@
 #include "listings/FollowStore.h"
 #include "listings/Listing.h"
 #include "listings/ListingError.h"
+#include "listings/Log.h"
 #include "listings/ProgrammeReminders.h"
 #include "listings/TextMatch.h"
 #include "store/ReminderStore.h"
@@ -87,7 +88,8 @@ FollowReport SeriesFollower::apply(const Listing &listing, const QDateTime &now)
             std::optional<ReminderFields> fields;
             try {
                 fields = ProgrammeReminders::fields(c.entry, {c.rule.remind, c.rule.sound});
-            } catch (const ListingError &) {
+            } catch (const ListingError &error) {
+                qCDebug(lcListings) << "No reminder yet for" << c.entry.title << "at" << start << ":" << error.what();
             }
 
             FollowedProgramme record;

@@ -2,8 +2,10 @@
 #include "popup/modTimers.h"
 
 #include "platform/core/WindowTimer.h"
+#include "popup/Log.h"
 #include "popup/modFunctions.h"
 
+#include <exception>
 #include <memory>
 
 namespace {
@@ -49,8 +51,11 @@ void modTimers::TimerProc(int id)
         const std::shared_ptr<APITimer> held = modFunctions::ObjectFromPtr(timer);
         if (held)
             held->RaiseRefresh();
-    } catch (...) {
+    } catch (const std::exception &error) {
         // Errors never reach the event loop; the timer runs on.
+        qCWarning(lcPopup) << "A popup timer's refresh failed:" << error.what();
+    } catch (...) {
+        qCWarning(lcPopup) << "A popup timer's refresh failed with an unknown error";
     }
 }
 

@@ -2,8 +2,10 @@
 #include "schedule/DueCheck.h"
 
 #include "platform/core/Clock.h"
+#include "schedule/Log.h"
 #include "store/MergedList.h"
 #include "store/ReminderStore.h"
+#include "store/StoreError.h"
 
 #include <algorithm>
 #include <exception>
@@ -68,6 +70,7 @@ void DueCheck::tick(const QDateTime &now)
     const qint64 first = (m_nextMinute && *m_nextMinute <= minute) ? *m_nextMinute : minute;
     QList<Due> due;
     bool read = false;
+    m_readFailure.reset();
     {
         std::optional<ReminderStore::WaitBudget> budget;
         if (m_store)
@@ -78,6 +81,7 @@ void DueCheck::tick(const QDateTime &now)
     // A span not read in full is not marked checked: the next tick reads it again, and the
     // alerts given meanwhile are remembered, so none comes twice.
     m_nextMinute = read ? minute + 1 : first;
+    noteRead(read, first);
     for (const Due &entry : due)
         alert(entry, nowUtc);
 }
@@ -111,8 +115,12 @@ void DueCheck::updateProgress()
     int minutes = 0;
     try {
         minutes = nextShow();
-    } catch (const std::exception &) {
+        m_nextShowFailing = false;
+    } catch (const std::exception &error) {
         minutes = 0; // no list, no bar
+        if (!m_nextShowFailing)
+            qCWarning(lcSchedule) << "The next show cannot be worked out:" << error.what();
+        m_nextShowFailing = true;
     }
     m_progress = barValue(minutes);
     emit progressChanged(m_progress);
@@ -145,7 +153,8 @@ bool DueCheck::collectJustOnce(qint64 firstMinute, qint64 lastMinute, QList<Due>
             if (start > lastMinute && dueMinute >= firstMinute && dueMinute <= lastMinute)
                 due.append({dueMinute, start, row.reminder});
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        readFailed(error);
         return false; // the other table is still read
     }
     return true;
@@ -166,7 +175,8 @@ bool DueCheck::collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &
                 if (start > lastMinute && dueMinute >= firstMinute && dueMinute <= lastMinute)
                     due.append({dueMinute, start, row.reminder});
             }
-        } catch (const std::exception &) {
+        } catch (const std::exception &error) {
+            readFailed(error);
             read = false;
         }
     }
@@ -190,7 +200,44 @@ void DueCheck::alert(const Due &due, qint64 nowUtc)
     try {
         if (m_alert)
             m_alert(due.reminder);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         // A failed alert must not keep the other due shows from theirs.
+        qCWarning(lcSchedule) << "The alert for" << due.reminder.showName << "failed:" << error.what();
+    }
+}
+
+void DueCheck::readFailed(const std::exception &error) const
+{
+    const auto *storeError = dynamic_cast<const StoreError *>(&error);
+    m_readFailure = ReadFailure{storeError && storeError->isBusy(), QString::fromStdString(error.what())};
+}
+
+// One failed check is retried at the next tick and tells nobody: a lock that short is normal.
+// The second in a row pauses the reminders until a read succeeds. Each run of failures is logged
+// when it starts and when it ends, not at every tick.
+void DueCheck::noteRead(bool read, qint64 firstMinute)
+{
+    if (read) {
+        if (m_failedChecks > 0)
+            qCInfo(lcSchedule) << "The reminders are read again after" << m_failedChecks << "failed checks";
+        m_failedChecks = 0;
+        if (m_paused) {
+            m_paused.reset();
+            emit pausedChanged();
+        }
+        return;
+    }
+    ++m_failedChecks;
+    const ReadFailure failure = m_readFailure.value_or(ReadFailure{});
+    if (m_failedChecks == 1) {
+        qCWarning(lcSchedule).noquote() << "The reminders due from" << wallTime(firstMinute).toString(Qt::ISODate)
+                                        << "could not be read; trying again at the next tick:" << failure.message;
+        return;
+    }
+    if (!m_paused || m_paused->busy != failure.busy || m_paused->message != failure.message) {
+        if (!m_paused)
+            qCWarning(lcSchedule).noquote() << "Reminders paused: the database still cannot be read:" << failure.message;
+        m_paused = failure;
+        emit pausedChanged();
     }
 }

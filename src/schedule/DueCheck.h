@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,7 +18,8 @@ class ReminderStore;
 // tick (and once after the database is open); every minute is checked exactly once, however the
 // ticks fall: late ticks, doubled ticks, sleep and clock jumps included. A minute whose rows could
 // not be read (another program holding the database) is checked again at the next tick, so its
-// alerts come late rather than never.
+// alerts come late rather than never. When the retry fails too, the check is paused until a read
+// succeeds again, and says so (pausedChanged), so the user learns why no reminder comes.
 class DueCheck : public QObject
 {
     Q_OBJECT
@@ -45,11 +47,22 @@ public:
 
     int progress() const { return m_progress; }
 
+    // Why the rows could not be read: busy when another program held the file too long.
+    struct ReadFailure
+    {
+        bool busy = false;
+        QString message;
+    };
+    // Set while reading has failed at a check and at its retry; cleared by the next good read.
+    const std::optional<ReadFailure> &paused() const { return m_paused; }
+
 signals:
     // After every check; the value for the next-show bar (0 to 100).
     void progressChanged(int value);
     // After every check: whole minutes to the next show today, 0 when none is left.
     void nextShowChanged(int minutes);
+    // paused() was set or cleared.
+    void pausedChanged();
 
 private:
     struct Due
@@ -65,6 +78,8 @@ private:
     void forgetAlerts(qint64 nowUtc);
     void alert(const Due &due, qint64 nowUtc);
     void updateProgress();
+    void readFailed(const std::exception &error) const;
+    void noteRead(bool read, qint64 firstMinute);
 
     ReminderStore *m_store;
     AlertSink m_alert;
@@ -75,4 +90,10 @@ private:
     // back can be told apart and forgotten.
     std::map<std::tuple<int, qint64, qint64>, qint64> m_alerted;
     int m_progress = 0;
+    // The latest failure of this check's reads, and how many checks in a row failed.
+    mutable std::optional<ReadFailure> m_readFailure;
+    int m_failedChecks = 0;
+    std::optional<ReadFailure> m_paused;
+    // The next-show figure could not be worked out at the last check (told once per run).
+    bool m_nextShowFailing = false;
 };

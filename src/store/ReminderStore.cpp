@@ -6,6 +6,7 @@
 #include "platform/core/PrivateFiles.h"
 #include "platform/core/SqlCipherDatabase.h"
 #include "platform/core/SqlCipherError.h"
+#include "store/Log.h"
 #include "store/Statements.h"
 #include "store/StoreError.h"
 
@@ -127,7 +128,8 @@ public:
     {
         if (error.isBusy())
             return StoreError(QStringLiteral("The reminder database \"%1\" is busy: %2")
-                                  .arg(QDir::toNativeSeparators(m_path), reason(error)));
+                                  .arg(QDir::toNativeSeparators(m_path), reason(error)),
+                              StoreError::Kind::Busy);
         return StoreError(QStringLiteral("The reminder database \"%1\" rejected a statement: %2")
                               .arg(QDir::toNativeSeparators(m_path), error.message()));
     }
@@ -288,6 +290,8 @@ std::unique_ptr<SqlCipherDatabase> openExisting(const QString &path, const QStri
                 throw;
             }
             prepareTables(*db, path);
+            if (key != keys.first())
+                qCInfo(lcStore) << "The reminder database opened with the password as earlier versions read it";
             return db;
         }
     } catch (const SqlCipherError &error) {
@@ -305,6 +309,7 @@ std::unique_ptr<SqlCipherDatabase> createNew(const QString &path, const QString 
         auto db = connect(path, key, SqlCipherDatabase::Mode::CreateFile);
         db->verifyKey();
         prepareTables(*db, path);
+        qCInfo(lcStore) << "A new reminder database was made at" << path;
         return db;
     } catch (const SqlCipherError &error) {
         // Leave no half-made file behind, so the next start tries afresh.

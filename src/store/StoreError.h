@@ -9,9 +9,17 @@
 class StoreError : public std::runtime_error
 {
 public:
-    explicit StoreError(const QString &message)
+    // Busy: another program held the file for longer than the store waits; trying later helps.
+    enum class Kind { Failure, Busy };
+
+    explicit StoreError(const QString &message, Kind kind = Kind::Failure)
         : std::runtime_error(message.toStdString())
+        , m_kind(kind)
     {
     }
     QString message() const { return QString::fromStdString(what()); }
+    bool isBusy() const { return m_kind == Kind::Busy; }
+
+private:
+    Kind m_kind;
 };

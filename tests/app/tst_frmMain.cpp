@@ -3,6 +3,7 @@
 // home and every message box answered by the test.
 #include "app/frmMain.h"
 #include "platform/core/Clock.h"
+#include "platform/core/SqlCipherDatabase.h"
 #include "store/ReminderStore.h"
 #include "platform/core/SettingsStore.h"
 #include "popup/PopUpWindows.h"
@@ -22,6 +23,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QCheckBox>
 
 class tst_frmMain : public QObject
@@ -50,6 +52,7 @@ private slots:
     void hiddenWindowBuildsItsListWhenShown();
     void removeCanBeUndone();
     void exitClosesOpenAlertsAtOnce();
+    void remindersPausedWhileTheFileStaysLocked();
 
 private:
     QString databasePath() const;
@@ -532,4 +535,43 @@ void tst_frmMain::exitClosesOpenAlertsAtOnce()
 }
 
 QTEST_MAIN(tst_frmMain)
+
+// Another program keeps the file locked past the retry: the status line says, in place of the
+// date, that reminders are paused and why, the tray tip adds the line, and both go once the file
+// can be read again.
+void tst_frmMain::remindersPausedWhileTheFileStaysLocked()
+{
+    MessageBoxRecorder boxes;
+    frmMain window;
+    QVERIFY(window.Initialize());
+    auto *status = window.findChild<QLabel *>(QStringLiteral("lblStatus"));
+    const QString title = QStringLiteral("Showbell");
+    QVERIFY2(window.trayTip().startsWith(title + QLatin1Char('\n')), qPrintable(window.trayTip()));
+    QVERIFY(!window.trayTip().contains(QStringLiteral("paused")));
+
+    auto other = std::make_unique<SqlCipherDatabase>(databasePath(), QStringLiteral("qerdamp"),
+                                                     SqlCipherDatabase::Mode::ExistingFile);
+    other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read; trying again")));
+    tickAt(window, QTime(21, 26, 0));
+    QVERIFY2(status->text().contains(QStringLiteral("2026")), qPrintable(status->text()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Reminders paused")));
+    tickAt(window, QTime(21, 26, 1));
+    QVERIFY2(status->text().startsWith(QStringLiteral("Reminders paused (file in use), ")), qPrintable(status->text()));
+    QVERIFY(!status->text().contains(QStringLiteral("2026")));
+    QVERIFY(status->toolTip().contains(QStringLiteral("busy")));
+    const QStringList lines = window.trayTip().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), title);
+    QCOMPARE(lines.at(1), QStringLiteral("Reminders are paused: another program is using the reminder file."));
+    QVERIFY(boxes.shown().isEmpty());
+
+    other->execute(QStringLiteral("COMMIT"));
+    other.reset();
+    tickAt(window, QTime(21, 26, 2));
+    QVERIFY2(status->text().contains(QStringLiteral("2026")), qPrintable(status->text()));
+    QVERIFY(status->toolTip().isEmpty());
+    QVERIFY(!window.trayTip().contains(QStringLiteral("paused")));
+}
+
 #include "tst_frmMain.moc"

@@ -5,6 +5,7 @@
 #include "support/FakeClock.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -222,27 +223,56 @@ private slots:
 
     // Another program holds the file over the due minute: each check waits at most half a
     // second, and the minute is read again at the next tick, so the alert comes late, once.
+    // The retry failing too pauses the reminders, saying why, until a read succeeds.
     void lockedDatabaseDelaysTheAlert()
     {
         Rig rig;
         rig.store->insertJustOnce(show(QStringLiteral("news"), QStringLiteral("21:30"), 5), monday);
+        QSignalSpy pausedChanged(rig.check.get(), &DueCheck::pausedChanged);
         auto other = std::make_unique<SqlCipherDatabase>(rig.path(), key, SqlCipherDatabase::Mode::ExistingFile);
         other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
 
-        for (const QString &time : {QStringLiteral("Mon 21:25:00"), QStringLiteral("Mon 21:25:01")}) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read; trying again")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Reminders paused: .* is busy")));
+        for (const QString &time : {QStringLiteral("Mon 21:25:00"), QStringLiteral("Mon 21:25:01"), QStringLiteral("Mon 21:25:02")}) {
             QElapsedTimer waited;
             waited.start();
             rig.tick(at(time));
             QVERIFY2(waited.elapsed() >= 400 && waited.elapsed() < 1500, qPrintable(QString::number(waited.elapsed())));
             QVERIFY(rig.alerts.isEmpty());
+            // Told once, at the retry that failed.
+            QCOMPARE(rig.check->paused().has_value(), time != QLatin1String("Mon 21:25:00"));
+            QCOMPARE(pausedChanged.size(), time == QLatin1String("Mon 21:25:00") ? 0 : 1);
         }
+        QVERIFY(rig.check->paused()->busy);
+        QVERIFY(rig.check->paused()->message.contains(QLatin1String("busy")));
 
         other->execute(QStringLiteral("COMMIT"));
         other.reset();
         rig.tick(at(QStringLiteral("Mon 21:26:30")));
         QCOMPARE(rig.alerts, QStringList{"news"});
+        QVERIFY(!rig.check->paused());
+        QCOMPARE(pausedChanged.size(), 2);
         rig.tick(at(QStringLiteral("Mon 21:27:00")));
         QCOMPARE(rig.alerts, QStringList{"news"});
+    }
+
+    // A lock let go before the retry is nothing the user needs to hear of.
+    void lockShorterThanOneRetryPausesNothing()
+    {
+        Rig rig;
+        rig.store->insertJustOnce(show(QStringLiteral("news"), QStringLiteral("21:30"), 5), monday);
+        QSignalSpy pausedChanged(rig.check.get(), &DueCheck::pausedChanged);
+        auto other = std::make_unique<SqlCipherDatabase>(rig.path(), key, SqlCipherDatabase::Mode::ExistingFile);
+        other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read; trying again")));
+        rig.tick(at(QStringLiteral("Mon 21:25:00")));
+        other->execute(QStringLiteral("COMMIT"));
+        other.reset();
+        rig.tick(at(QStringLiteral("Mon 21:25:01")));
+        QCOMPARE(rig.alerts, QStringList{"news"});
+        QVERIFY(!rig.check->paused());
+        QCOMPARE(pausedChanged.size(), 0);
     }
 
     void everyDueShowIsAlertedInOrder()
@@ -344,10 +374,20 @@ private slots:
             if (r.showName == QLatin1String("once"))
                 throw std::runtime_error("no popup");
         });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("next show cannot be worked out")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("alert for \"once\" failed: no popup")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read; trying again")));
         rig.clock.set(at(QStringLiteral("Mon 21:25:00")));
         check.tick(rig.clock.now());
         QCOMPARE(rig.alerts, (QStringList{"once", "once too"}));
         QCOMPARE(check.progress(), 0);
+        // Still unreadable at the retry: paused, and not for a lock. Nothing is alerted twice.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Reminders paused: .*tblWeekly")));
+        rig.clock.set(at(QStringLiteral("Mon 21:25:01")));
+        check.tick(rig.clock.now());
+        QCOMPARE(rig.alerts, (QStringList{"once", "once too"}));
+        QVERIFY(check.paused());
+        QVERIFY(!check.paused()->busy);
 
         // No database at all: nothing to alert, nothing thrown.
         DueCheck none(nullptr, [&rig](const Reminder &r) { rig.alerts << r.showName; });

@@ -2,6 +2,7 @@
 #include "platform/core/Autostart.h"
 
 #include "platform/core/DesktopEntryText.h"
+#include "platform/core/Log.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,23 +79,40 @@ std::optional<QString> Autostart::command(const QString &name)
 bool Autostart::write(const QString &name, const QString &program)
 {
     const QString path = filePath(name);
-    if (path.isEmpty() || !QDir().mkpath(folder()))
+    if (path.isEmpty()) {
+        qCWarning(lcPlatform) << "No folder for autostart entries is known (no home folder)";
         return false;
+    }
+    if (!QDir().mkpath(folder())) {
+        qCWarning(lcPlatform) << "The autostart folder" << folder() << "cannot be created";
+        return false;
+    }
     const QString text = QLatin1String("[Desktop Entry]\n"
                                        "Type=Application\n"
                                        "Name=")
         + DesktopEntryText::escapeString(name) + QLatin1String("\nExec=")
         + DesktopEntryText::escapeString(DesktopEntryText::quoteArgument(program)) + QLatin1Char('\n');
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcPlatform) << "The autostart entry" << path << "cannot be written:" << file.errorString();
         return false;
+    }
     file.write(text.toUtf8());
-    return file.commit();
+    if (!file.commit()) {
+        qCWarning(lcPlatform) << "The autostart entry" << path << "cannot be saved:" << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool Autostart::remove(const QString &name)
 {
     if (!command(name))
         return false;
-    return QFile::remove(filePath(name));
+    QFile file(filePath(name));
+    if (!file.remove()) {
+        qCWarning(lcPlatform) << "The autostart entry" << file.fileName() << "cannot be removed:" << file.errorString();
+        return false;
+    }
+    return true;
 }

@@ -2,6 +2,7 @@
 #include "platform/gui/CanberraPlayer.h"
 
 #include "platform/core/AppFacts.h"
+#include "platform/gui/Log.h"
 
 #include <QFile>
 #include <canberra.h>
@@ -90,12 +91,14 @@ private:
     {
         if (m_context)
             return true;
-        if (ca_context_create(&m_context) != CA_SUCCESS) {
+        if (const int error = ca_context_create(&m_context); error != CA_SUCCESS) {
+            qCWarning(lcDesktop) << "No sound: libcanberra cannot make a context:" << ca_strerror(error);
             m_context = nullptr;
             return false;
         }
         ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, AppFacts::title, nullptr);
-        if (ca_context_open(m_context) != CA_SUCCESS) {
+        if (const int error = ca_context_open(m_context); error != CA_SUCCESS) {
+            qCWarning(lcDesktop) << "No sound: libcanberra cannot reach a sound server:" << ca_strerror(error);
             close();
             return false;
         }
@@ -127,8 +130,11 @@ private:
         if (!props)
             return;
         ca_proplist_sets(props.get(), CA_PROP_MEDIA_FILENAME, path.constData());
-        if (ca_context_play_full(m_context, soundId, props.get(), onFinished, &m_state) != CA_SUCCESS)
+        if (const int error = ca_context_play_full(m_context, soundId, props.get(), onFinished, &m_state);
+            error != CA_SUCCESS) {
+            qCWarning(lcDesktop) << "The sound" << path << "cannot be played, the bell rings instead:" << ca_strerror(error);
             playBell();
+        }
     }
 
     void playBell()
@@ -142,8 +148,11 @@ private:
         ca_proplist_sets(props.get(), CA_PROP_CANBERRA_XDG_THEME_NAME, "freedesktop");
         // When even the bell is refused the connection has most likely gone (a restarted
         // server): start afresh at the next request.
-        if (ca_context_play_full(m_context, soundId, props.get(), nullptr, nullptr) != CA_SUCCESS)
+        if (const int error = ca_context_play_full(m_context, soundId, props.get(), nullptr, nullptr);
+            error != CA_SUCCESS) {
+            qCWarning(lcDesktop) << "The bell cannot be rung:" << ca_strerror(error);
             close();
+        }
     }
 
     CanberraPlayer::State &m_state;

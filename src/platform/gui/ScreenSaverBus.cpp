@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gui/ScreenSaverBus.h"
 
+#include "platform/gui/Log.h"
+
 #include <QDBusMessage>
 #include <array>
 
@@ -84,7 +86,12 @@ bool ScreenSaverBus::isActive(const Service &service) const
 
 bool ScreenSaverBus::call(const Service &service, const QString &method, const QVariantList &arguments) const
 {
-    return send(service, method, arguments).type() == QDBusMessage::ReplyMessage;
+    const QDBusMessage reply = send(service, method, arguments);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    qCWarning(lcDesktop).noquote() << "D-Bus call" << service.name + QLatin1Char('.') + method << "failed:"
+                                   << reply.errorName() << reply.errorMessage();
+    return false;
 }
 
 QDBusMessage ScreenSaverBus::send(const Service &service, const QString &method, const QVariantList &arguments) const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gui/TaskbarHint.h"
 
+#include "platform/gui/Log.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -47,7 +49,8 @@ void askWindowManager(Display *display, Window window, const Atom (&hints)[2], b
     event.xclient.data.l[1] = static_cast<long>(hints[0]);
     event.xclient.data.l[2] = static_cast<long>(hints[1]);
     event.xclient.data.l[3] = 1; // from a normal application
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    if (!XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event))
+        qCWarning(lcDesktop) << "The window manager could not be asked to change the taskbar button";
 }
 } // namespace
 
@@ -55,8 +58,10 @@ void setSkipTaskbar(QWidget *window, bool skip)
 {
     auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display *display = x11 ? x11->display() : nullptr;
-    if (!display)
+    if (!display) {
+        qCInfo(lcDesktop) << "No X11 display: the taskbar button cannot be hidden or shown";
         return;
+    }
     const Window handle = static_cast<Window>(window->winId());
     const Atom hints[2] = {XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False),
                            XInternAtom(display, "_NET_WM_STATE_SKIP_PAGER", False)};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gui/TrayHost.h"
 
+#include "platform/gui/Log.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -26,8 +28,11 @@ bool statusNotifierHostPresent()
                                                        QStringLiteral("Get"));
     call << QStringLiteral("org.kde.StatusNotifierWatcher") << QStringLiteral("IsStatusNotifierHostRegistered");
     const QDBusMessage reply = bus.call(call, QDBus::Block, 1000);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        // Asked every quarter second while waiting for a tray: a debug line, not a warning.
+        qCDebug(lcDesktop) << "The StatusNotifierWatcher did not answer:" << reply.errorName() << reply.errorMessage();
         return false;
+    }
     return reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
 
@@ -75,6 +80,9 @@ void TrayHost::poll()
     }
     if (m_remainingMs <= 0) {
         m_timer.stop();
+        qCWarning(lcDesktop) << "No notification area (StatusNotifierItem host or XEmbed tray) was found;"
+                             << (QDBusConnection::sessionBus().isConnected() ? "the D-Bus session bus is there"
+                                                                             : "there is no D-Bus session bus");
         emit notFound();
         return;
     }

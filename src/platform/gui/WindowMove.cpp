@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gui/WindowMove.h"
 
+#include "platform/gui/Log.h"
+
 #include <QGuiApplication>
 #include <QPoint>
 #include <QWidget>
@@ -30,8 +32,8 @@ void startWindowMove(QWidget *window, const QPoint &globalPos, Qt::MouseButton b
     auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display *display = x11 ? x11->display() : nullptr;
     if (!display) {
-        if (QWindow *handle = window->windowHandle())
-            handle->startSystemMove();
+        if (QWindow *handle = window->windowHandle(); handle && !handle->startSystemMove())
+            qCInfo(lcDesktop) << "The window system cannot move the window";
         return;
     }
     // Qt's own request always names the left button, so a move begun with another button would

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The tray icon's tip, one line each, in this order: the program's title, a notice that the
+// reminders are paused (when they are), the next show; a line about waiting alerts belongs
+// between the last two. Empty parts leave no line.
+namespace TrayTip {
+
+struct Lines
+{
+    QString title;
+    QString paused;
+    QString nextShow;
+};
+
+QString text(const Lines &lines);
+
+} // namespace TrayTip
