@@ -559,6 +559,8 @@ void tst_frmMain::remindersPausedWhileTheFileStaysLocked()
     tickAt(window, QTime(21, 26, 1));
     QVERIFY2(status->text().startsWith(QStringLiteral("Reminders paused (file in use), ")), qPrintable(status->text()));
     QVERIFY(!status->text().contains(QStringLiteral("2026")));
+    QVERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 px for %2 px").arg(status->fontMetrics().horizontalAdvance(status->text())).arg(status->contentsRect().width())));
     QVERIFY(status->toolTip().contains(QStringLiteral("busy")));
     const QStringList lines = window.trayTip().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);
