@@ -243,6 +243,7 @@ void frmMain::buildPanels()
     connect(m_newPanel, &NewReminderPanel::saved, this, showTodaysSorted);
     connect(m_editPanel, &EditReminderPanel::saved, this, showTodaysSorted);
     connect(m_editPanel, &EditReminderPanel::cancelled, this, [this] { switchFrame(0); });
+    connect(m_newPanel, &NewReminderPanel::cancelled, this, [this] { switchFrame(0); });
 }
 
 void frmMain::buildTrayMenu()

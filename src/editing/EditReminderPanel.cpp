@@ -3,7 +3,6 @@
 
 #include "alerts/modSound.h"
 #include "editing/FrequencyLine.h"
-#include "editing/KeyFilter.h"
 #include "editing/PanelWidgets.h"
 #include "editing/SaveChecks.h"
 #include "platform/gui/MessageBox.h"
@@ -17,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -35,6 +33,20 @@ QTime readTime(const QString &text)
     return QTime::fromString(text.trimmed(), QStringLiteral("HH:mm"));
 }
 
+// A picker whose stored value could not be read is flagged until the user sets it.
+void flagUnread(QTimeEdit *picker, bool unread)
+{
+    picker->setProperty("unread", unread);
+    // An empty palette gives the picker back the one it inherits.
+    QPalette palette;
+    if (unread)
+        palette.setColor(QPalette::Base, QColor(0xff, 0xd8, 0xd8));
+    picker->setPalette(palette);
+    const QString note = unread ? EditReminderPanel::tr("The stored value cannot be read; please set it.") : QString();
+    picker->setToolTip(note);
+    picker->setAccessibleDescription(note);
+}
+
 } // namespace
 
 EditReminderPanel::EditReminderPanel(QWidget *parent)
@@ -43,7 +55,7 @@ EditReminderPanel::EditReminderPanel(QWidget *parent)
 {
     using namespace PanelWidgets;
 
-    txtEditName = lineEdit(QStringLiteral("txtEditName"), tr("Name of the Show"), this);
+    txtEditName = showNameEdit(QStringLiteral("txtEditName"), tr("Name of the Show"), this);
     txtEditChannel = lineEdit(QStringLiteral("txtEditChannel"), tr("Channel Name/No."), this);
     txtEditDuration = durationPicker(QStringLiteral("txtEditDuration"), tr("Duration Time"), this);
     txtEditStartTime = timePicker(QStringLiteral("txtEditStartTime"), tr("Starting Time"), this);
@@ -72,7 +84,7 @@ EditReminderPanel::EditReminderPanel(QWidget *parent)
     chkEditRemind->setChecked(true);
     const QString minutesLabel = tr("minutes before begining.");
     txtEditRemind = lineEdit(QStringLiteral("txtEditRemind"), minutesLabel, this);
-    txtEditRemind->installEventFilter(new KeyFilter(KeyFilter::digitKey, txtEditRemind));
+    acceptMinutesOnly(txtEditRemind);
     txtEditRemind->setMaximumWidth(txtEditRemind->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     connect(chkEditRemind, &QCheckBox::toggled, this, &EditReminderPanel::chkEditRemind_Click);
 
@@ -112,15 +124,10 @@ EditReminderPanel::EditReminderPanel(QWidget *parent)
     buttons->addWidget(cmdEditSave);
     buttons->addWidget(cmdEditCancel);
 
-    // The panel is not a dialog, so Enter and Esc are bound here rather than by default buttons.
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &EditReminderPanel::cmdEditSave_Click);
-    }
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &EditReminderPanel::cmdEditCancel_Click);
+    bindEnterAndEscape(this, [this] { cmdEditSave_Click(); }, [this] { cmdEditCancel_Click(); });
+    // Setting a flagged time is what clears its flag.
+    connect(txtEditDuration, &QTimeEdit::timeChanged, this, [this] { flagUnread(txtEditDuration, false); });
+    connect(txtEditStartTime, &QTimeEdit::timeChanged, this, [this] { flagUnread(txtEditStartTime, false); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 6);
@@ -176,8 +183,13 @@ bool EditReminderPanel::load(ReminderTable table, qint64 id)
     m_loaded = true;
     txtEditName->setText(row->showName);
     txtEditChannel->setText(row->channel);
-    txtEditDuration->setTime(readTime(row->duration));
-    txtEditStartTime->setTime(readTime(row->startTime));
+    // A time that cannot be read shows 00:00, flagged; nothing of the row loaded before stays.
+    const QTime duration = readTime(row->duration);
+    const QTime start = readTime(row->startTime);
+    txtEditDuration->setTime(duration.isValid() ? duration : QTime(0, 0));
+    txtEditStartTime->setTime(start.isValid() ? start : QTime(0, 0));
+    flagUnread(txtEditDuration, !duration.isValid());
+    flagUnread(txtEditStartTime, !start.isValid());
     // The text first: unticking puts "0" there, which is what the row holds then anyway.
     txtEditRemind->setText(QString::number(row->remind));
     chkEditRemind->setChecked(row->remind > 0);
@@ -206,9 +218,16 @@ void EditReminderPanel::cmdEditSave_Click()
         MessageBox::warning(this, title, tr("No reminder is loaded, so nothing was saved."));
         return;
     }
-    const QString problem = SaveChecks::editMinutesProblem(chkEditRemind->isChecked(), txtEditRemind->text());
+    SaveChecks::Problem problem =
+        SaveChecks::editProblem(txtEditName->text(), chkEditRemind->isChecked(), txtEditRemind->text());
+    if (problem.isEmpty() && txtEditDuration->property("unread").toBool())
+        problem = {tr("The stored duration cannot be read. Please set the Duration Time!"), SaveChecks::Problem::Entry::Duration};
+    if (problem.isEmpty() && txtEditStartTime->property("unread").toBool())
+        problem = {tr("The stored starting time cannot be read. Please set the Starting Time!"),
+                   SaveChecks::Problem::Entry::StartTime};
     if (!problem.isEmpty()) {
-        MessageBox::warning(this, title, problem);
+        MessageBox::warning(this, title, problem.message);
+        focusEntry(problem.entry);
         return;
     }
 
@@ -227,6 +246,27 @@ void EditReminderPanel::cmdEditSave_Click()
         return;
     }
     emit saved();
+}
+
+void EditReminderPanel::focusEntry(SaveChecks::Problem::Entry entry)
+{
+    using Entry = SaveChecks::Problem::Entry;
+    switch (entry) {
+    case Entry::Name:
+        txtEditName->setFocus(Qt::OtherFocusReason);
+        break;
+    case Entry::Duration:
+        txtEditDuration->setFocus(Qt::OtherFocusReason);
+        break;
+    case Entry::StartTime:
+        txtEditStartTime->setFocus(Qt::OtherFocusReason);
+        break;
+    case Entry::Minutes:
+        txtEditRemind->setFocus(Qt::OtherFocusReason);
+        break;
+    default:
+        break;
+    }
 }
 
 void EditReminderPanel::cmdEditCancel_Click()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editing/PreviewButton.h"
+#include "editing/SaveChecks.h"
 #include "store/Reminder.h"
 
 #include <QWidget>
@@ -14,7 +15,8 @@ class QTimeEdit;
 class ReminderStore;
 
 // The panel that changes one stored reminder: name, channel, duration, start, minutes and sound.
-// Its date or days are only shown, never changed. Enter saves and Esc cancels while it is shown.
+// Its date or days are only shown, never changed. Enter saves (or presses the focused button)
+// and Esc cancels while it is shown. A stored time it cannot read is flagged until it is set.
 class EditReminderPanel : public QWidget
 {
     Q_OBJECT
@@ -42,6 +44,8 @@ signals:
     void cancelled();
 
 private:
+    // After a refusal the keyboard goes to the entry it was about.
+    void focusEntry(SaveChecks::Problem::Entry entry);
     void chkEditRemind_Click();
     void chkEditSound_Click();
 

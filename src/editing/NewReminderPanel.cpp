@@ -2,7 +2,6 @@
 #include "editing/NewReminderPanel.h"
 
 #include "alerts/modSound.h"
-#include "editing/KeyFilter.h"
 #include "editing/PanelWidgets.h"
 #include "editing/SaveChecks.h"
 #include "platform/core/Clock.h"
@@ -48,8 +47,7 @@ NewReminderPanel::NewReminderPanel(QWidget *parent)
 {
     using namespace PanelWidgets;
 
-    txtNewName = lineEdit(QStringLiteral("txtNewName"), tr("Name of the Show"), this);
-    txtNewName->installEventFilter(new KeyFilter(KeyFilter::showNameKey, txtNewName));
+    txtNewName = showNameEdit(QStringLiteral("txtNewName"), tr("Name of the Show"), this);
     txtNewChannel = lineEdit(QStringLiteral("txtNewChannel"), tr("Channel Name/No."), this);
     txtNewDuration = durationPicker(QStringLiteral("txtNewDuration"), tr("Duration Time"), this);
 
@@ -84,7 +82,10 @@ NewReminderPanel::NewReminderPanel(QWidget *parent)
     cmbRemindMin->setEditable(true);
     cmbRemindMin->setInsertPolicy(QComboBox::NoInsert);
     cmbRemindMin->setEditText(QStringLiteral("1"));
-    cmbRemindMin->lineEdit()->installEventFilter(new KeyFilter(KeyFilter::digitKey, cmbRemindMin));
+    // The validator sits on the editor itself, so typed keys (which the box hands its editor
+    // directly) and pasted text are checked alike.
+    PanelWidgets::acceptMinutesOnly(cmbRemindMin->lineEdit());
+    PanelWidgets::fitDigits(cmbRemindMin, 4);
     const QString minutesLabel = tr("minutes before begining.");
     cmbRemindMin->setAccessibleName(minutesLabel);
     connect(chkRemind, &QCheckBox::toggled, this, &NewReminderPanel::chkRemind_Click);
@@ -130,6 +131,8 @@ NewReminderPanel::NewReminderPanel(QWidget *parent)
     setTabOrder(txtNewName, txtNewChannel);
     setTabOrder(txtNewChannel, txtNewDuration);
     setTabOrder(txtNewDuration, SSTab);
+
+    bindEnterAndEscape(this, [this] { cmdSaveReminder_Click(); }, [this] { emit cancelled(); });
 }
 
 QWidget *NewReminderPanel::buildJustOnceTab()
@@ -255,12 +258,43 @@ NewReminderEntries NewReminderPanel::entries() const
     return e;
 }
 
+void NewReminderPanel::focusEntry(SaveChecks::Problem::Entry entry)
+{
+    using Entry = SaveChecks::Problem::Entry;
+    QWidget *field = nullptr;
+    switch (entry) {
+    case Entry::Name:
+        field = txtNewName;
+        break;
+    case Entry::Channel:
+        field = txtNewChannel;
+        break;
+    case Entry::Duration:
+        field = txtNewDuration;
+        break;
+    case Entry::Minutes:
+        field = cmbRemindMin;
+        break;
+    case Entry::Sound:
+        field = cmbSounds;
+        break;
+    case Entry::WeeklyDays:
+        field = chkNewWeeklyDay[0];
+        break;
+    default:
+        break;
+    }
+    if (field)
+        field->setFocus(Qt::OtherFocusReason);
+}
+
 void NewReminderPanel::cmdSaveReminder_Click()
 {
     const NewReminderEntries e = entries();
-    const QString problem = SaveChecks::newReminderProblem(e, Clock::current().now().date());
+    const SaveChecks::Problem problem = SaveChecks::newReminderProblem(e, Clock::current().now().date());
     if (!problem.isEmpty()) {
-        MessageBox::warning(this, title, problem);
+        MessageBox::warning(this, title, problem.message);
+        focusEntry(problem.entry);
         return;
     }
     if (!m_store) {

@@ -3,6 +3,7 @@
 
 #include "editing/NewReminderEntries.h"
 #include "editing/PreviewButton.h"
+#include "editing/SaveChecks.h"
 
 #include <QWidget>
 #include <array>
@@ -19,8 +20,8 @@ class QToolButton;
 class QPushButton;
 class ReminderStore;
 
-// The panel where the user describes a new show and when it runs; "Save" checks the entries and
-// adds one row to the store.
+// The panel where the user describes a new show and when it runs; "Save" (or Enter) checks the
+// entries and adds one row to the store; Esc leaves without saving.
 class NewReminderPanel : public QWidget
 {
     Q_OBJECT
@@ -42,12 +43,16 @@ public slots:
 signals:
     // A row was added; the caller shows today's list.
     void saved();
+    // Esc: nothing is saved; the caller goes back to the list.
+    void cancelled();
 
 private:
     QWidget *buildJustOnceTab();
     QWidget *buildDailyTab();
     QWidget *buildWeeklyTab();
     NewReminderEntries entries() const;
+    // After a refusal the keyboard goes to the entry it was about.
+    void focusEntry(SaveChecks::Problem::Entry entry);
     void chkRemind_Click();
     void chkPlaySound_Click();
 

@@ -7,10 +7,19 @@
 
 namespace {
 
-QString tooManyMinutes()
+using Problem = SaveChecks::Problem;
+using Entry = Problem::Entry;
+
+Problem noName()
 {
-    return QStringLiteral("You can be reminded at most %1 minutes (one day) before the show!")
-        .arg(SaveChecks::maxRemindMinutes);
+    return {QStringLiteral("Please enter a name of the show first!"), Entry::Name};
+}
+
+Problem tooManyMinutes()
+{
+    return {QStringLiteral("You can be reminded at most %1 minutes (one day) before the show!")
+                .arg(SaveChecks::maxRemindMinutes),
+            Entry::Minutes};
 }
 
 } // namespace
@@ -24,41 +33,43 @@ std::optional<int> SaveChecks::minutes(const QString &text)
     return value;
 }
 
-QString SaveChecks::newReminderProblem(const NewReminderEntries &entries, const QDate &today)
+Problem SaveChecks::newReminderProblem(const NewReminderEntries &entries, const QDate &today)
 {
     if (entries.name.isEmpty())
-        return QStringLiteral("Please enter a name of the show first!");
+        return noName();
     if (entries.channel.isEmpty())
-        return QStringLiteral("Please enter what channel its playing on!");
+        return {QStringLiteral("Please enter what channel its playing on!"), Entry::Channel};
 
     const QString day = today.toString(QStringLiteral("dd/MM/yyyy"));
     if (modTime::timeDiff(QStringLiteral("00:00:00"), day, entries.duration.toString(QStringLiteral("HH:mm:ss")), day)
         == QLatin1String("0:0:0"))
-        return QStringLiteral("The show must have Some duration!");
+        return {QStringLiteral("The show must have Some duration!"), Entry::Duration};
 
     if (entries.remind) {
         // An empty or unreadable text has no minutes in it, which is below 1.
         const std::optional<int> value = minutes(entries.minutesText);
         if (!value || *value < 1)
-            return QStringLiteral("Since you wish to be reminded, please select when!");
+            return {QStringLiteral("Since you wish to be reminded, please select when!"), Entry::Minutes};
         if (*value > maxRemindMinutes)
             return tooManyMinutes();
     }
     if (entries.playSound && entries.sound.isEmpty())
-        return QStringLiteral("Select the sound you wish to play as reminder!");
+        return {QStringLiteral("Select the sound you wish to play as reminder!"), Entry::Sound};
     if (entries.tab == NewReminderEntries::Tab::Weekly
         && std::none_of(entries.weeklyDays.begin(), entries.weeklyDays.end(), [](bool ticked) { return ticked; }))
-        return QStringLiteral("Please tick at least one day the show is on!");
+        return {QStringLiteral("Please tick at least one day the show is on!"), Entry::WeeklyDays};
     return {};
 }
 
-QString SaveChecks::editMinutesProblem(bool remind, const QString &minutesText)
+Problem SaveChecks::editProblem(const QString &name, bool remind, const QString &minutesText)
 {
+    if (name.isEmpty())
+        return noName();
     if (!remind)
         return {};
     const std::optional<int> value = minutes(minutesText);
     if (!value)
-        return QStringLiteral("Since you wish to be reminded, please enter how many minutes before!");
+        return {QStringLiteral("Since you wish to be reminded, please enter how many minutes before!"), Entry::Minutes};
     if (*value > maxRemindMinutes)
         return tooManyMinutes();
     return {};

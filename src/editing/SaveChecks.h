@@ -13,16 +13,28 @@ namespace SaveChecks {
 // The most minutes of warning a reminder may ask for: one day.
 inline constexpr int maxRemindMinutes = 1440;
 
+// A failed check: what the user is told, and the entry it is about (where the keyboard goes
+// once the message is closed). An empty message means every check passed.
+struct Problem
+{
+    enum class Entry { None, Name, Channel, Duration, StartTime, Minutes, Sound, WeeklyDays };
+
+    QString message;
+    Entry entry = Entry::None;
+
+    bool isEmpty() const { return message.isEmpty(); }
+};
+
 // The minutes text as a number; nullopt when it is empty or not a whole number.
 std::optional<int> minutes(const QString &text);
 
 // The first failing check of the new-reminder panel, in order: name, channel, duration,
-// minutes below 1, minutes above a day, sound, a weekly reminder without a day. Empty when
-// every check passes. today is the date used for the duration check.
-QString newReminderProblem(const NewReminderEntries &entries, const QDate &today);
+// minutes below 1, minutes above a day, sound, a weekly reminder without a day. today is the
+// date used for the duration check.
+Problem newReminderProblem(const NewReminderEntries &entries, const QDate &today);
 
-// The edit panel writes whatever it holds, except minutes it cannot store: an empty or
-// unreadable text, or more than a day, while "Remind me" is ticked. Empty when fine.
-QString editMinutesProblem(bool remind, const QString &minutesText);
+// The edit panel writes whatever it holds, except an empty name and minutes it cannot store: an
+// empty or unreadable text, or more than a day, while "Remind me" is ticked.
+Problem editProblem(const QString &name, bool remind, const QString &minutesText);
 
 } // namespace SaveChecks

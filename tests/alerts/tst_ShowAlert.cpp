@@ -8,6 +8,7 @@
 #include "popup/frmPopUpMessage.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -177,6 +178,38 @@ private slots:
         shown = manager->Item(1)->Window()->geometry();
         QCOMPARE(shown.x() + shown.width(), 960);
         QCOMPARE(shown.bottom() + 1, 700);
+    }
+
+    // Titles show exactly as stored: marks, non-Latin scripts, and text that looks like markup.
+    void titlesShowExactly()
+    {
+        Rig rig;
+        const QStringList titles = {QStringLiteral("Grey's Anatomy"), QStringLiteral("Law & Order"), QStringLiteral("9-1-1"),
+                                    QString::fromUtf8("Caf\u00e9 \u041d\u043e\u0432\u043e\u0441\u0442\u0438"),
+                                    QStringLiteral("<i>x</i> &amp;")};
+        for (const QString &title : titles)
+            rig.alert.showPopup(title, QStringLiteral("7"), QStringLiteral("21:30"), QStringLiteral("00:30"), QString());
+        rig.tick(40);
+        for (int i = 0; i < titles.size(); ++i) {
+            QWidget *window = rig.alert.mobjPopups()->Item(i + 1)->Window();
+            const auto *caption = window->findChild<QLabel *>(QStringLiteral("lblCaption"));
+            QCOMPARE(caption->text(), titles.at(i));
+            QCOMPARE(caption->textFormat(), Qt::PlainText);
+            QCOMPARE(window->windowTitle(), titles.at(i));
+        }
+    }
+
+    // At exit every popup goes at once.
+    void closePopupsClosesThemAll()
+    {
+        Rig rig;
+        rig.news();
+        rig.tick(40);
+        QPointer<QWidget> window = rig.alert.mobjPopups()->Item(1)->Window();
+        QVERIFY(window && window->isVisible());
+        rig.alert.closePopups();
+        QVERIFY(!rig.alert.mobjPopups());
+        QVERIFY(!window || !window->isVisible());
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/EditReminderPanel.h"
+#include "platform/core/SqlCipherDatabase.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -175,28 +177,36 @@ private slots:
 
     void refusesWhatCannotBeSaved_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<bool>("removeRow");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("field"); // where the keyboard goes after the message
+        QTest::newRow("no name") << QString() << "5" << false << "Please enter a name of the show first!" << "txtEditName";
         QTest::newRow("remind me with no minutes")
-            << QString() << false << "Since you wish to be reminded, please enter how many minutes before!";
+            << "changed" << QString() << false << "Since you wish to be reminded, please enter how many minutes before!"
+            << "txtEditRemind";
         QTest::newRow("more than a day ahead")
-            << "1441" << false << "You can be reminded at most 1440 minutes (one day) before the show!";
-        QTest::newRow("row removed meanwhile") << "5" << true << QString();
+            << "changed" << "1441" << false << "You can be reminded at most 1440 minutes (one day) before the show!"
+            << "txtEditRemind";
+        QTest::newRow("row removed meanwhile") << "changed" << "5" << true << QString() << QString();
     }
 
     void refusesWhatCannotBeSaved()
     {
+        QFETCH(QString, name);
         QFETCH(QString, minutes);
         QFETCH(bool, removeRow);
         QFETCH(QString, message);
+        QFETCH(QString, field);
         const qint64 id = m_store->insertDaily(fields(), 2);
         const qint64 other = m_store->insertDaily(fields(), 3);
         QVERIFY(m_panel->load(ReminderTable::Weekly, id));
         if (removeRow)
             m_store->remove(ReminderTable::Weekly, id);
-        child<QLineEdit>("txtEditName")->setText(QStringLiteral("changed"));
+        child<QLineEdit>("txtEditName")->setText(name);
         child<QLineEdit>("txtEditRemind")->setText(minutes);
+        child<QPushButton>("cmdEditSave")->setFocus();
         MessageBoxRecorder boxes;
         QSignalSpy saved(m_panel.get(), &EditReminderPanel::saved);
 
@@ -206,10 +216,68 @@ private slots:
         QCOMPARE(boxes.shown().first().title, QStringLiteral("Edit Reminder"));
         if (!message.isEmpty())
             QCOMPARE(boxes.shown().first().text, message);
+        if (!field.isEmpty())
+            QCOMPARE(m_panel->focusWidget()->objectName(), field);
         QCOMPARE(saved.count(), 0);
         if (!removeRow)
             QCOMPARE(storedRow(ReminderTable::Weekly, id)->showName, QStringLiteral("late show"));
         QCOMPARE(storedRow(ReminderTable::Weekly, other)->showName, QStringLiteral("late show"));
+    }
+
+    // A stored time or duration that cannot be read is flagged, never taken from the row shown
+    // before, and Save refuses until the user sets it.
+    void unreadableTimesAreFlaggedUntilSet_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("message");
+        const QString duration = QStringLiteral("The stored duration cannot be read. Please set the Duration Time!");
+        const QString start = QStringLiteral("The stored starting time cannot be read. Please set the Starting Time!");
+        QTest::newRow("start 25:99") << "StartTime" << "'25:99'" << "txtEditStartTime" << start;
+        QTest::newRow("start NULL") << "StartTime" << "NULL" << "txtEditStartTime" << start;
+        QTest::newRow("duration text") << "Duration" << "'half an hour'" << "txtEditDuration" << duration;
+    }
+
+    void unreadableTimesAreFlaggedUntilSet()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        QFETCH(QString, picker);
+        QFETCH(QString, message);
+        const qint64 good = m_store->insertDaily({QStringLiteral("good"), QStringLiteral("7"), QStringLiteral("01:15"),
+                                                  QStringLiteral("22:45"), 5, QString()},
+                                                 1);
+        const qint64 odd = m_store->insertDaily(fields(), 2);
+        SqlCipherDatabase(m_path, key, SqlCipherDatabase::Mode::ExistingFile)
+            .execute(QStringLiteral("UPDATE tblWeekly SET %1=%2 WHERE ID=%3").arg(column, stored).arg(odd));
+        auto *flagged = child<QTimeEdit>(qPrintable(picker));
+
+        QVERIFY(m_panel->load(ReminderTable::Weekly, good));
+        QVERIFY(m_panel->load(ReminderTable::Weekly, odd));
+        QCOMPARE(flagged->time(), QTime(0, 0));
+        QVERIFY(!flagged->accessibleDescription().isEmpty());
+        QVERIFY(flagged->palette().color(QPalette::Base) != child<QLineEdit>("txtEditName")->palette().color(QPalette::Base));
+
+        MessageBoxRecorder boxes;
+        QSignalSpy saved(m_panel.get(), &EditReminderPanel::saved);
+        m_panel->cmdEditSave_Click();
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.shown().first().text, message);
+        QCOMPARE(m_panel->focusWidget(), flagged);
+        QCOMPARE(saved.count(), 0);
+
+        flagged->setTime(QTime(20, 15));
+        QVERIFY(flagged->accessibleDescription().isEmpty());
+        m_panel->cmdEditSave_Click();
+        QCOMPARE(saved.count(), 1);
+        const Reminder row = *storedRow(ReminderTable::Weekly, odd);
+        QCOMPARE(column == QLatin1String("Duration") ? row.duration : row.startTime, QStringLiteral("20:15"));
+
+        // The next row starts unflagged.
+        QVERIFY(m_panel->load(ReminderTable::Weekly, good));
+        QVERIFY(flagged->accessibleDescription().isEmpty());
+        QCOMPARE(child<QTimeEdit>("txtEditStartTime")->time(), QTime(22, 45));
     }
 
     void loadOfAMissingRowWarnsAndKeepsThePanel()
@@ -247,6 +315,18 @@ private slots:
         QTest::keyClick(name, Qt::Key_Escape);
         QCOMPARE(cancelled.count(), 1);
         QCOMPARE(saved.count(), 1);
+
+        // Enter on a focused button presses that button.
+        auto *cancel = child<QPushButton>("cmdEditCancel");
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QCOMPARE(cancelled.count(), 2);
+        QCOMPARE(saved.count(), 1);
+        auto *save = child<QPushButton>("cmdEditSave");
+        save->setFocus();
+        QTest::keyClick(save, Qt::Key_Return);
+        QCOMPARE(saved.count(), 2);
+        QCOMPARE(cancelled.count(), 2);
 
         child<QToolButton>("cmdPreviewSoundEdit")->click();
         QCOMPARE(played, QStringList{QStringLiteral("bell.oga")});

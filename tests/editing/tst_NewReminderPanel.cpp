@@ -5,10 +5,13 @@
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -39,6 +42,18 @@ struct Entries
     bool playSound = true;
     QString sound = QStringLiteral("bell.oga");
 };
+
+// Types text key by key, as a keyboard with those characters would (any script).
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const uint codePoint : text.toUcs4()) {
+        const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&codePoint), 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
 
 } // namespace
 
@@ -147,39 +162,41 @@ private slots:
     {
         QTest::addColumn<Entries>("entries");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("field"); // where the keyboard goes after the message
 
         Entries empty;
         empty.name = empty.channel = empty.minutes = empty.sound = QString();
         empty.duration = QTime(0, 0);
-        QTest::newRow("all empty: only the name") << empty << "Please enter a name of the show first!";
+        QTest::newRow("all empty: only the name") << empty << "Please enter a name of the show first!" << "txtNewName";
         Entries e;
         e.channel.clear();
-        QTest::newRow("no channel") << e << "Please enter what channel its playing on!";
+        QTest::newRow("no channel") << e << "Please enter what channel its playing on!" << "txtNewChannel";
         e = {};
         e.duration = QTime(0, 0);
-        QTest::newRow("zero duration") << e << "The show must have Some duration!";
+        QTest::newRow("zero duration") << e << "The show must have Some duration!" << "txtNewDuration";
         const QString when = QStringLiteral("Since you wish to be reminded, please select when!");
         for (const char *minutes : {"0", "", "abc"}) {
             e = {};
             e.minutes = QLatin1String(minutes);
-            QTest::addRow("remind me with \"%s\"", minutes) << e << when;
+            QTest::addRow("remind me with \"%s\"", minutes) << e << when << "cmbRemindMin";
         }
         e = {};
         e.minutes = QStringLiteral("1441");
         QTest::newRow("more than a day ahead")
-            << e << "You can be reminded at most 1440 minutes (one day) before the show!";
+            << e << "You can be reminded at most 1440 minutes (one day) before the show!" << "cmbRemindMin";
         e = {};
         e.sound.clear();
-        QTest::newRow("play sound without a sound") << e << "Select the sound you wish to play as reminder!";
+        QTest::newRow("play sound without a sound") << e << "Select the sound you wish to play as reminder!" << "cmbSounds";
         e = {};
         e.weeklyDays = {};
-        QTest::newRow("weekly without a day") << e << "Please tick at least one day the show is on!";
+        QTest::newRow("weekly without a day") << e << "Please tick at least one day the show is on!" << "chkNewWeeklyDay0";
     }
 
     void refusesAtTheFirstFailingCheck()
     {
         QFETCH(Entries, entries);
         QFETCH(QString, message);
+        QFETCH(QString, field);
         fill(entries);
         MessageBoxRecorder boxes;
         QSignalSpy saved(m_panel.get(), &NewReminderPanel::saved);
@@ -193,6 +210,7 @@ private slots:
         QCOMPARE(saved.count(), 0);
         QVERIFY(storedRows().isEmpty());
         QCOMPARE(child<QLineEdit>("txtNewName")->text(), entries.name); // entries stay as left
+        QCOMPARE(m_panel->focusWidget()->objectName(), field);
     }
 
     // Another program holds the file for longer than a save waits: the panel says so and keeps
@@ -329,18 +347,100 @@ private slots:
         QVERIFY(sounds->isEnabled() && preview->isEnabled());
     }
 
-    void typedKeysAreFilteredWhereTheyShouldBe()
+    // Real titles type and paste as they are; only control characters are kept out.
+    void showNameTakesEveryPrintableCharacter_data()
     {
+        QTest::addColumn<QString>("typed");
+        for (const char *title : {"Grey's Anatomy", "9-1-1", "Mr. Robot", "Law & Order", "Caf\u00e9", "\u041d\u043e\u0432\u043e\u0441\u0442\u0438",
+                                  "\"Quoted\" *+,^_`", "\u7ea2\u697c\u68a6 \U0001F3AC"})
+            QTest::newRow(title) << QString::fromUtf8(title);
+    }
+
+    void showNameTakesEveryPrintableCharacter()
+    {
+        QFETCH(QString, typed);
         auto *name = child<QLineEdit>("txtNewName");
-        auto *channel = child<QLineEdit>("txtNewChannel");
+        typeText(name, typed);
+        QCOMPARE(name->text(), typed);
+        name->clear();
+        name->insert(typed + QStringLiteral("\n\tx\u2028"));
+        QCOMPARE(name->text(), typed + QStringLiteral("x"));
+
+        fill({});
+        name->setText(typed);
+        MessageBoxRecorder boxes;
+        m_panel->cmdSaveReminder_Click();
+        QCOMPARE(boxes.shown().size(), 0);
+        QCOMPARE(storedRows().first().showName, typed);
+    }
+
+    // Typed keys reach the minutes box through the box itself, which hands them to its editor.
+    void minutesTakeUpToFourDigitsOnly()
+    {
         auto *minutes = child<QComboBox>("cmbRemindMin");
-        QTest::keyClicks(name, QStringLiteral("Grey's \"Anatomy\""));
-        QTest::keyClicks(channel, QStringLiteral("Grey's \"Anatomy\""));
         minutes->lineEdit()->clear();
-        QTest::keyClicks(minutes->lineEdit(), QStringLiteral("1a5-"));
-        QCOMPARE(name->text(), QStringLiteral("Greys Anatomy"));
-        QCOMPARE(channel->text(), QStringLiteral("Grey's \"Anatomy\""));
+        QTest::keyClicks(minutes, QStringLiteral("1a5-x"));
         QCOMPARE(minutes->currentText(), QStringLiteral("15"));
+        minutes->lineEdit()->insert(QStringLiteral("ab"));
+        QCOMPARE(minutes->currentText(), QStringLiteral("15"));
+        QTest::keyClicks(minutes, QStringLiteral("4099"));
+        QCOMPARE(minutes->currentText(), QStringLiteral("1540"));
+
+        m_panel->resize(417, 245);
+        m_panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+        QLineEdit *editor = minutes->lineEdit();
+        QVERIFY2(editor->width() >= editor->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 4,
+                 qPrintable(QStringLiteral("the editor is %1 px wide").arg(editor->width())));
+    }
+
+    // Enter saves from a field and presses a focused button; Esc leaves without saving, and
+    // Enter in the open calendar only picks the date.
+    void enterAndEscape()
+    {
+        fill({});
+        QStringList played;
+        m_panel->setSoundPlayer([&played](const QString &sound) { played << sound; });
+        m_panel->resize(417, 245);
+        m_panel->show();
+        QApplication::setActiveWindow(m_panel.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_panel.get()));
+        QSignalSpy saved(m_panel.get(), &NewReminderPanel::saved);
+        QSignalSpy cancelled(m_panel.get(), &NewReminderPanel::cancelled);
+        MessageBoxRecorder boxes;
+
+        auto *preview = child<QToolButton>("cmdPreviewSound");
+        preview->setFocus();
+        QTest::keyClick(preview, Qt::Key_Return);
+        QCOMPARE(played, QStringList{QStringLiteral("bell.oga")});
+        QCOMPARE(saved.count(), 0);
+
+        auto *channel = child<QLineEdit>("txtNewChannel");
+        channel->setFocus();
+        QTest::keyClick(channel, Qt::Key_Escape);
+        QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(saved.count(), 0);
+
+        QTest::keyClick(channel, Qt::Key_Return);
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(played.size(), 1);
+        auto *save = child<QPushButton>("cmdSaveReminder");
+        save->setFocus();
+        QTest::keyClick(save, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(saved.count(), 2);
+        QCOMPARE(storedRows().size(), 2);
+
+        child<QTabWidget>("SSTab")->setCurrentIndex(0);
+        auto *date = child<QDateEdit>("txtNewOnceDate");
+        date->setFocus();
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 6, date->height() / 2));
+        QWidget *calendar = QApplication::activePopupWidget();
+        QVERIFY(calendar);
+        QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Right);
+        QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Return);
+        QCOMPARE(saved.count(), 2);
+        QCOMPARE(date->date(), monday.addDays(1));
+        QVERIFY(boxes.shown().isEmpty());
     }
 
     // The panel sits in a frame of 417 x 265 px, the frame's title taking the top 20 px.
