@@ -60,6 +60,8 @@ public:
     // The exit command: asks, and on Yes closes the window and ends the program.
     void btnExit_Click();
     void toggleWindow();
+    // Shows the window and asks for it to be brought to the front (a second start asked).
+    void bringForward() { showWindow(); }
 
     // The clock's tick: the status line and the due check.
     void tmrClock_Timer();

@@ -6,8 +6,15 @@
 #include "platform/gui/DisplayPlatform.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/core/PrivateFiles.h"
+#include "platform/gui/RunningInstance.h"
 
 #include <QApplication>
+
+namespace {
+// How long a second start waits for the running instance to offer its window (it may be
+// starting up itself).
+constexpr int activationWaitMs = 5000;
+} // namespace
 
 int modLoader::Main(int argc, char *argv[])
 {
@@ -25,11 +32,17 @@ int modLoader::Main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     InstanceLock lock;
-    if (!lock.tryLock())
+    if (!lock.tryLock()) {
+        // Showbell already runs: show its window, and leave the database alone.
+        RunningInstance::activateRunning(activationWaitMs);
         return 0;
+    }
 
     frmMain window;
     if (!window.Initialize())
         return 1;
+    RunningInstance instance;
+    QObject::connect(&instance, &RunningInstance::activationRequested, &window, &frmMain::bringForward);
+    instance.offer();
     return QApplication::exec();
 }

@@ -3,8 +3,8 @@
 
 namespace modLoader {
 
-// The program's entry: ends at once (status 0) when another instance runs, else builds the
-// main window and runs until the exit.
+// The program's entry: when another instance runs, asks it to show its window and ends
+// (status 0); else builds the main window and runs until the exit.
 int Main(int argc, char *argv[]);
 
 } // namespace modLoader

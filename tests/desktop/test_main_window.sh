@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The main window and its notification-area icon on a real desktop: the icon appears, toggles
-# the window, opens its menu; a second start ends at once; the caption drags the window and a
-# button does not; the exit question, also with an alert open.
+# the window, opens its menu; a second start brings the window forward (also from hiding); the
+# caption drags the window and a button does not; the exit question, also with an alert open.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/desktop.sh"
@@ -53,14 +53,25 @@ mkdir -p "$SHOWBELL_BUILD_DIR/screenshots"
 sleep 0.5
 import -window "$(main_window)" "$SHOWBELL_BUILD_DIR/screenshots/main-window.png"
 
-# A second start ends at once with status 0 and adds nothing.
+# A second start brings the running window forward and ends with status 0; it adds no window
+# or icon and never opens a database (its own data folder stays empty).
+second_start() {
+  local data status=0
+  data=$(mktemp -d)
+  XDG_DATA_HOME=$data timeout 15 "$SHOWBELL_BIN" || status=$?
+  [ $status -eq 0 ] || fail "second start exited with $status"
+  [ -z "$(ls -A "$data")" ] || fail "the second start made files: $(ls -A "$data")"
+  [ "$(windows | wc -l)" -eq "$before" ] || fail "second start added a window"
+  [ "$(tray_icons)" -eq 1 ] || fail "second start added an icon"
+}
 before=$(windows | wc -l)
-status=0
-timeout 10 "$SHOWBELL_BIN" || status=$?
-[ $status -eq 0 ] || fail "second start exited with $status"
-[ "$(windows | wc -l)" -eq "$before" ] || fail "second start showed a window"
-[ "$(tray_icons)" -eq 1 ] || fail "second start added an icon"
-pass "a second start ends at once and shows nothing"
+keeper=$(focus_keeper)
+[ "$(xdotool getactivewindow)" = "$keeper" ] || fail "could not focus the other window"
+second_start
+wait_for "the running window to be active" 10 bash -c "[ \"\$(xdotool getactivewindow)\" = $(main_window) ]" \
+  || fail "a second start left the focus on window $(xdotool getactivewindow)"
+pass "a second start brings the shown window to the front and ends"
+before=$(windows | wc -l)
 
 read -r ix iy <<<"$(tray_icon)"
 # A single click does nothing; a double-click hides, a second shows again.
@@ -72,6 +83,14 @@ wait_for "the window to hide" 5 main_hidden
 xdotool mousemove "$ix" "$iy" click --repeat 2 --delay 80 1
 wait_for "the window to show" 5 main_shown
 pass "a double-click on the icon hides and shows the window"
+
+xdotool mousemove "$ix" "$iy" click --repeat 2 --delay 80 1
+wait_for "the window to hide" 5 main_hidden
+second_start
+wait_for "the window to show" 10 main_shown || fail "a second start left the window hidden"
+wait_for "the running window to be active" 10 bash -c "[ \"\$(xdotool getactivewindow)\" = $(main_window) ]" \
+  || fail "the window came back without the focus"
+pass "a second start shows the hidden window"
 
 # Right press: the menu. "Todays Reminders" with the window hidden leaves it hidden.
 xdotool mousemove "$ix" "$iy" click --repeat 2 --delay 80 1

@@ -1,15 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/InstanceLock.h"
 
+#include "platform/core/PrivateFiles.h"
+
 #include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QStandardPaths>
 
-InstanceLock::InstanceLock()
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The runtime folder as the user's session set it: a folder of the user's own that nobody else
+// can enter. Qt's fallback for a missing one is a fixed name under /tmp, which is not used here.
+QString runtimeFolder()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    m_lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("Showbell.lock")));
+    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    struct stat info = {};
+    if (folder.isEmpty() || lstat(QFile::encodeName(folder).constData(), &info) != 0)
+        return QString();
+    if (!S_ISDIR(info.st_mode) || info.st_uid != geteuid() || (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return QString();
+    return folder;
+}
+
+QString lockPath()
+{
+    const QString runtime = runtimeFolder();
+    if (!runtime.isEmpty())
+        return QDir(runtime).filePath(QStringLiteral("Showbell.lock"));
+    // The home folder may be shared by several machines: one lock for each.
+    const QString cache = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+                              .filePath(QStringLiteral("Showbell"));
+    PrivateFiles::makeFolder(cache);
+    return QDir(cache).filePath(QStringLiteral("Showbell-%1.lock").arg(QSysInfo::machineHostName()));
+}
+
+} // namespace
+
+InstanceLock::InstanceLock()
+    : m_path(lockPath())
+    , m_lock(std::make_unique<QLockFile>(m_path))
+{
     m_lock->setStaleLockTime(0);
 }
 

@@ -10,10 +10,8 @@ MessageBox::Handler &handler()
     return instance;
 }
 
-MessageBox::Answer ask(QWidget *parent, MessageBox::Kind kind, const QString &title, const QString &text)
+MessageBox::Answer show(QWidget *parent, MessageBox::Kind kind, const QString &title, const QString &text)
 {
-    if (handler())
-        return handler()(kind, title, text);
     switch (kind) {
     case MessageBox::Kind::Warning:
         QMessageBox::warning(parent, title, text);
@@ -28,6 +26,22 @@ MessageBox::Answer ask(QWidget *parent, MessageBox::Kind kind, const QString &ti
     }
     }
     return MessageBox::Answer::Ok;
+}
+
+MessageBox::Answer ask(QWidget *parent, MessageBox::Kind kind, const QString &title, const QString &text)
+{
+    if (handler())
+        return handler()(kind, title, text);
+    // The window the message was about is where the user goes on once it is closed; the window
+    // manager may have handed the focus elsewhere when the box went away.
+    QWidget *window = parent ? parent->window() : nullptr;
+    const bool wasShown = window && window->isVisible() && !window->isMinimized();
+    const MessageBox::Answer answer = show(parent, kind, title, text);
+    if (wasShown && window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+    }
+    return answer;
 }
 } // namespace
 

@@ -6,7 +6,9 @@
 
 class QWidget;
 
-// Message boxes go through here so that tests can answer them instead of a user.
+// Message boxes go through here so that tests can answer them instead of a user. When a box
+// closes, the window it was shown over, if it was shown before, is made active again; the
+// caller puts the keyboard on the field the message was about.
 namespace MessageBox {
 
 enum class Kind { Warning, Critical, Question };
