@@ -6,7 +6,9 @@
   atspi.py extents NAME        print "x y width height" (screen pixels) of that object
   atspi.py click NAME          run the object's default action (press a button)
   atspi.py set-text NAME TEXT  replace an editable text's contents
+  atspi.py text NAME           print the text of a text box
   atspi.py cells NAME          print the rows of a table, one per line, cells joined by " | "
+  atspi.py selected NAME       print the selected rows of a table, as cells does
   atspi.py headers NAME        print a table's column names joined by " | "
   atspi.py is-button NAME      exit 0 when that object is a push button with a press action
   atspi.py dump                print the tree
@@ -76,9 +78,14 @@ def main(argv):
             return 1
         action = node.queryAction()
         return 0 if action.nActions > 0 else 1
-    if command == "cells":
+    if command == "text":
+        text = node.queryText()
+        print(text.getText(0, text.characterCount))
+        return 0
+    if command in ("cells", "selected"):
         table = node.queryTable()
-        for row in range(table.nRows):
+        rows = range(table.nRows) if command == "cells" else table.getSelectedRows()
+        for row in rows:
             cells = []
             for column in range(table.nColumns):
                 cell = table.getAccessibleAt(row, column)
