@@ -27,6 +27,10 @@ MainToolbar::MainToolbar(QWidget *parent)
         QAction *item = viewMenu->addAction(caption);
         connect(item, &QAction::triggered, this, [this, key = key] { emit ButtonMenuClick(key); });
     }
+    viewMenu->addSeparator();
+    QAction *listing = viewMenu->addAction(QStringLiteral("Import TV Listing..."));
+    listing->setObjectName(QStringLiteral("mnuViewListing"));
+    connect(listing, &QAction::triggered, this, [this] { emit ButtonMenuClick(QStringLiteral("listing")); });
     view->setMenu(viewMenu);
     view->setPopupMode(QToolButton::MenuButtonPopup);
 

@@ -10,14 +10,24 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QEvent>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <algorithm>
 
 namespace {
 const char *const kHelpProperty = "showbellHelp";
 const QString kMinimizeKey = QStringLiteral("MinimizeOnStart");
 const QString kScreenSaverKey = QStringLiteral("KillScreenSaver");
+const QString kListingRemindKey = QStringLiteral("ListingRemind");
+const QString kListingSoundKey = QStringLiteral("ListingSound");
+const QString kListingWatchKey = QStringLiteral("ListingWatchFile");
+constexpr int kDefaultListingRemind = 5;
 
 constexpr int kLeft = 120;
 constexpr int kBoxWidth = 6015;
@@ -54,7 +64,8 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     lblHelp->setObjectName(QStringLiteral("lblHelp"));
     lblHelp->setWordWrap(true);
     lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblHelp->setGeometry(Twips::toPixels(kLeft, 1920, kBoxWidth, 1695));
+    lblHelp->setGeometry(Twips::toPixels(kLeft, 3360, kBoxWidth, 555));
+    buildListingSettings();
 
     connect(chkSettingsAutoRun, &QCheckBox::toggled, this, &SettingsPanel::chkSettingsAutoRun_Click);
     connect(chkSettingsMinimizeTray, &QCheckBox::toggled, this,
@@ -78,6 +89,132 @@ QCheckBox *SettingsPanel::addBox(const QString &name, const QString &caption, in
     return box;
 }
 
+QLabel *SettingsPanel::addLabel(const QString &text, QWidget *field, const QRect &place)
+{
+    auto *label = new QLabel(text, this);
+    label->setBuddy(field);
+    label->setGeometry(place);
+    field->setAccessibleName(QString(text).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    return label;
+}
+
+void SettingsPanel::buildListingSettings()
+{
+    // Made after the boxes, so that Tab reaches them in the order they stand.
+    spnListingRemind = new QSpinBox(this);
+    spnListingRemind->setObjectName(QStringLiteral("spnListingRemind"));
+    spnListingRemind->setRange(0, ProgrammeReminders::maxRemindMinutes);
+    spnListingRemind->setSuffix(QStringLiteral(" min"));
+    spnListingRemind->setValue(kDefaultListingRemind);
+    spnListingRemind->setGeometry(Twips::toPixels(4515, 1920, 1620, 315));
+    addLabel(QStringLiteral("TV listing reminders &warn:"), spnListingRemind, Twips::toPixels(kLeft, 1920, 4300, 315));
+    spnListingRemind->setProperty(kHelpProperty, QStringLiteral("Minutes of warning for reminders made from the TV "
+                                                                "listing and for followed series (0: listed, no alert)."));
+    spnListingRemind->installEventFilter(this);
+
+    cboListingSound = new QComboBox(this);
+    cboListingSound->setObjectName(QStringLiteral("cboListingSound"));
+    cboListingSound->addItem(QStringLiteral("(theme default)"), QString());
+    cboListingSound->setGeometry(Twips::toPixels(2715, 2400, 3420, 315));
+    addLabel(QStringLiteral("TV listing &sound:"), cboListingSound, Twips::toPixels(kLeft, 2400, 2500, 315));
+    cboListingSound->setProperty(kHelpProperty, QStringLiteral("The sound of reminders made from the TV listing."));
+    cboListingSound->installEventFilter(this);
+
+    txtWatchedListing = new QLineEdit(this);
+    txtWatchedListing->setObjectName(QStringLiteral("txtWatchedListing"));
+    txtWatchedListing->setReadOnly(true);
+    txtWatchedListing->setPlaceholderText(QStringLiteral("none"));
+    txtWatchedListing->setGeometry(Twips::toPixels(2715, 2880, 1800, 315));
+    addLabel(QStringLiteral("Watched TV &listing:"), txtWatchedListing, Twips::toPixels(kLeft, 2880, 2500, 315));
+    const QString watchHelp = QStringLiteral("A guide file that your grabber rewrites: Showbell imports it again "
+                                             "whenever it changes.");
+    txtWatchedListing->setProperty(kHelpProperty, watchHelp);
+    txtWatchedListing->installEventFilter(this);
+    btnWatchListing = new QPushButton(QStringLiteral("Choose..."), this);
+    btnWatchListing->setObjectName(QStringLiteral("btnWatchListing"));
+    btnWatchListing->setAccessibleName(QStringLiteral("Choose watched TV listing"));
+    btnWatchListing->setGeometry(Twips::toPixels(4560, 2865, 840, 345));
+    btnWatchListing->setProperty(kHelpProperty, watchHelp);
+    btnWatchListing->installEventFilter(this);
+    btnClearWatchedListing = new QPushButton(QStringLiteral("Clear"), this);
+    btnClearWatchedListing->setObjectName(QStringLiteral("btnClearWatchedListing"));
+    btnClearWatchedListing->setAccessibleName(QStringLiteral("Stop watching TV listing"));
+    btnClearWatchedListing->setGeometry(Twips::toPixels(5430, 2865, 705, 345));
+
+    connect(spnListingRemind, &QSpinBox::valueChanged, this, [this](int minutes) {
+        if (!store(kListingRemindKey, QString::number(minutes))) {
+            const QSignalBlocker blocker(spnListingRemind);
+            spnListingRemind->setValue(listingReminder().remind);
+        }
+    });
+    connect(cboListingSound, &QComboBox::activated, this, [this] {
+        if (!store(kListingSoundKey, cboListingSound->currentData().toString())) {
+            const QSignalBlocker blocker(cboListingSound);
+            cboListingSound->setCurrentIndex(std::max(0, cboListingSound->findData(SettingsStore::value(kListingSoundKey))));
+        }
+    });
+    connect(btnWatchListing, &QPushButton::clicked, this, &SettingsPanel::chooseWatchedListing);
+    connect(btnClearWatchedListing, &QPushButton::clicked, this, [this] { setWatchedListing(QString()); });
+}
+
+ReminderChoice SettingsPanel::listingReminder() const
+{
+    ReminderChoice choice;
+    bool ok = false;
+    const int minutes = SettingsStore::value(kListingRemindKey).toInt(&ok);
+    choice.remind = ok && minutes >= 0 && minutes <= ProgrammeReminders::maxRemindMinutes ? minutes : kDefaultListingRemind;
+    choice.sound = SettingsStore::value(kListingSoundKey);
+    return choice;
+}
+
+QString SettingsPanel::watchedListing() const
+{
+    return SettingsStore::value(kListingWatchKey);
+}
+
+void SettingsPanel::setSoundNames(const QStringList &names)
+{
+    const QString stored = SettingsStore::value(kListingSoundKey);
+    const QSignalBlocker blocker(cboListingSound);
+    while (cboListingSound->count() > 1)
+        cboListingSound->removeItem(1);
+    for (const QString &name : names)
+        cboListingSound->addItem(name, name);
+    // A stored sound no longer in the folder still shows, as it is what reminders get.
+    if (!stored.isEmpty() && cboListingSound->findData(stored) < 0)
+        cboListingSound->addItem(stored, stored);
+    cboListingSound->setCurrentIndex(std::max(0, cboListingSound->findData(stored)));
+}
+
+void SettingsPanel::chooseWatchedListing()
+{
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Watched TV Listing"),
+                                                      watchedListing().isEmpty() ? QDir::homePath() : watchedListing(),
+                                                      QStringLiteral("TV guides (*.xml *.xmltv *.gz);;All files (*)"));
+    if (!file.isEmpty())
+        setWatchedListing(file);
+}
+
+void SettingsPanel::setWatchedListing(const QString &file)
+{
+    const QString path = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    if (!store(kListingWatchKey, path))
+        return;
+    txtWatchedListing->setText(QDir::toNativeSeparators(path));
+    txtWatchedListing->setToolTip(txtWatchedListing->text());
+    emit watchedListingChanged(path);
+}
+
+bool SettingsPanel::store(const QString &key, const QString &text)
+{
+    if (SettingsStore::setValue(key, text))
+        return true;
+    MessageBox::warning(this, QStringLiteral("Settings"),
+                        QStringLiteral("The setting could not be stored in \"%1\".")
+                            .arg(QDir::toNativeSeparators(SettingsStore::filePath())));
+    return false;
+}
+
 void SettingsPanel::setExecutablePath(const QString &path)
 {
     m_executablePath = path;
@@ -90,6 +227,12 @@ void SettingsPanel::loadAtStartup()
     // Anything but "1" (missing, "0", "2", not a number) leaves the box unticked.
     chkSettingsMinimizeTray->setChecked(SettingsStore::value(kMinimizeKey) == QLatin1String("1"));
     chkSettingsScreenSaverOff->setChecked(SettingsStore::value(kScreenSaverKey) == QLatin1String("1"));
+    {
+        const QSignalBlocker blocker(spnListingRemind);
+        spnListingRemind->setValue(listingReminder().remind);
+    }
+    txtWatchedListing->setText(QDir::toNativeSeparators(watchedListing()));
+    txtWatchedListing->setToolTip(txtWatchedListing->text());
 }
 
 bool SettingsPanel::minimizeOnStart() const

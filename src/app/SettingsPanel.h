@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "listings/ProgrammeReminders.h"
+
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
 
-// The settings panel: three boxes that store their setting the moment they change, and a help
+// The settings panel: three boxes, the lead and sound of reminders made from the TV listing and
+// the watched listing file, each stored the moment it changes, and a help
 // line for the box last pointed at or focused. frmMain places it at the top left of its
 // settings frame; the positions below are the frame's own.
 class SettingsPanel : public QWidget
@@ -26,6 +33,16 @@ public:
     // Read live at each use, so a change takes effect at once.
     bool minimizeOnStart() const;
     bool killScreenSaver() const;
+    // The lead and sound that reminders made from the TV listing get (5 minutes, theme sound).
+    ReminderChoice listingReminder() const;
+    // The guide file imported again whenever it changes; empty: none.
+    QString watchedListing() const;
+    void setSoundNames(const QStringList &names);
+    // Choose... and Clear of the watched listing file; what is stored is what is shown.
+    void setWatchedListing(const QString &file);
+
+signals:
+    void watchedListingChanged(const QString &file);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -35,10 +52,19 @@ private:
 
     void chkSettingsAutoRun_Click(bool checked);
     void storeFlag(QCheckBox *box, const QString &key, bool checked);
+    void buildListingSettings();
+    void chooseWatchedListing();
+    bool store(const QString &key, const QString &text);
+    QLabel *addLabel(const QString &text, QWidget *field, const QRect &place);
 
     QString m_executablePath;
     QCheckBox *chkSettingsAutoRun = nullptr;
     QCheckBox *chkSettingsMinimizeTray = nullptr;
     QCheckBox *chkSettingsScreenSaverOff = nullptr;
     QLabel *lblHelp = nullptr;
+    QSpinBox *spnListingRemind = nullptr;
+    QComboBox *cboListingSound = nullptr;
+    QLineEdit *txtWatchedListing = nullptr;
+    QPushButton *btnWatchListing = nullptr;
+    QPushButton *btnClearWatchedListing = nullptr;
 };

@@ -26,6 +26,9 @@
 #include "reminderlist/ReminderListPanel.h"
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
+#include "listings/TvListings.h"
+#include "platform/core/DataPaths.h"
+#include "tvguide/TvListingPanel.h"
 
 #include <QApplication>
 #include <QAbstractSpinBox>
@@ -70,7 +73,8 @@ const SkinPiece &skinPiece(int index)
 const QColor captionSlate(0x2f, 0x3b, 0x52);
 
 const char *const panelCaptions[frmMain::panelCount] = {" Todays Reminders ", " New Reminder ", " Edit Listng ",
-                                                         " Settings ", " About ..."};
+                                                         " Settings ", " About ...",
+                                                         " TV Listing "};
 
 QString skinPicture(const char *name)
 {
@@ -214,7 +218,9 @@ void frmMain::buildPanels()
     m_editPanel = new EditReminderPanel(ContentFrames[2]);
     m_settingsPanel = new SettingsPanel(ContentFrames[3]);
     m_aboutPanel = new AboutPanel(ContentFrames[4]);
-    QWidget *panels[panelCount] = {m_listPanel, m_newPanel, m_editPanel, m_settingsPanel, m_aboutPanel};
+    m_listingPanel = new TvListingPanel(ContentFrames[listingPanel]);
+    m_listingPanel->setDefaults([this] { return m_settingsPanel->listingReminder(); });
+    QWidget *panels[panelCount] = {m_listPanel, m_newPanel, m_editPanel, m_settingsPanel, m_aboutPanel, m_listingPanel};
     QFont panelFont = font();
     panelFont.setBold(false);
     panelFont.setPointSizeF(font().pointSizeF());
@@ -270,6 +276,8 @@ void frmMain::buildTrayMenu()
     separator("mnuSeperator2");
     item("mnuNewReminder", QStringLiteral("New Reminder"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { showPanelAndWindow(1); });
     separator("mnuSeperator4");
+    item("mnuImportListing", QStringLiteral("Import TV Listing..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+         [this] { showPanelAndWindow(listingPanel); });
     item("mnuSettings", QStringLiteral("Configure Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] { showPanelAndWindow(3); });
     separator("mnuSeperator3");
     item("mnuExit", QStringLiteral("Exit Application"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit_Click(); });
@@ -308,15 +316,21 @@ bool frmMain::Initialize()
     m_listPanel->setStore(mobjDatabase.get());
     m_newPanel->setStore(mobjDatabase.get());
     m_editPanel->setStore(mobjDatabase.get());
+    m_listings = new TvListings(*mobjDatabase, Clock::current(), DataPaths::listingCacheFile(), this);
+    connect(m_listings, &TvListings::remindersChanged, this, &frmMain::refreshList);
+    m_listingPanel->setListings(m_listings);
+    connect(m_settingsPanel, &SettingsPanel::watchedListingChanged, m_listings, &TvListings::watchFile);
 
     m_newPanel->fillRemindMinutes();
     const QDate today = Clock::current().now().date();
     m_newPanel->setOnceDate(today);
     m_aboutPanel->fill(today.year());
     m_settingsPanel->loadAtStartup();
+    m_listings->watchFile(m_settingsPanel->watchedListing());
     const QStringList sounds = MediaFolder::fileNames();
     m_newPanel->setSoundNames(sounds);
     m_editPanel->setSoundNames(sounds);
+    m_settingsPanel->setSoundNames(sounds);
     setList(QStringLiteral("list todays"), true, QString());
     lblSort_Click(0);
 
@@ -481,11 +495,17 @@ void frmMain::Toolbar1_ButtonClick(const QString &key)
         switchFrame(4);
     } else if (key == QLatin1String("settings")) {
         switchFrame(3);
+    } else if (key == QLatin1String("listing")) {
+        switchFrame(listingPanel);
     }
 }
 
 void frmMain::Toolbar1_ButtonMenuClick(const QString &key)
 {
+    if (key == QLatin1String("listing")) {
+        switchFrame(listingPanel);
+        return;
+    }
     setList(key, true, QString());
     lblSort_Click(0);
 }
@@ -569,6 +589,12 @@ void frmMain::showPanelAndWindow(int panel)
 {
     switchFrame(panel);
     showWindow();
+}
+
+void frmMain::importListing(const QString &file)
+{
+    showPanelAndWindow(listingPanel);
+    m_listingPanel->importGuide(file);
 }
 
 void frmMain::trayFound(TrayHost::Kind kind)

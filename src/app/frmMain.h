@@ -26,19 +26,22 @@ class ReminderStore;
 class SettingsPanel;
 class ShowAlert;
 class SkinButton;
+class TvListingPanel;
+class TvListings;
 
 namespace modMoveForm {
 class DragSurfaces;
 }
 
-// The main window: a borderless, skinned window with five panels. It owns the database
+// The main window: a borderless, skinned window with six panels. It owns the database
 // connection, the clock and the notification-area icon, and runs the start-up sequence.
 class frmMain : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int panelCount = 5;
+    static constexpr int panelCount = 6;
+    static constexpr int listingPanel = 5;
     // How long start-up waits for a notification area to appear.
     static constexpr int trayWaitMs = 30000;
     // How long a notice holds the status line.
@@ -65,6 +68,9 @@ public:
 
     // The clock's tick: the status line and the due check.
     void tmrClock_Timer();
+
+    // Shows the TV listing panel and imports file there (from the command line or a second start).
+    void importListing(const QString &file);
 
     QMenu *trayMenu() const { return mnuTray; }
     // The tray icon's tip: title, a paused notice while there is one, the next show.
@@ -120,10 +126,12 @@ private:
     EditReminderPanel *m_editPanel = nullptr;
     SettingsPanel *m_settingsPanel = nullptr;
     AboutPanel *m_aboutPanel = nullptr;
+    TvListingPanel *m_listingPanel = nullptr;
     modMoveForm::DragSurfaces *m_dragSurfaces = nullptr;
 
     std::unique_ptr<ReminderStore> mobjDatabase;
     std::unique_ptr<DueCheck> m_dueCheck;
+    TvListings *m_listings = nullptr;
     RemovalHistory m_removals;
     ShowAlert *m_showAlert = nullptr;
     TrayHost m_trayHost;

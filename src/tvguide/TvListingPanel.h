@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "listings/ProgrammeReminders.h"
+
+#include <QWidget>
+#include <functional>
+
+struct ImportOutcome;
+class ListingTableModel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QTabWidget;
+class TvListings;
+struct FollowReport;
+struct ListingEntry;
+
+// The "TV Listing" panel: imports a guide (progress and Cancel), finds programmes as the user
+// types, and turns the selected one into a reminder or a followed series.
+class TvListingPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Most programmes shown for one search; the count of all matches is shown beside them.
+    static constexpr int resultLimit = 500;
+
+    explicit TvListingPanel(QWidget *parent = nullptr);
+
+    // listings must outlive this panel.
+    void setListings(TvListings *listings);
+    // The lead and sound that reminders from the listing get, read at each use.
+    void setDefaults(std::function<ReminderChoice()> defaults);
+
+    // Asks for a guide file and imports it.
+    void chooseAndImport();
+    // Imports file, as the user asked; a failure is shown in a message box.
+    void importGuide(const QString &file);
+    // Searches again with the current text, day and channel.
+    void search();
+
+    void remindOnce();
+    void remindWeekly();
+    void followSelected();
+    void followTyped();
+    void unfollowSelected();
+
+private:
+    void buildImportRow();
+    void buildProgrammesTab(QTabWidget *tabs);
+    void buildFollowTab(QTabWidget *tabs);
+    void fillChoices();
+    void fillRules();
+    void importProgress(qint64 done, qint64 total);
+    void importFinished(const ImportOutcome &outcome, const FollowReport &report, const QString &followError);
+    void setImporting(bool importing);
+    void updateButtons();
+    const ListingEntry *selectedEntry() const;
+    void remind(bool weekly);
+    void follow(const QString &title, const QString &channelId, const QString &channelName);
+    void warn(const QString &text);
+
+    TvListings *m_listings = nullptr;
+    std::function<ReminderChoice()> m_defaults;
+    bool m_userImport = false; // the running import was asked for here, not by the watched file
+
+    QPushButton *btnImportListing = nullptr;
+    QProgressBar *prgImport = nullptr;
+    QPushButton *btnCancelImport = nullptr;
+    QLabel *lblListingStatus = nullptr;
+    QLineEdit *txtListingSearch = nullptr;
+    QComboBox *cboListingDay = nullptr;
+    QComboBox *cboListingChannel = nullptr;
+    QTableView *grdListing = nullptr;
+    ListingTableModel *m_model = nullptr;
+    QLabel *lblListingCount = nullptr;
+    QPushButton *btnRemindOnce = nullptr;
+    QPushButton *btnRemindWeekly = nullptr;
+    QPushButton *btnFollow = nullptr;
+    QLineEdit *txtFollowTitle = nullptr;
+    QPushButton *btnFollowTitle = nullptr;
+    QListWidget *lstFollowRules = nullptr;
+    QPushButton *btnUnfollow = nullptr;
+};
