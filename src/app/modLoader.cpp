@@ -9,6 +9,9 @@
 #include "platform/gui/RunningInstance.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <cstdio>
 
 namespace {
 // How long a second start waits for the running instance to offer its window (it may be
@@ -31,11 +34,31 @@ int modLoader::Main(int argc, char *argv[])
     // The main window is often hidden; the program ends only by its exit command.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Reminds you of TV shows."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption importOption(QStringLiteral("import"),
+                                          QStringLiteral("Import a TV guide file (XMLTV, plain or .gz)."),
+                                          QStringLiteral("FILE"));
+    parser.addOption(importOption);
+    parser.process(app);
+    // Taken as an absolute path now: the working folder is this start's, not the window's.
+    const QString importFile =
+        parser.isSet(importOption) ? QFileInfo(parser.value(importOption)).absoluteFilePath() : QString();
+
     InstanceLock lock;
     if (!lock.tryLock()) {
-        // Showbell already runs: show its window, and leave the database alone.
-        RunningInstance::activateRunning(activationWaitMs);
-        return 0;
+        // Showbell already runs: it imports the guide or shows its window; the database is left alone.
+        if (importFile.isEmpty()) {
+            RunningInstance::activateRunning(activationWaitMs);
+            return 0;
+        }
+        if (RunningInstance::importInRunning(importFile, activationWaitMs))
+            return 0;
+        std::fprintf(stderr, "Showbell is already running but did not answer: import %s from its TV Listing panel.\n",
+                     qPrintable(importFile));
+        return 1;
     }
 
     frmMain window;
@@ -43,6 +66,9 @@ int modLoader::Main(int argc, char *argv[])
         return 1;
     RunningInstance instance;
     QObject::connect(&instance, &RunningInstance::activationRequested, &window, &frmMain::bringForward);
+    QObject::connect(&instance, &RunningInstance::importRequested, &window, &frmMain::importListing);
     instance.offer();
+    if (!importFile.isEmpty())
+        window.importListing(importFile);
     return QApplication::exec();
 }

@@ -38,11 +38,12 @@ QVariant ListingTableModel::data(const QModelIndex &index, int role) const
     const QLocale locale;
     switch (index.column()) {
     case Day:
-        return locale.toString(row->start.date(), QStringLiteral("ddd ")) + locale.toString(row->start.date(), QLocale::ShortFormat);
+        return locale.toString(row->start.date(), QStringLiteral("ddd d MMM"));
+    // Times as the reminder list shows them.
     case Start:
-        return locale.toString(row->start.time(), QLocale::ShortFormat);
+        return row->start.time().toString(QStringLiteral("HH:mm"));
     case End:
-        return row->stop.isValid() ? locale.toString(row->stop.time(), QLocale::ShortFormat) : QString();
+        return row->stop.isValid() ? row->stop.time().toString(QStringLiteral("HH:mm")) : QString();
     case ChannelName:
         return row->channelName;
     case Title:

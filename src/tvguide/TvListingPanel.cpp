@@ -60,32 +60,38 @@ TvListingPanel::TvListingPanel(QWidget *parent)
 
 void TvListingPanel::buildImportRow()
 {
+    // One row: the last outcome, or the progress bar while an import runs.
     auto *row = new QHBoxLayout;
     btnImportListing = button("btnImportListing", QStringLiteral("&Import..."), this);
     btnImportListing->setToolTip(QStringLiteral("Import a TV guide file (XMLTV, plain or .gz)"));
+    lblListingStatus = new QLabel(this);
+    lblListingStatus->setObjectName(QStringLiteral("lblListingStatus"));
+    lblListingStatus->setMinimumWidth(1);
     prgImport = new QProgressBar(this);
     prgImport->setObjectName(QStringLiteral("prgImport"));
     prgImport->setAccessibleName(QStringLiteral("Import progress"));
     prgImport->setRange(0, 1000);
-    prgImport->setTextVisible(true);
     btnCancelImport = button("btnCancelImport", QStringLiteral("Cancel"), this);
     btnCancelImport->setAccessibleName(QStringLiteral("Cancel import"));
     row->addWidget(btnImportListing);
+    row->addWidget(lblListingStatus, 1);
     row->addWidget(prgImport, 1);
     row->addWidget(btnCancelImport);
     static_cast<QVBoxLayout *>(layout())->addLayout(row);
-
-    lblListingStatus = new QLabel(this);
-    lblListingStatus->setObjectName(QStringLiteral("lblListingStatus"));
-    lblListingStatus->setWordWrap(true);
-    lblListingStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout()->addWidget(lblListingStatus);
 
     connect(btnImportListing, &QPushButton::clicked, this, &TvListingPanel::chooseAndImport);
     connect(btnCancelImport, &QPushButton::clicked, this, [this] {
         if (m_listings)
             m_listings->cancelImport();
     });
+}
+
+void TvListingPanel::setStatus(const QString &text)
+{
+    // Long texts (a file's path, an error) are read whole in the tip and by screen readers.
+    lblListingStatus->setText(text);
+    lblListingStatus->setToolTip(text);
+    lblListingStatus->setAccessibleName(text);
 }
 
 void TvListingPanel::buildProgrammesTab(QTabWidget *tabs)
@@ -118,7 +124,7 @@ void TvListingPanel::buildProgrammesTab(QTabWidget *tabs)
     m_model = new ListingTableModel(this);
     grdListing = new QTableView(page);
     grdListing->setObjectName(QStringLiteral("grdListing"));
-    grdListing->setAccessibleName(QStringLiteral("Programmes"));
+    grdListing->setAccessibleName(QStringLiteral("Search results"));
     grdListing->setModel(m_model);
     grdListing->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdListing->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -126,7 +132,8 @@ void TvListingPanel::buildProgrammesTab(QTabWidget *tabs)
     grdListing->setTabKeyNavigation(false);
     grdListing->setWordWrap(false);
     grdListing->verticalHeader()->hide();
-    grdListing->verticalHeader()->setDefaultSectionSize(grdListing->fontMetrics().height() + 4);
+    grdListing->verticalHeader()->setDefaultSectionSize(grdListing->fontMetrics().height() + 2);
+    grdListing->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdListing->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdListing->horizontalHeader()->setSectionResizeMode(ListingTableModel::Title, QHeaderView::Stretch);
     layout->addWidget(grdListing, 1);
@@ -193,7 +200,7 @@ void TvListingPanel::setListings(TvListings *listings)
     connect(listings, &TvListings::importProgress, this, &TvListingPanel::importProgress);
     connect(listings, &TvListings::importFinished, this, &TvListingPanel::importFinished);
     connect(listings, &TvListings::watchedImportFailed, this, [this](const QString &message) {
-        lblListingStatus->setText(message);
+        setStatus(message);
         warn(QStringLiteral("The watched TV listing could not be imported. Showbell tries again when the file "
                             "changes.\n\n%1").arg(message));
     });
@@ -224,7 +231,7 @@ void TvListingPanel::importGuide(const QString &file)
         return;
     }
     m_userImport = true;
-    lblListingStatus->setText(QStringLiteral("Importing \"%1\"...").arg(QDir::toNativeSeparators(file)));
+    setStatus(QStringLiteral("Importing \"%1\"...").arg(QDir::toNativeSeparators(file)));
     setImporting(true);
 }
 
@@ -248,8 +255,7 @@ void TvListingPanel::importFinished(const ImportOutcome &outcome, const FollowRe
                            .arg(file);
         if (report.created + report.moved > 0)
             text += QStringLiteral(" Followed series: %1 reminders added, %2 moved.").arg(report.created).arg(report.moved);
-        lblListingStatus->setText(text);
-        prgImport->setValue(prgImport->maximum());
+        setStatus(text);
         fillChoices();
         search();
         if (!followError.isEmpty())
@@ -257,11 +263,11 @@ void TvListingPanel::importFinished(const ImportOutcome &outcome, const FollowRe
         break;
     }
     case ImportOutcome::Status::Cancelled:
-        lblListingStatus->setText(QStringLiteral("Import of \"%1\" cancelled; the listing is as it was.").arg(file));
+        setStatus(QStringLiteral("Import of \"%1\" cancelled; the listing is as it was.").arg(file));
         prgImport->setValue(0);
         break;
     case ImportOutcome::Status::Failed:
-        lblListingStatus->setText(outcome.error);
+        setStatus(outcome.error);
         prgImport->setValue(0);
         // A watched file's failure is told once by watchedImportFailed.
         if (asked)
@@ -272,9 +278,10 @@ void TvListingPanel::importFinished(const ImportOutcome &outcome, const FollowRe
 
 void TvListingPanel::setImporting(bool importing)
 {
-    btnCancelImport->setEnabled(importing);
+    btnCancelImport->setVisible(importing);
     btnImportListing->setEnabled(!importing);
-    prgImport->setFormat(importing ? QStringLiteral("%p%") : QString());
+    prgImport->setVisible(importing);
+    lblListingStatus->setVisible(!importing);
 }
 
 void TvListingPanel::fillChoices()
@@ -294,7 +301,7 @@ void TvListingPanel::fillChoices()
         for (const Channel &each : m_listings->listing().channels())
             cboListingChannel->addItem(each.name, each.id);
     } catch (const ListingError &error) {
-        lblListingStatus->setText(error.message());
+        setStatus(error.message());
     }
     cboListingDay->setCurrentIndex(std::max(0, cboListingDay->findData(day)));
     cboListingChannel->setCurrentIndex(std::max(0, cboListingChannel->findData(channel)));
@@ -379,7 +386,7 @@ void TvListingPanel::remind(bool weekly)
         return;
     }
     const QLocale locale;
-    lblListingStatus->setText(weekly ? QStringLiteral("Every %1 at %2: \"%3\" added to your reminders.")
+    setStatus(weekly ? QStringLiteral("Every %1 at %2: \"%3\" added to your reminders.")
                                            .arg(locale.dayName(entry->start.date().dayOfWeek()),
                                                 locale.toString(entry->start.time(), QLocale::ShortFormat), entry->title)
                                      : QStringLiteral("\"%1\" on %2 at %3 added to your reminders.")
@@ -429,7 +436,7 @@ void TvListingPanel::follow(const QString &title, const QString &channelId, cons
         return;
     }
     fillRules();
-    lblListingStatus->setText(QStringLiteral("Following \"%1\": %2 reminders added.").arg(ruleText(rule)).arg(report.created));
+    setStatus(QStringLiteral("Following \"%1\": %2 reminders added.").arg(ruleText(rule)).arg(report.created));
 }
 
 void TvListingPanel::unfollowSelected()
@@ -446,7 +453,7 @@ void TvListingPanel::unfollowSelected()
         warn(error.message());
         return;
     }
-    lblListingStatus->setText(QStringLiteral("No longer following \"%1\"; its reminders stay.").arg(item->text()));
+    setStatus(QStringLiteral("No longer following \"%1\"; its reminders stay.").arg(item->text()));
     fillRules();
 }
 
@@ -459,9 +466,9 @@ void TvListingPanel::fillRules()
             item->setData(Qt::UserRole, rule.id);
         }
     } catch (const ListingError &error) {
-        lblListingStatus->setText(error.message());
+        setStatus(error.message());
     } catch (const StoreError &error) {
-        lblListingStatus->setText(error.message());
+        setStatus(error.message());
     }
     updateButtons();
 }

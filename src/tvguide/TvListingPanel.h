@@ -59,6 +59,7 @@ private:
     void importProgress(qint64 done, qint64 total);
     void importFinished(const ImportOutcome &outcome, const FollowReport &report, const QString &followError);
     void setImporting(bool importing);
+    void setStatus(const QString &text);
     void updateButtons();
     const ListingEntry *selectedEntry() const;
     void remind(bool weekly);

@@ -5,12 +5,29 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QThread>
 
 namespace {
 const QString serviceName = QStringLiteral("io.github.showbell.Showbell");
 const QString objectPath = QStringLiteral("/io/github/showbell/Showbell");
 constexpr int callTimeoutMs = 2000;
+
+bool callRunning(const QString &method, const QVariantList &arguments, int waitMs)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    const QDeadlineTimer deadline(waitMs);
+    while (!bus.interface()->isServiceRegistered(serviceName)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(serviceName, objectPath, serviceName, method);
+    call.setArguments(arguments);
+    return bus.call(call, QDBus::Block, callTimeoutMs).type() == QDBusMessage::ReplyMessage;
+}
 } // namespace
 
 bool RunningInstance::offer()
@@ -29,20 +46,21 @@ bool RunningInstance::offer()
 
 bool RunningInstance::activateRunning(int waitMs)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    const QDeadlineTimer deadline(waitMs);
-    while (!bus.interface()->isServiceRegistered(serviceName)) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(100);
-    }
-    const QDBusMessage call = QDBusMessage::createMethodCall(serviceName, objectPath, serviceName, QStringLiteral("Activate"));
-    return bus.call(call, QDBus::Block, callTimeoutMs).type() == QDBusMessage::ReplyMessage;
+    return callRunning(QStringLiteral("Activate"), {}, waitMs);
+}
+
+bool RunningInstance::importInRunning(const QString &file, int waitMs)
+{
+    return callRunning(QStringLiteral("Import"), {file}, waitMs);
 }
 
 void RunningInstance::Activate()
 {
     emit activationRequested();
+}
+
+void RunningInstance::Import(const QString &file)
+{
+    if (QDir::isAbsolutePath(file))
+        emit importRequested(file);
 }

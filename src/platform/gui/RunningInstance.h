@@ -20,10 +20,15 @@ public:
     // Asks the instance holding the name to bring its window forward, waiting up to waitMs for
     // it to appear on the bus (it may still be starting). False when none answered.
     static bool activateRunning(int waitMs);
+    // Hands a guide file (an absolute path) to the running instance to import, as Activate does.
+    static bool importInRunning(const QString &file, int waitMs);
 
 public slots:
     Q_SCRIPTABLE void Activate();
+    // Relative paths are ignored: they would be read against the running instance's folder.
+    Q_SCRIPTABLE void Import(const QString &file);
 
 signals:
     void activationRequested();
+    void importRequested(const QString &file);
 };

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Showbell starts at 21:00 on Monday 14 December with `--import` of a small guide, shows the
+# TV Listing panel and imports it. Typing "quiz" finds the one programme; "Remind me" (through
+# the accessibility tree) stores a one-off reminder with the default five-minute lead; with the
+# clock moved on to 21:24:50, its popup comes at 21:25.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib/desktop.sh"
+export TZ=UTC
+
+guide=$(mktemp -d)/guide.xml
+cat >"$guide" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE tv SYSTEM "xmltv.dtd">
+<tv generator-info-name="showbell-tests">
+  <channel id="nine.example.org"><display-name>Channel Nine</display-name></channel>
+  <channel id="four.example.org"><display-name>Four</display-name></channel>
+  <programme start="20261214210000 +0000" stop="20261214213000 +0000" channel="four.example.org">
+    <title>Evening News</title>
+  </programme>
+  <programme start="20261214213000 +0000" stop="20261214221500 +0000" channel="nine.example.org">
+    <title>Evening Quiz</title>
+    <sub-title>Rivers &amp; Lakes</sub-title>
+    <episode-num system="onscreen">S2 E7</episode-num>
+  </programme>
+  <programme start="20261215080000 +0000" stop="20261215090000 +0000" channel="nine.example.org">
+    <title>Morning Show</title>
+  </programme>
+</tv>
+XML
+
+clock=$(mktemp)
+echo "@2026-12-14 21:00:00" >"$clock"
+start_accessibility
+LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1 \
+  DONT_FAKE_MONOTONIC=1 "$SHOWBELL_BIN" --import "$guide" >"$SHOWBELL_BUILD_DIR/tv_listing_test.log" 2>&1 &
+app=$!
+trap 'kill $app 2>/dev/null || true' EXIT
+
+imported() { [ "$(atspi cells "Search results" | wc -l)" -eq 3 ]; }
+wait_for "the TV Listing panel" 30 atspi showing "Search programmes" || fail "the TV Listing panel did not come up"
+wait_for "the import" 30 imported || fail "the guide was not imported: $(atspi cells "Search results")"
+pass "--import showed the TV Listing panel and imported the guide"
+
+atspi set-text "Search programmes" "quiz"
+found() { [ "$(atspi cells "Search results")" = "$1" ]; }
+row="Mon 14 Dec | 21:30 | 22:15 | Channel Nine | Evening Quiz | S2 E7"
+wait_for "the search" 10 found "$row" || fail "search for quiz shows: $(atspi cells "Search results")"
+pass "typing \"quiz\" finds the one programme"
+shot tv-listing
+
+atspi click "Remind me"
+stored() {
+  printf "PRAGMA key='qerdamp';\nSELECT ShowName, Channel, StartDate, StartTime, Duration, Remind, Sound FROM tblJustOnce;\n" |
+    sqlcipher -batch "$XDG_DATA_HOME/Showbell/Showbell.dat"
+}
+wait_for "the reminder" 10 bash -c "$(declare -f stored); stored | grep -qx 'Evening Quiz|Channel Nine|2026-12-14|21:30|00:45|5|'" \
+  || fail "no reminder stored: $(stored)"
+pass "\"Remind me\" stored a one-off reminder with a five-minute lead"
+
+echo "@2026-12-14 21:24:50" >"$clock"
+popup() { xdotool search --onlyvisible --name '^Evening Quiz$' 2>/dev/null | head -1; }
+has_echo "@2026-12-14 21:24:50" >"$clock"
+popup() { [ -n "$(popup)" ]; }
+wait_for "the popup" 60 has_popup || fail "no popup for the Evening Quiz by 21:25"
+pass "the reminder made from the listing pops up at 21:25"
