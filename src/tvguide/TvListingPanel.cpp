@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -252,7 +253,7 @@ void TvListingPanel::importFinished(const ImportOutcome &outcome, const FollowRe
         QString text = QStringLiteral("Imported %1 programmes on %2 channels from \"%3\".")
                            .arg(QLocale().toString(outcome.summary.programmes))
                            .arg(outcome.summary.channels)
-                           .arg(file);
+                           .arg(QFileInfo(outcome.guideFile).fileName());
         if (report.created + report.moved > 0)
             text += QStringLiteral(" Followed series: %1 reminders added, %2 moved.").arg(report.created).arg(report.moved);
         setStatus(text);

@@ -61,7 +61,6 @@ pass "\"Remind me\" stored a one-off reminder with a five-minute lead"
 
 echo "@2026-12-14 21:24:50" >"$clock"
 popup() { xdotool search --onlyvisible --name '^Evening Quiz$' 2>/dev/null | head -1; }
-has_echo "@2026-12-14 21:24:50" >"$clock"
-popup() { [ -n "$(popup)" ]; }
+has_popup() { [ -n "$(popup)" ]; }
 wait_for "the popup" 60 has_popup || fail "no popup for the Evening Quiz by 21:25"
 pass "the reminder made from the listing pops up at 21:25"
