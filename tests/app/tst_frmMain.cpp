@@ -202,6 +202,8 @@ void tst_frmMain::navigation_data()
     QTest::newRow("menu New Reminder") << "menu:mnuNewReminder" << 1;
     QTest::newRow("menu Configure Settings") << "menu:mnuSettings" << 3;
     QTest::newRow("menu All Reminders") << "menu:mnuAllReminders" << 0;
+    QTest::newRow("menu Import TV Listing") << "menu:mnuImportListing" << frmMain::listingPanel;
+    QTest::newRow("view menu Import TV Listing") << "viewmenu:listing" << frmMain::listingPanel;
 }
 
 void tst_frmMain::navigation()
@@ -215,6 +217,8 @@ void tst_frmMain::navigation()
     const auto [kind, key] = std::pair(command.section(':', 0, 0), command.section(':', 1));
     if (kind == QLatin1String("toolbar"))
         window.Toolbar1_ButtonClick(key);
+    else if (kind == QLatin1String("viewmenu"))
+        window.Toolbar1_ButtonMenuClick(key);
     else
         window.trayMenu()->findChild<QAction *>(key)->trigger();
     QGroupBox *shown = visiblePanel(window);

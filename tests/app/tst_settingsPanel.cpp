@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QtTest>
 
 namespace {
@@ -260,6 +263,45 @@ private slots:
         QVERIFY2(boxes.shown().first().text.contains(SettingsStore::filePath()), qPrintable(boxes.shown().first().text));
         QCOMPARE(SettingsStore::value(key, kAbsent), kAbsent);
         QFile::remove(configFolder());
+    }
+
+    // Reminders from the TV listing: 5 minutes and the theme's sound until the user chooses,
+    // a stored lead out of range counts as the default, and the watched file is stored whole.
+    void listingSettings_data()
+    {
+        QTest::addColumn<QString>("storedRemind");
+        QTest::addColumn<int>("remind");
+        QTest::newRow("nothing stored") << QString() << 5;
+        QTest::newRow("ten") << "10" << 10;
+        QTest::newRow("none: listed only") << "0" << 0;
+        QTest::newRow("beyond a day") << "1441" << 5;
+        QTest::newRow("not a number") << "soon" << 5;
+    }
+
+    void listingSettings()
+    {
+        QFETCH(QString, storedRemind);
+        QFETCH(int, remind);
+        if (!storedRemind.isNull())
+            SettingsStore::setValue(QStringLiteral("ListingRemind"), storedRemind);
+        SettingsPanel panel;
+        panel.setSoundNames({QStringLiteral("bell.oga"), QStringLiteral("complete.oga")});
+        panel.loadAtStartup();
+        QCOMPARE(panel.listingReminder().remind, remind);
+        QCOMPARE(panel.listingReminder().sound, QString());
+        QCOMPARE(panel.findChild<QSpinBox *>(QStringLiteral("spnListingRemind"))->value(), remind);
+
+        auto *sound = panel.findChild<QComboBox *>(QStringLiteral("cboListingSound"));
+        sound->setCurrentIndex(2);
+        emit sound->activated(2);
+        QCOMPARE(panel.listingReminder().sound, QStringLiteral("complete.oga"));
+
+        QSignalSpy watched(&panel, &SettingsPanel::watchedListingChanged);
+        panel.setWatchedListing(QStringLiteral("/srv/guides/tv guide.xml.gz"));
+        QCOMPARE(panel.watchedListing(), QStringLiteral("/srv/guides/tv guide.xml.gz"));
+        panel.setWatchedListing(QString());
+        QCOMPARE(panel.watchedListing(), QString());
+        QCOMPARE(watched.size(), 2);
     }
 };
 
