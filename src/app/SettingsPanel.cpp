@@ -140,6 +140,27 @@ void SettingsPanel::buildListingSettings()
     btnClearWatchedListing->setObjectName(QStringLiteral("btnClearWatchedListing"));
     btnClearWatchedListing->setAccessibleName(QStringLiteral("Stop watching TV listing"));
     btnClearWatchedListing->setGeometry(Twips::toPixels(5430, 2865, 705, 345));
+    // Each as large as its text needs at the user's font; the buttons keep to the right edge
+    // and the file's box takes what is left.
+    for (QWidget *field : {static_cast<QWidget *>(spnListingRemind), static_cast<QWidget *>(cboListingSound),
+                           static_cast<QWidget *>(txtWatchedListing)}) {
+        QRect place = field->geometry();
+        place.setHeight(std::max(place.height(), field->sizeHint().height()));
+        field->setGeometry(place);
+    }
+    const int right = Twips::toPixelsX(kLeft + kBoxWidth);
+    const int gap = Twips::toPixelsX(30);
+    QRect clearPlace = btnClearWatchedListing->geometry();
+    clearPlace.setSize(clearPlace.size().expandedTo(btnClearWatchedListing->sizeHint()));
+    clearPlace.moveRight(right);
+    btnClearWatchedListing->setGeometry(clearPlace);
+    QRect choosePlace = btnWatchListing->geometry();
+    choosePlace.setSize(choosePlace.size().expandedTo(btnWatchListing->sizeHint()));
+    choosePlace.moveRight(clearPlace.left() - gap);
+    btnWatchListing->setGeometry(choosePlace);
+    QRect filePlace = txtWatchedListing->geometry();
+    filePlace.setRight(choosePlace.left() - gap);
+    txtWatchedListing->setGeometry(filePlace);
 
     connect(spnListingRemind, &QSpinBox::valueChanged, this, [this](int minutes) {
         if (!store(kListingRemindKey, QString::number(minutes))) {

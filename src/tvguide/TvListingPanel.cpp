@@ -331,9 +331,9 @@ void TvListingPanel::search()
     const QLocale locale;
     QString count;
     if (m_listings->listing().isEmpty())
-        count = QStringLiteral("No listing imported yet");
+        count = QStringLiteral("No listing");
     else if (result.total > result.entries.size())
-        count = QStringLiteral("First %1 of %2").arg(locale.toString(result.entries.size()), locale.toString(result.total));
+        count = QStringLiteral("%1 of %2").arg(locale.toString(result.entries.size()), locale.toString(result.total));
     else
         count = result.total == 1 ? QStringLiteral("1 programme") : QStringLiteral("%1 programmes").arg(locale.toString(result.total));
     lblListingCount->setText(count);
