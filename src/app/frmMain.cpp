@@ -276,9 +276,10 @@ void frmMain::buildTrayMenu()
     separator("mnuSeperator2");
     item("mnuNewReminder", QStringLiteral("New Reminder"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { showPanelAndWindow(1); });
     separator("mnuSeperator4");
+    item("mnuSettings", QStringLiteral("Configure Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] { showPanelAndWindow(3); });
+    // After the older commands, so that they keep their places in the menu.
     item("mnuImportListing", QStringLiteral("Import TV Listing..."), QKeySequence(Qt::CTRL | Qt::Key_G),
          [this] { showPanelAndWindow(listingPanel); });
-    item("mnuSettings", QStringLiteral("Configure Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] { showPanelAndWindow(3); });
     separator("mnuSeperator3");
     item("mnuExit", QStringLiteral("Exit Application"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit_Click(); });
     // The same commands from the keyboard while the window has the focus.
