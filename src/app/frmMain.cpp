@@ -11,9 +11,7 @@
 #include "app/TrayTip.h"
 #include "app/modMoveForm.h"
 #include "schedule/DueCheck.h"
-#include "schedule/NextShow.h"
 #include "alerts/ShowAlert.h"
-#include "alerts/modSound.h"
 #include "app/modTrayIcon.h"
 #include "editing/EditReminderPanel.h"
 #include "editing/NewReminderPanel.h"
@@ -106,12 +104,6 @@ frmMain::frmMain(QWidget *parent)
     m_showAlert = new ShowAlert([this] { return m_settingsPanel->killScreenSaver(); }, this);
     // An alert refreshes the list where it stands and touches nothing else the user works on.
     connect(m_showAlert, &ShowAlert::alerted, this, &frmMain::refreshList);
-    // However the program ends (the Exit command, the session's end), the next run knows where to
-    // catch up from.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &frmMain::saveLastChecked);
-    connect(m_showAlert, &ShowAlert::snoozed, this, [this](const Reminder &reminder, const QDateTime &start, int minutes) {
-        m_snoozes.add(reminder, start, Clock::current().now(), minutes);
-    });
     connect(&m_trayHost, &TrayHost::found, this, &frmMain::trayFound);
     connect(&m_trayHost, &TrayHost::notFound, this, &frmMain::trayNotFound);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
@@ -224,9 +216,6 @@ void frmMain::buildPanels()
     m_listPanel->suspend();
     m_newPanel = new NewReminderPanel(ContentFrames[1]);
     m_editPanel = new EditReminderPanel(ContentFrames[2]);
-    // The previews play through the same player as the alerts.
-    m_newPanel->setSoundPlayer(&modSound::PlayWavFile);
-    m_editPanel->setSoundPlayer(&modSound::PlayWavFile);
     m_settingsPanel = new SettingsPanel(ContentFrames[3]);
     m_aboutPanel = new AboutPanel(ContentFrames[4]);
     m_listingPanel = new TvListingPanel(ContentFrames[listingPanel]);
@@ -293,19 +282,6 @@ void frmMain::buildTrayMenu()
          [this] { showPanelAndWindow(listingPanel); });
     separator("mnuSeperator3");
     item("mnuExit", QStringLiteral("Exit Application"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit_Click(); });
-    // Keyboard users reach open alerts here, as the popups never take the focus. Last, so the
-    // other items keep their places, and one Up away when the menu opens.
-    QAction *snoozeSeparator = mnuTray->addSeparator();
-    snoozeSeparator->setObjectName(QStringLiteral("mnuSeperatorSnooze"));
-    mnuSnoozeAll = item("mnuSnoozeAll", QStringLiteral("Snooze all alerts (5 minutes)"), QKeySequence(),
-                        [this] { m_showAlert->snoozeAll(5); });
-    connect(mnuTray, &QMenu::aboutToShow, this, [this, snoozeSeparator] {
-        const bool open = m_showAlert->hasSnoozable();
-        snoozeSeparator->setVisible(open);
-        mnuSnoozeAll->setVisible(open);
-    });
-    snoozeSeparator->setVisible(false);
-    mnuSnoozeAll->setVisible(false);
     // The same commands from the keyboard while the window has the focus.
     addActions(mnuTray->actions());
 
@@ -332,34 +308,12 @@ bool frmMain::Initialize()
     openDatabase();
     if (!mobjDatabase)
         return false;
-    m_dueCheck = std::make_unique<DueCheck>(mobjDatabase.get(), [this](const Reminder &reminder) {
-        m_showAlert->showPopup(reminder, SnoozeList::showStart(reminder, Clock::current().now()));
-        saveLastChecked();
-    });
-    m_dueCheck->setCatchUpSinks(
-        [this](const Reminder &reminder, const QDateTime &, int minutesAgo) {
-            m_showAlert->showPopup(reminder, QDateTime(),
-                                   minutesAgo == 1 ? QStringLiteral("started 1 minute ago")
-                                                   : QStringLiteral("started %1 minutes ago").arg(minutesAgo));
-            saveLastChecked();
-        },
-        [this](const QList<CatchUp::Show> &shows) {
-            QList<Reminder> reminders;
-            QList<QDateTime> starts;
-            for (const CatchUp::Show &show : shows) {
-                reminders << show.reminder;
-                starts << show.start;
-            }
-            m_showAlert->showMissed(reminders, starts);
-            saveLastChecked();
-        });
-    // The span since the previous run's last check is caught up at the first check.
-    m_dueCheck->resumeFrom(QDateTime::fromString(SettingsStore::value(QStringLiteral("LastCheckedUtc")), Qt::ISODate));
+    m_dueCheck = std::make_unique<DueCheck>(mobjDatabase.get(),
+                                            [this](const Reminder &reminder) { m_showAlert->showPopup(reminder); });
     connect(m_dueCheck.get(), &DueCheck::progressChanged, ProgressBar, &QProgressBar::setValue);
     m_removals.setStore(mobjDatabase.get());
     connect(m_dueCheck.get(), &DueCheck::nextShowChanged, this, &frmMain::showNextShow);
     connect(m_dueCheck.get(), &DueCheck::pausedChanged, this, &frmMain::showPaused);
-    connect(m_dueCheck.get(), &DueCheck::nextShowChanged, this, &frmMain::findNextShow);
     m_listPanel->setStore(mobjDatabase.get());
     m_newPanel->setStore(mobjDatabase.get());
     m_editPanel->setStore(mobjDatabase.get());
@@ -413,45 +367,6 @@ void frmMain::tmrClock_Timer()
     if (!m_noticeSince.isValid())
         updateStatusLine();
     m_dueCheck->tick(now);
-    bringBackSnoozed(now);
-    updateTrayTip();
-}
-
-void frmMain::updateTrayTip()
-{
-    modTrayIcon::SetTrayTip(trayTip());
-}
-
-void frmMain::findNextShow()
-{
-    const QDateTime now = Clock::current().now();
-    m_nextShowTip.clear();
-    try {
-        if (const std::optional<NextShow::Upcoming> next = NextShow::find(*mobjDatabase, now))
-            m_nextShowTip = NextShow::tipLine(*next, now);
-    } catch (const StoreError &) {
-        // Unreadable now (another program holds the file): the tip names no show until the next check.
-    }
-    updateTrayTip();
-}
-
-void frmMain::bringBackSnoozed(const QDateTime &now)
-{
-    for (const SnoozeList::Entry &entry : m_snoozes.takeDue(now)) {
-        const qint64 seconds = now.secsTo(entry.start);
-        if (seconds > 0) {
-            // Snoozable again until the show starts.
-            const qint64 minutes = (seconds + 59) / 60;
-            m_showAlert->showPopup(entry.reminder, entry.start,
-                                   minutes == 1 ? QStringLiteral("in 1 minute") : QStringLiteral("in %1 minutes").arg(minutes));
-        } else {
-            const qint64 late = -seconds / 60;
-            m_showAlert->showPopup(entry.reminder, QDateTime(),
-                                   late == 0   ? QStringLiteral("starting now")
-                                   : late == 1 ? QStringLiteral("started 1 minute ago")
-                                               : QStringLiteral("started %1 minutes ago").arg(late));
-        }
-    }
 }
 
 void frmMain::showNotice(const QString &text, const QString &details)
@@ -516,15 +431,7 @@ QString frmMain::trayTip() const
                    ? QStringLiteral("Reminders are paused: another program is using the reminder file.")
                    : QStringLiteral("Reminders are paused: the reminder file cannot be read.");
     }
-    TrayTip::Lines lines;
-    lines.title = appTitle;
-    lines.paused = paused;
-    // The named next show within a day; the bar's words when there is none.
-    lines.nextShow = m_nextShowTip.isEmpty() ? m_nextShowText : m_nextShowTip;
-    const QStringList waiting = m_showAlert ? m_showAlert->waitingAlerts() : QStringList();
-    if (!waiting.isEmpty())
-        lines.waiting = QStringLiteral("Waiting: %1").arg(waiting.join(QStringLiteral(", ")));
-    return TrayTip::text(lines);
+    return TrayTip::text({appTitle, paused, m_nextShowText});
 }
 
 void frmMain::showNextShow(int minutes)
@@ -642,16 +549,6 @@ void frmMain::closeEvent(QCloseEvent *event)
     }
     event->accept();
     Terminate();
-}
-
-void frmMain::saveLastChecked()
-{
-    const QDateTime last = m_dueCheck ? m_dueCheck->lastChecked() : QDateTime();
-    if (!last.isValid())
-        return;
-    const QString text = last.toUTC().toString(Qt::ISODate);
-    if (!SettingsStore::setValue(QStringLiteral("LastCheckedUtc"), text))
-        qCWarning(lcApp) << "Could not store the last minute checked" << text << "in" << SettingsStore::filePath();
 }
 
 void frmMain::Terminate()

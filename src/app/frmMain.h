@@ -3,7 +3,6 @@
 
 #include "editing/RemovalHistory.h"
 #include "platform/gui/TrayHost.h"
-#include "schedule/SnoozeList.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -103,14 +102,6 @@ private:
     static void focusFirstField(QWidget *panel);
     void showWindow();
     void showPanelAndWindow(int panel);
-    // A snoozed alert whose time has come shows again, with its sound.
-    void bringBackSnoozed(const QDateTime &now);
-    // The tray icon's tip: the title, the alerts waiting for room on screen, the next show.
-    void updateTrayTip();
-    // Reads the next show for the tip; run by the minute check.
-    void findNextShow();
-    // Keeps the last minute checked for the next run's catch-up; a failed write is only logged.
-    void saveLastChecked();
     void trayFound(TrayHost::Kind kind);
     void trayNotFound();
     void editSelected();
@@ -142,9 +133,6 @@ private:
     std::unique_ptr<DueCheck> m_dueCheck;
     TvListings *m_listings = nullptr;
     RemovalHistory m_removals;
-    SnoozeList m_snoozes;
-    QAction *mnuSnoozeAll = nullptr;
-    QString m_nextShowTip; // the tip's "Next:" line; empty when no show starts within a day
     ShowAlert *m_showAlert = nullptr;
     TrayHost m_trayHost;
     bool m_hasTray = false;

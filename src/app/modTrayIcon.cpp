@@ -30,8 +30,7 @@ void modTrayIcon::AddTrayIcon(QWidget *window, const QString &tip, QMenu *menu, 
 
 void modTrayIcon::SetTrayTip(const QString &tip)
 {
-    // Set only when it changes: it is asked for at every clock tick.
-    if (trayIcon && trayIcon->toolTip() != tip)
+    if (trayIcon)
         trayIcon->setToolTip(tip);
 }
 

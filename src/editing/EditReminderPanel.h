@@ -26,8 +26,7 @@ public:
 
     void setStore(ReminderStore *store);
     void setSoundNames(const QStringList &names);
-    // What plays the Preview button's sound: the main window gives the alerts' player, tests
-    // their own; without one the button plays nothing.
+    // Tests hear previews here instead of the speakers.
     void setSoundPlayer(PreviewButton::SoundPlayer player);
 
     // Fills the panel from the stored row; false, after a warning, when the row is gone or the

@@ -34,8 +34,7 @@ public:
     void fillRemindMinutes();
     void setSoundNames(const QStringList &names);
     void setOnceDate(const QDate &date);
-    // What plays the Preview button's sound: the main window gives the alerts' player, tests
-    // their own; without one the button plays nothing.
+    // Tests hear previews here instead of the speakers.
     void setSoundPlayer(PreviewButton::SoundPlayer player);
 
 public slots:

@@ -12,8 +12,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-Q_DECLARE_METATYPE(Reminder)
-
 namespace {
 
 // Answers "running" as told and writes down every request, with how many popups the alert's
@@ -157,76 +155,6 @@ private slots:
         const QRect second = manager->Item(2)->Window()->geometry();
         QCOMPARE(second.left(), first.left());
         QCOMPARE(second.bottom() + 1, first.top()); // right on top of the first, not over it
-    }
-
-    // A stored row's popup offers Snooze when its start is known; "Snooze all" reaches every such
-    // popup, waiting ones included, and tells for each its show and start.
-    void snoozeReachesEveryAlertWithAStart()
-    {
-        Rig rig;
-        QSignalSpy snoozed(&rig.alert, &ShowAlert::snoozed);
-        Reminder news;
-        news.id = 3;
-        news.showName = QStringLiteral("evening news");
-        news.startTime = QStringLiteral("21:30");
-        const QDateTime start(QDate(2026, 12, 14), QTime(21, 30));
-        Reminder late = news;
-        late.id = 4;
-        late.showName = QStringLiteral("late film");
-        QVERIFY(!rig.alert.snoozeAll(5));
-        rig.alert.showPopup(news, start);
-        rig.alert.showPopup(late, QDateTime(), QStringLiteral("started 3 minutes ago"));
-        rig.alert.mobjPopups()->setYPos(1900); // room for one: the second waits
-        rig.tick(20);
-        QCOMPARE(rig.alert.waitingAlerts(), QStringList({"late film"}));
-        QVERIFY(rig.alert.mobjPopups()->Item(1)->Snoozable);
-        QVERIFY(!rig.alert.mobjPopups()->Item(2)->Snoozable);
-        QVERIFY(rig.alert.mobjPopups()->Item(2)->Message.contains(QStringLiteral("Starts: 21:30, started 3 minutes ago")));
-        QVERIFY(rig.alert.hasSnoozable());
-
-        QVERIFY(rig.alert.snoozeAll(5));
-        QCOMPARE(snoozed.count(), 1);
-        QCOMPARE(snoozed.at(0).at(0).value<Reminder>().id, 3);
-        QCOMPARE(snoozed.at(0).at(1).toDateTime(), start);
-        QCOMPARE(snoozed.at(0).at(2).toInt(), 5);
-        QVERIFY(!rig.alert.hasSnoozable());
-        QVERIFY(!rig.alert.snoozeAll(5));
-    }
-
-    // One popup for every show missed: up to three named, the rest counted; no Snooze.
-    void missedShowsShareOnePopup_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("one") << 1 << QStringLiteral("show 1, BBC One, Mon 21:01");
-        QTest::newRow("three") << 3
-                               << QStringLiteral("show 1, BBC One, Mon 21:01\nshow 2, BBC One, Mon 21:02\n"
-                                                 "show 3, BBC One, Mon 21:03");
-        QTest::newRow("five") << 5
-                              << QStringLiteral("show 1, BBC One, Mon 21:01\nshow 2, BBC One, Mon 21:02\nand 3 more");
-    }
-    void missedShowsShareOnePopup()
-    {
-        QFETCH(int, count);
-        QFETCH(QString, message);
-        Rig rig;
-        QList<Reminder> shows;
-        QList<QDateTime> starts;
-        for (int n = 1; n <= count; ++n) {
-            Reminder show;
-            show.showName = QStringLiteral("show %1").arg(n);
-            show.channel = QStringLiteral("BBC One");
-            show.sound = QStringLiteral("bell%1.oga").arg(n);
-            shows << show;
-            starts << QDateTime(QDate(2026, 12, 14), QTime(21, n));
-        }
-        rig.alert.showMissed(shows, starts);
-        QCOMPARE(rig.alert.mobjPopups()->Count(), 1);
-        const std::shared_ptr<PopUpMessage> popup = rig.alert.mobjPopups()->Item(1);
-        QCOMPARE(popup->Caption, QStringLiteral("Missed while away"));
-        QCOMPARE(popup->Message.replace(QStringLiteral("\r\n"), QStringLiteral("\n")), message);
-        QCOMPARE(popup->WavFile, QStringLiteral("bell1.oga"));
-        QVERIFY(!popup->Snoozable);
     }
 
     void eachPopupStartsFromTheWorkAreaAsItIsThen()

@@ -5,12 +5,13 @@
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
 #include "support/FakeClock.h"
-#include "support/TempStore.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
+const QString key = QStringLiteral("qerdamp");
 
 void compareRows(const Reminder &actual, const Reminder &expected)
 {
@@ -34,17 +35,19 @@ class tst_RemovalHistory : public QObject
 
 private:
     FakeClock m_clock;
-    std::unique_ptr<TempStore> m_temp;
-    ReminderStore *m_store = nullptr;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+    std::unique_ptr<ReminderStore> m_store;
 
 private slots:
     void init()
     {
-        m_temp = std::make_unique<TempStore>(m_clock);
-        m_store = m_temp->get();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_path = m_dir->filePath(QStringLiteral("Showbell.dat"));
+        m_store = ReminderStore::open(m_path, key, m_clock);
     }
 
-    void cleanup() { m_temp.reset(); }
+    void cleanup() { m_store.reset(); }
 
     // Removals are undone newest first, each with its old key and all its values, and keys
     // handed out later stay new.
@@ -59,14 +62,14 @@ private slots:
         const Reminder onceRow = *m_store->reminder(ReminderTable::JustOnce, once);
         const Reminder weeklyRow = *m_store->reminder(ReminderTable::Weekly, weekly);
 
-        RemovalHistory history(m_store);
+        RemovalHistory history(m_store.get());
         QVERIFY(!history.canUndo());
         compareRows(*history.remove(ReminderTable::JustOnce, once), onceRow);
         compareRows(*history.remove(ReminderTable::Weekly, weekly), weeklyRow);
         QVERIFY(m_store->allJustOnce().isEmpty() && m_store->allWeekly().isEmpty());
 
         compareRows(*history.undo(), weeklyRow);
-        compareRows(*m_temp->openAgain()->reminder(ReminderTable::Weekly, weekly), weeklyRow);
+        compareRows(*ReminderStore::open(m_path, key, m_clock)->reminder(ReminderTable::Weekly, weekly), weeklyRow);
         QVERIFY(m_store->allJustOnce().isEmpty());
         compareRows(*history.undo(), onceRow);
         compareRows(*m_store->reminder(ReminderTable::JustOnce, once), onceRow);
@@ -85,9 +88,10 @@ private slots:
         const qint64 id = m_store->insertDaily({QStringLiteral("odd"), QStringLiteral("7"), QStringLiteral("00:30"),
                                                 QStringLiteral("21:30"), 5, QString()},
                                                4);
-        m_temp->openRaw()->execute(QStringLiteral("UPDATE tblWeekly SET StartTime='25:99', Duration=NULL"));
+        SqlCipherDatabase(m_path, key, SqlCipherDatabase::Mode::ExistingFile)
+            .execute(QStringLiteral("UPDATE tblWeekly SET StartTime='25:99', Duration=NULL"));
         const Reminder before = *m_store->reminder(ReminderTable::Weekly, id);
-        RemovalHistory history(m_store);
+        RemovalHistory history(m_store.get());
         history.remove(ReminderTable::Weekly, id);
         history.undo();
         compareRows(*m_store->reminder(ReminderTable::Weekly, id), before);
@@ -100,9 +104,10 @@ private slots:
         const qint64 id = m_store->insertDaily({QStringLiteral("first"), QStringLiteral("7"), QStringLiteral("00:30"),
                                                 QStringLiteral("21:30"), 5, QString()},
                                                0);
-        RemovalHistory history(m_store);
+        RemovalHistory history(m_store.get());
         history.remove(ReminderTable::Weekly, id);
-        m_temp->openRaw()->execute(QStringLiteral("INSERT INTO tblWeekly(ID, ShowName) VALUES(%1, 'other')").arg(id));
+        SqlCipherDatabase(m_path, key, SqlCipherDatabase::Mode::ExistingFile)
+            .execute(QStringLiteral("INSERT INTO tblWeekly(ID, ShowName) VALUES(%1, 'other')").arg(id));
         QVERIFY_THROWS_EXCEPTION(StoreError, history.undo());
         QCOMPARE(m_store->reminder(ReminderTable::Weekly, id)->showName, QStringLiteral("other"));
         QVERIFY(history.canUndo());
