@@ -5,13 +5,12 @@
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
 #include "support/FakeClock.h"
+#include "support/TempStore.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-const QString key = QStringLiteral("qerdamp");
 
 void compareRows(const Reminder &actual, const Reminder &expected)
 {
@@ -35,19 +34,17 @@ class tst_RemovalHistory : public QObject
 
 private:
     FakeClock m_clock;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_path;
-    std::unique_ptr<ReminderStore> m_store;
+    std::unique_ptr<TempStore> m_temp;
+    ReminderStore *m_store = nullptr;
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_path = m_dir->filePath(QStringLiteral("Showbell.dat"));
-        m_store = ReminderStore::open(m_path, key, m_clock);
+        m_temp = std::make_unique<TempStore>(m_clock);
+        m_store = m_temp->get();
     }
 
-    void cleanup() { m_store.reset(); }
+    void cleanup() { m_temp.reset(); }
 
     // Removals are undone newest first, each with its old key and all its values, and keys
     // handed out later stay new.
@@ -62,14 +59,14 @@ private slots:
         const Reminder onceRow = *m_store->reminder(ReminderTable::JustOnce, once);
         const Reminder weeklyRow = *m_store->reminder(ReminderTable::Weekly, weekly);
 
-        RemovalHistory history(m_store.get());
+        RemovalHistory history(m_store);
         QVERIFY(!history.canUndo());
         compareRows(*history.remove(ReminderTable::JustOnce, once), onceRow);
         compareRows(*history.remove(ReminderTable::Weekly, weekly), weeklyRow);
         QVERIFY(m_store->allJustOnce().isEmpty() && m_store->allWeekly().isEmpty());
 
         compareRows(*history.undo(), weeklyRow);
-        compareRows(*ReminderStore::open(m_path, key, m_clock)->reminder(ReminderTable::Weekly, weekly), weeklyRow);
+        compareRows(*m_temp->openAgain()->reminder(ReminderTable::Weekly, weekly), weeklyRow);
         QVERIFY(m_store->allJustOnce().isEmpty());
         compareRows(*history.undo(), onceRow);
         compareRows(*m_store->reminder(ReminderTable::JustOnce, once), onceRow);
@@ -88,10 +85,9 @@ private slots:
         const qint64 id = m_store->insertDaily({QStringLiteral("odd"), QStringLiteral("7"), QStringLiteral("00:30"),
                                                 QStringLiteral("21:30"), 5, QString()},
                                                4);
-        SqlCipherDatabase(m_path, key, SqlCipherDatabase::Mode::ExistingFile)
-            .execute(QStringLiteral("UPDATE tblWeekly SET StartTime='25:99', Duration=NULL"));
+        m_temp->openRaw()->execute(QStringLiteral("UPDATE tblWeekly SET StartTime='25:99', Duration=NULL"));
         const Reminder before = *m_store->reminder(ReminderTable::Weekly, id);
-        RemovalHistory history(m_store.get());
+        RemovalHistory history(m_store);
         history.remove(ReminderTable::Weekly, id);
         history.undo();
         compareRows(*m_store->reminder(ReminderTable::Weekly, id), before);
@@ -104,10 +100,9 @@ private slots:
         const qint64 id = m_store->insertDaily({QStringLiteral("first"), QStringLiteral("7"), QStringLiteral("00:30"),
                                                 QStringLiteral("21:30"), 5, QString()},
                                                0);
-        RemovalHistory history(m_store.get());
+        RemovalHistory history(m_store);
         history.remove(ReminderTable::Weekly, id);
-        SqlCipherDatabase(m_path, key, SqlCipherDatabase::Mode::ExistingFile)
-            .execute(QStringLiteral("INSERT INTO tblWeekly(ID, ShowName) VALUES(%1, 'other')").arg(id));
+        m_temp->openRaw()->execute(QStringLiteral("INSERT INTO tblWeekly(ID, ShowName) VALUES(%1, 'other')").arg(id));
         QVERIFY_THROWS_EXCEPTION(StoreError, history.undo());
         QCOMPARE(m_store->reminder(ReminderTable::Weekly, id)->showName, QStringLiteral("other"));
         QVERIFY(history.canUndo());

@@ -3,8 +3,8 @@
 #include "listings/ProgrammeReminders.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
+#include "support/TempStore.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -36,8 +36,7 @@ private slots:
     // The rows are those the New Reminder panel would write for the same show.
     void remindMeAndEveryWeekWriteTheStoresRows()
     {
-        QTemporaryDir dir;
-        auto store = ReminderStore::open(dir.filePath(QStringLiteral("Showbell.dat")), QStringLiteral("qerdamp"), m_clock);
+        TempStore store(m_clock);
         const ListingEntry show = entry(monday2115, monday2115.addSecs(105 * 60));
         const qint64 once = ProgrammeReminders::remindOnce(*store, show, {5, QString()}, m_clock.now());
         const qint64 weekly = ProgrammeReminders::remindWeekly(*store, show, {10, QStringLiteral("bell.oga")});
@@ -77,8 +76,7 @@ private slots:
         QFETCH(qint64, length);
         QFETCH(int, remind);
         QFETCH(QString, title);
-        QTemporaryDir dir;
-        auto store = ReminderStore::open(dir.filePath(QStringLiteral("Showbell.dat")), QStringLiteral("qerdamp"), m_clock);
+        TempStore store(m_clock);
         const QDateTime start = m_clock.now().addSecs(startFromNow);
         const ListingEntry show = entry(start, length < 0 ? QDateTime() : start.addSecs(length), title);
         try {

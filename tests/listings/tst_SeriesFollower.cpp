@@ -7,6 +7,7 @@
 #include "listings/SeriesFollower.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
+#include "support/TempStore.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,7 +15,6 @@
 
 namespace {
 
-const QString key = QStringLiteral("qerdamp");
 
 // "date time duration channel name remind sound" of every one-off row, in row order.
 QStringList rows(ReminderStore &store)
@@ -48,7 +48,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_listingFile;
     FakeClock m_clock;
-    std::unique_ptr<ReminderStore> m_store;
+    std::unique_ptr<TempStore> m_temp;
+    ReminderStore *m_store = nullptr;
     std::unique_ptr<FollowStore> m_follows;
     std::unique_ptr<Listing> m_listing;
 
@@ -64,7 +65,8 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_listingFile = m_dir->filePath(QStringLiteral("listing.db"));
         m_clock.set(QDateTime(QDate(2026, 12, 14), QTime(12, 0)));
-        m_store = ReminderStore::open(m_dir->filePath(QStringLiteral("Showbell.dat")), key, m_clock);
+        m_temp = std::make_unique<TempStore>(m_clock);
+        m_store = m_temp->get();
         m_follows = std::make_unique<FollowStore>(m_store->connection());
         m_listing = std::make_unique<Listing>(m_listingFile);
     }
@@ -73,7 +75,7 @@ private slots:
     {
         m_listing.reset();
         m_follows.reset();
-        m_store.reset();
+        m_temp.reset();
     }
 
     // A rule typed in lower case follows the series on every channel, from now on; other titles
@@ -156,8 +158,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ListingError, m_follows->addRule({0, QStringLiteral("  "), {}, {}, 5, {}}));
         m_follows->addRule({0, QStringLiteral("Krimi"), {}, {}, 5, {}});
         m_follows.reset();
-        m_store.reset();
-        m_store = ReminderStore::open(m_dir->filePath(QStringLiteral("Showbell.dat")), key, m_clock);
+        m_store = &m_temp->reopen();
         m_follows = std::make_unique<FollowStore>(m_store->connection());
         const QList<FollowRule> rules = m_follows->rules();
         QCOMPARE(rules.size(), 2);

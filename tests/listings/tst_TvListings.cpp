@@ -3,6 +3,7 @@
 #include "listings/TvListings.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
+#include "support/TempStore.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -42,7 +43,8 @@ class tst_TvListings : public QObject
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeClock m_clock{QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC).toLocalTime()};
-    std::unique_ptr<ReminderStore> m_store;
+    std::unique_ptr<TempStore> m_temp;
+    ReminderStore *m_store = nullptr;
     std::unique_ptr<TvListings> m_listings;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -51,14 +53,15 @@ private slots:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_store = ReminderStore::open(path(QStringLiteral("Showbell.dat")), QStringLiteral("qerdamp"), m_clock);
+        m_temp = std::make_unique<TempStore>(m_clock);
+        m_store = m_temp->get();
         m_listings = std::make_unique<TvListings>(*m_store, m_clock, path(QStringLiteral("cache/listing.db")), nullptr, 0);
     }
 
     void cleanup()
     {
         m_listings.reset();
-        m_store.reset();
+        m_temp.reset();
     }
 
     // Progress up to the file's size, then the listing is read anew and the rules applied.

@@ -6,6 +6,7 @@
 #include "reminderlist/SortHeader.h"
 #include "store/StoreError.h"
 #include "support/FakeClock.h"
+#include "support/TempStore.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <QApplication>
@@ -15,12 +16,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-const QString key = QStringLiteral("qerdamp");
 
 ReminderFields fields(const QString &name, const QString &channel, const QString &start)
 {
@@ -62,8 +60,8 @@ private:
     }
 
     FakeClock m_clock{QDateTime(QDate(2026, 12, 14), QTime(20, 0))}; // a Monday
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ReminderStore> m_store;
+    std::unique_ptr<TempStore> m_temp;
+    ReminderStore *m_store = nullptr;
     std::unique_ptr<ReminderListPanel> m_panel;
     qint64 m_lateShow = 0;
 
@@ -72,20 +70,20 @@ private slots:
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_store = ReminderStore::open(m_dir->filePath(QStringLiteral("Showbell.dat")), key, m_clock);
+        m_temp = std::make_unique<TempStore>(m_clock);
+        m_store = m_temp->get();
         m_store->insertJustOnce(fields(QStringLiteral("news"), QStringLiteral("ARD"), QStringLiteral("21:30")), QDate(2026, 12, 14));
         m_store->insertJustOnce(fields(QStringLiteral("Film"), QStringLiteral("zdf"), QStringLiteral("00:15")), QDate(2026, 12, 24));
         m_lateShow = m_store->insertWeekly(fields(QStringLiteral("tHE late SHOW"), QStringLiteral("BBC"), QStringLiteral("21:05")),
                                            {true, false, true, false, false, false, false});
         m_store->insertDaily(fields(QStringLiteral("Cartoons"), QStringLiteral("Arte"), QStringLiteral("07:00")), 5);
-        m_panel = std::make_unique<ReminderListPanel>(m_store.get());
+        m_panel = std::make_unique<ReminderListPanel>(m_store);
     }
 
     void cleanup()
     {
         m_panel.reset();
-        m_store.reset();
+        m_temp.reset();
     }
 
     void setList_fillsTheGridAndCaption()
@@ -195,7 +193,7 @@ private slots:
         QFont font = before;
         font.setPointSizeF(points);
         QApplication::setFont(font);
-        ReminderListPanel panel(m_store.get());
+        ReminderListPanel panel(m_store);
         const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
         // As in the main window, which grows with the font: its frame less the frame's margins.
         panel.resize(Twips::toPixelsX(6255) - 12, Twips::toPixelsY(3975) - 30);
@@ -224,8 +222,7 @@ private slots:
         QCOMPARE(names().first(), QStringLiteral("Cartoons"));
         QCOMPARE(label(2)->toolTip(), QStringLiteral("Sort after: Show Name"));
 
-        SqlCipherDatabase(m_dir->filePath(QStringLiteral("Showbell.dat")), key, SqlCipherDatabase::Mode::ExistingFile)
-            .execute(QStringLiteral("DROP TABLE tblWeekly"));
+        m_temp->openRaw()->execute(QStringLiteral("DROP TABLE tblWeekly"));
         MessageBoxRecorder boxes;
         QTest::mouseClick(label(0), Qt::LeftButton);
         QCOMPARE(boxes.shown().size(), 1);
@@ -290,8 +287,7 @@ private slots:
         QCOMPARE(m_panel->rowCount(), 34);
 
         // A failing read leaves the grid as it was.
-        SqlCipherDatabase(m_dir->filePath(QStringLiteral("Showbell.dat")), key, SqlCipherDatabase::Mode::ExistingFile)
-            .execute(QStringLiteral("DROP TABLE tblWeekly"));
+        m_temp->openRaw()->execute(QStringLiteral("DROP TABLE tblWeekly"));
         QVERIFY_THROWS_EXCEPTION(StoreError, m_panel->refresh());
         QCOMPARE(m_panel->rowCount(), 34);
     }

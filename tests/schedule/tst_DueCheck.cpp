@@ -3,18 +3,17 @@
 #include "platform/core/SqlCipherDatabase.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
+#include "support/TempStore.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <ctime>
 #include <stdexcept>
 
 namespace {
 
-const QString key = QStringLiteral("qerdamp");
 const QDate monday(2026, 12, 14);
 
 QDateTime at(const QString &text)
@@ -31,30 +30,15 @@ ReminderFields show(const QString &name, const QString &start, int remind)
     return {name, QStringLiteral("7"), QStringLiteral("00:30"), start, remind, QString()};
 }
 
-std::array<bool, 7> days(std::initializer_list<int> ticked)
-{
-    std::array<bool, 7> result{};
-    for (int day : ticked)
-        result[static_cast<std::size_t>(day)] = true;
-    return result;
-}
-
 // A real database file, a fake clock and a due check whose alerts are written down.
 struct Rig
 {
-    QTemporaryDir dir;
     FakeClock clock{at(QStringLiteral("Mon 21:24:50"))};
-    std::unique_ptr<ReminderStore> store;
+    TempStore store{clock};
     QStringList alerts;
     std::unique_ptr<DueCheck> check;
 
-    Rig()
-    {
-        store = ReminderStore::open(path(), key, clock);
-        check = std::make_unique<DueCheck>(store.get(), [this](const Reminder &r) { alerts << r.showName; });
-    }
-
-    QString path() const { return dir.filePath(QStringLiteral("Showbell.dat")); }
+    Rig() { check = std::make_unique<DueCheck>(store.get(), [this](const Reminder &r) { alerts << r.showName; }); }
 
     void tick(const QDateTime &now)
     {
@@ -229,7 +213,7 @@ private slots:
         Rig rig;
         rig.store->insertJustOnce(show(QStringLiteral("news"), QStringLiteral("21:30"), 5), monday);
         QSignalSpy pausedChanged(rig.check.get(), &DueCheck::pausedChanged);
-        auto other = std::make_unique<SqlCipherDatabase>(rig.path(), key, SqlCipherDatabase::Mode::ExistingFile);
+        auto other = rig.store.openRaw();
         other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read; trying again")));
@@ -263,7 +247,7 @@ private slots:
         Rig rig;
         rig.store->insertJustOnce(show(QStringLiteral("news"), QStringLiteral("21:30"), 5), monday);
         QSignalSpy pausedChanged(rig.check.get(), &DueCheck::pausedChanged);
-        auto other = std::make_unique<SqlCipherDatabase>(rig.path(), key, SqlCipherDatabase::Mode::ExistingFile);
+        auto other = rig.store.openRaw();
         other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read; trying again")));
         rig.tick(at(QStringLiteral("Mon 21:25:00")));
@@ -363,10 +347,7 @@ private slots:
         rig.store->insertJustOnce(show(QStringLiteral("once"), QStringLiteral("21:30"), 5), monday);
         rig.store->insertJustOnce(show(QStringLiteral("once too"), QStringLiteral("21:30"), 5), monday);
         rig.store->insertDaily(show(QStringLiteral("weekly"), QStringLiteral("21:30"), 5), 0);
-        {
-            SqlCipherDatabase other(rig.path(), key, SqlCipherDatabase::Mode::ExistingFile);
-            other.execute(QStringLiteral("DROP TABLE tblWeekly"));
-        }
+        rig.store.openRaw()->execute(QStringLiteral("DROP TABLE tblWeekly"));
         // The weekly table and today's list are gone: the one-offs still come, the bar shows 0,
         // and an alert that fails does not stop the next one.
         DueCheck check(rig.store.get(), [&rig](const Reminder &r) {

@@ -3,9 +3,9 @@
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
 #include "support/FakeClock.h"
+#include "support/TempStore.h"
 
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTest>
 
 using Days = std::array<bool, 7>;
@@ -42,14 +42,6 @@ QList<qint64> ids(const QList<ListRow> &rows)
     QList<qint64> result;
     for (const ListRow &r : rows)
         result << r.dbid;
-    return result;
-}
-
-Days days(std::initializer_list<int> ticked)
-{
-    Days result{};
-    for (int day : ticked)
-        result[static_cast<std::size_t>(day)] = true;
     return result;
 }
 
@@ -170,9 +162,8 @@ private slots:
 
     void makeList_mergesOneOffRowsBeforeWeeklyRows()
     {
-        QTemporaryDir dir;
         FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(21, 0))); // a Monday
-        auto store = ReminderStore::open(dir.filePath(QStringLiteral("Showbell.dat")), QStringLiteral("qerdamp"), clock);
+        TempStore store(clock);
         auto fields = [](const QString &name, const QString &start) {
             return ReminderFields{name, QStringLiteral("BBC"), QStringLiteral("00:30"), start, 5, QString()};
         };
