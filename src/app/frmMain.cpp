@@ -12,6 +12,7 @@
 #include "app/modMoveForm.h"
 #include "schedule/DueCheck.h"
 #include "alerts/ShowAlert.h"
+#include "alerts/modSound.h"
 #include "app/modTrayIcon.h"
 #include "editing/EditReminderPanel.h"
 #include "editing/NewReminderPanel.h"
@@ -216,6 +217,9 @@ void frmMain::buildPanels()
     m_listPanel->suspend();
     m_newPanel = new NewReminderPanel(ContentFrames[1]);
     m_editPanel = new EditReminderPanel(ContentFrames[2]);
+    // The previews play through the same player as the alerts.
+    m_newPanel->setSoundPlayer(&modSound::PlayWavFile);
+    m_editPanel->setSoundPlayer(&modSound::PlayWavFile);
     m_settingsPanel = new SettingsPanel(ContentFrames[3]);
     m_aboutPanel = new AboutPanel(ContentFrames[4]);
     m_listingPanel = new TvListingPanel(ContentFrames[listingPanel]);

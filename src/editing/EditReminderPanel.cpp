@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/EditReminderPanel.h"
 
-#include "alerts/modSound.h"
 #include "editing/FrequencyLine.h"
 #include "editing/PanelWidgets.h"
 #include "editing/SaveChecks.h"
@@ -51,7 +50,6 @@ void flagUnread(QTimeEdit *picker, bool unread)
 
 EditReminderPanel::EditReminderPanel(QWidget *parent)
     : QWidget(parent)
-    , m_player(modSound::PlayWavFile)
 {
     using namespace PanelWidgets;
 
@@ -100,7 +98,10 @@ EditReminderPanel::EditReminderPanel(QWidget *parent)
     cmbEditSound->setMinimumContentsLength(12);
     cmdPreviewSoundEdit = new PreviewButton(QStringLiteral("cmdPreviewSoundEdit"), this);
     connect(chkEditSound, &QCheckBox::toggled, this, &EditReminderPanel::chkEditSound_Click);
-    connect(cmdPreviewSoundEdit, &QToolButton::clicked, this, [this] { m_player(cmbEditSound->currentText()); });
+    connect(cmdPreviewSoundEdit, &QToolButton::clicked, this, [this] {
+        if (m_player)
+            m_player(cmbEditSound->currentText());
+    });
 
     auto *options = new QGridLayout;
     options->setHorizontalSpacing(6);

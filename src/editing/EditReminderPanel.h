@@ -26,7 +26,8 @@ public:
 
     void setStore(ReminderStore *store);
     void setSoundNames(const QStringList &names);
-    // Tests hear previews here instead of the speakers.
+    // What plays the Preview button's sound: the main window gives the alerts' player, tests
+    // their own; without one the button plays nothing.
     void setSoundPlayer(PreviewButton::SoundPlayer player);
 
     // Fills the panel from the stored row; false, after a warning, when the row is gone or the

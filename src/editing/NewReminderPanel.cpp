@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/NewReminderPanel.h"
 
-#include "alerts/modSound.h"
 #include "editing/PanelWidgets.h"
 #include "editing/SaveChecks.h"
 #include "platform/core/Clock.h"
@@ -43,7 +42,6 @@ void placeDays(QGridLayout *grid, const std::array<QWidget *, 7> &days)
 
 NewReminderPanel::NewReminderPanel(QWidget *parent)
     : QWidget(parent)
-    , m_player(modSound::PlayWavFile)
 {
     using namespace PanelWidgets;
 
@@ -102,7 +100,10 @@ NewReminderPanel::NewReminderPanel(QWidget *parent)
     cmbSounds->setMinimumContentsLength(9);
     cmdPreviewSound = new PreviewButton(QStringLiteral("cmdPreviewSound"), this);
     connect(chkPlaySound, &QCheckBox::toggled, this, &NewReminderPanel::chkPlaySound_Click);
-    connect(cmdPreviewSound, &QToolButton::clicked, this, [this] { m_player(cmbSounds->currentText()); });
+    connect(cmdPreviewSound, &QToolButton::clicked, this, [this] {
+        if (m_player)
+            m_player(cmbSounds->currentText());
+    });
 
     cmdSaveReminder = new QPushButton(tr("Save"), this);
     cmdSaveReminder->setObjectName(QStringLiteral("cmdSaveReminder"));

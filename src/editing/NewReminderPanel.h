@@ -34,7 +34,8 @@ public:
     void fillRemindMinutes();
     void setSoundNames(const QStringList &names);
     void setOnceDate(const QDate &date);
-    // Tests hear previews here instead of the speakers.
+    // What plays the Preview button's sound: the main window gives the alerts' player, tests
+    // their own; without one the button plays nothing.
     void setSoundPlayer(PreviewButton::SoundPlayer player);
 
 public slots:
