@@ -96,6 +96,10 @@ frmMain::frmMain(QWidget *parent)
     m_dragSurfaces->add(this);
     buildSkin();
     buildBody();
+    // The panels are given the database, or nothing when it cannot be opened (Initialize then
+    // stops the program).
+    openDatabase();
+    m_removals.setStore(mobjDatabase.get());
     buildPanels();
     buildCaptionButtons();
     buildTrayMenu();
@@ -212,17 +216,17 @@ void frmMain::buildPanels()
         m_dragSurfaces->add(ContentFrames[i]);
     }
 
-    m_listPanel = new ReminderListPanel(nullptr, ContentFrames[0]);
+    m_listPanel = new ReminderListPanel(mobjDatabase.get(), ContentFrames[0]);
     // The window starts hidden: the list is built when it is first shown.
     m_listPanel->suspend();
-    m_newPanel = new NewReminderPanel(ContentFrames[1]);
-    m_editPanel = new EditReminderPanel(ContentFrames[2]);
+    m_newPanel = new NewReminderPanel(mobjDatabase.get(), ContentFrames[1]);
+    m_editPanel = new EditReminderPanel(mobjDatabase.get(), ContentFrames[2]);
     // The previews play through the same player as the alerts.
     m_newPanel->setSoundPlayer(&modSound::PlayWavFile);
     m_editPanel->setSoundPlayer(&modSound::PlayWavFile);
     m_settingsPanel = new SettingsPanel(ContentFrames[3]);
     m_aboutPanel = new AboutPanel(ContentFrames[4]);
-    m_listingPanel = new TvListingPanel(ContentFrames[listingPanel]);
+    m_listingPanel = new TvListingPanel(ContentFrames[static_cast<int>(Panel::Listing)]);
     m_listingPanel->setDefaults([this] { return m_settingsPanel->listingReminder(); });
     QWidget *panels[panelCount] = {m_listPanel, m_newPanel, m_editPanel, m_settingsPanel, m_aboutPanel, m_listingPanel};
     QFont panelFont = font();
@@ -243,7 +247,7 @@ void frmMain::buildPanels()
     }
 
     connect(m_listPanel, &ReminderListPanel::captionChanged, ContentFrames[0], &QGroupBox::setTitle);
-    connect(m_listPanel, &ReminderListPanel::listPanelRequested, this, [this] { switchFrame(0); });
+    connect(m_listPanel, &ReminderListPanel::listPanelRequested, this, [this] { switchFrame(Panel::List); });
     connect(m_listPanel, &ReminderListPanel::editRequested, this, &frmMain::editSelected);
     connect(m_listPanel, &ReminderListPanel::removeRequested, this, &frmMain::removeSelected);
     const auto showTodaysSorted = [this] {
@@ -252,8 +256,8 @@ void frmMain::buildPanels()
     };
     connect(m_newPanel, &NewReminderPanel::saved, this, showTodaysSorted);
     connect(m_editPanel, &EditReminderPanel::saved, this, showTodaysSorted);
-    connect(m_editPanel, &EditReminderPanel::cancelled, this, [this] { switchFrame(0); });
-    connect(m_newPanel, &NewReminderPanel::cancelled, this, [this] { switchFrame(0); });
+    connect(m_editPanel, &EditReminderPanel::cancelled, this, [this] { switchFrame(Panel::List); });
+    connect(m_newPanel, &NewReminderPanel::cancelled, this, [this] { switchFrame(Panel::List); });
 }
 
 void frmMain::buildTrayMenu()
@@ -269,7 +273,7 @@ void frmMain::buildTrayMenu()
     };
     const auto separator = [this](const char *name) { mnuTray->addSeparator()->setObjectName(QLatin1String(name)); };
 
-    item("mnuAbout", appTitle, QKeySequence(Qt::Key_F1), [this] { showPanelAndWindow(4); });
+    item("mnuAbout", appTitle, QKeySequence(Qt::Key_F1), [this] { showPanelAndWindow(Panel::About); });
     QAction *blank = mnuTray->addAction(QString());
     blank->setObjectName(QStringLiteral("mnuSeperator0"));
     blank->setEnabled(false);
@@ -278,12 +282,12 @@ void frmMain::buildTrayMenu()
     item("mnuAllReminders", QStringLiteral("All Reminders"), QKeySequence(Qt::CTRL | Qt::Key_L),
          [this] { setList(QStringLiteral("list all"), true, QString()); });
     separator("mnuSeperator2");
-    item("mnuNewReminder", QStringLiteral("New Reminder"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { showPanelAndWindow(1); });
+    item("mnuNewReminder", QStringLiteral("New Reminder"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { showPanelAndWindow(Panel::NewReminder); });
     separator("mnuSeperator4");
-    item("mnuSettings", QStringLiteral("Configure Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] { showPanelAndWindow(3); });
+    item("mnuSettings", QStringLiteral("Configure Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] { showPanelAndWindow(Panel::Settings); });
     // After the older commands, so that they keep their places in the menu.
     item("mnuImportListing", QStringLiteral("Import TV Listing..."), QKeySequence(Qt::CTRL | Qt::Key_G),
-         [this] { showPanelAndWindow(listingPanel); });
+         [this] { showPanelAndWindow(Panel::Listing); });
     separator("mnuSeperator3");
     item("mnuExit", QStringLiteral("Exit Application"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit_Click(); });
     // The same commands from the keyboard while the window has the focus.
@@ -309,18 +313,13 @@ bool frmMain::Initialize()
     updateStatusLine();
     m_trayHost.watch(trayWaitMs);
 
-    openDatabase();
     if (!mobjDatabase)
         return false;
     m_dueCheck = std::make_unique<DueCheck>(mobjDatabase.get(),
                                             [this](const Reminder &reminder) { m_showAlert->showPopup(reminder); });
     connect(m_dueCheck.get(), &DueCheck::progressChanged, ProgressBar, &QProgressBar::setValue);
-    m_removals.setStore(mobjDatabase.get());
     connect(m_dueCheck.get(), &DueCheck::nextShowChanged, this, &frmMain::showNextShow);
     connect(m_dueCheck.get(), &DueCheck::pausedChanged, this, &frmMain::showPaused);
-    m_listPanel->setStore(mobjDatabase.get());
-    m_newPanel->setStore(mobjDatabase.get());
-    m_editPanel->setStore(mobjDatabase.get());
     m_listings = new TvListings(*mobjDatabase, Clock::current(), DataPaths::listingCacheFile(), this);
     connect(m_listings, &TvListings::remindersChanged, this, &frmMain::refreshList);
     m_listingPanel->setListings(m_listings);
@@ -449,12 +448,12 @@ void frmMain::showNextShow(int minutes)
     modTrayIcon::SetTrayTip(trayTip());
 }
 
-void frmMain::switchFrame(int active)
+void frmMain::switchFrame(Panel active)
 {
+    const int shown = static_cast<int>(active);
     for (int i = 0; i < panelCount; ++i)
-        ContentFrames[i]->setVisible(i == active);
-    if (active >= 0 && active < panelCount)
-        focusFirstField(ContentFrames[active]);
+        ContentFrames[i]->setVisible(i == shown);
+    focusFirstField(ContentFrames[shown]);
 }
 
 void frmMain::focusFirstField(QWidget *panel)
@@ -477,7 +476,7 @@ void frmMain::setList(const QString &selection, bool SwitchFrameToFocus, const Q
         MessageBox::warning(this, appTitle, error.message());
     }
     if (SwitchFrameToFocus)
-        switchFrame(0);
+        switchFrame(Panel::List);
 }
 
 void frmMain::lblSort_Click(int index)
@@ -495,20 +494,20 @@ void frmMain::Toolbar1_ButtonClick(const QString &key)
         setList(QStringLiteral("list todays"), true, QString());
         lblSort_Click(0);
     } else if (key == QLatin1String("new reminder")) {
-        switchFrame(1);
+        switchFrame(Panel::NewReminder);
     } else if (key == QLatin1String("about")) {
-        switchFrame(4);
+        switchFrame(Panel::About);
     } else if (key == QLatin1String("settings")) {
-        switchFrame(3);
+        switchFrame(Panel::Settings);
     } else if (key == QLatin1String("listing")) {
-        switchFrame(listingPanel);
+        switchFrame(Panel::Listing);
     }
 }
 
 void frmMain::Toolbar1_ButtonMenuClick(const QString &key)
 {
     if (key == QLatin1String("listing")) {
-        switchFrame(listingPanel);
+        switchFrame(Panel::Listing);
         return;
     }
     setList(key, true, QString());
@@ -590,7 +589,7 @@ void frmMain::showWindow()
     activateWindow();
 }
 
-void frmMain::showPanelAndWindow(int panel)
+void frmMain::showPanelAndWindow(Panel panel)
 {
     switchFrame(panel);
     showWindow();
@@ -598,7 +597,7 @@ void frmMain::showPanelAndWindow(int panel)
 
 void frmMain::importListing(const QString &file)
 {
-    showPanelAndWindow(listingPanel);
+    showPanelAndWindow(Panel::Listing);
     m_listingPanel->importGuide(file);
 }
 
@@ -626,7 +625,7 @@ void frmMain::editSelected()
     if (!row)
         return;
     if (m_editPanel->load(row->dbase, row->dbid))
-        switchFrame(2);
+        switchFrame(Panel::EditReminder);
 }
 
 void frmMain::removeSelected()

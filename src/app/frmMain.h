@@ -40,8 +40,9 @@ class frmMain : public QWidget
     Q_OBJECT
 
 public:
+    // The panels of the content area, in the order of their frames (ContentFrames).
+    enum class Panel { List, NewReminder, EditReminder, Settings, About, Listing };
     static constexpr int panelCount = 6;
-    static constexpr int listingPanel = 5;
     // How long start-up waits for a notification area to appear.
     static constexpr int trayWaitMs = 30000;
     // How long a notice holds the status line.
@@ -53,7 +54,7 @@ public:
     // The start-up sequence; false when the program cannot go on (the reason was shown).
     bool Initialize();
 
-    void switchFrame(int active);
+    void switchFrame(Panel active);
     void setList(const QString &selection, bool SwitchFrameToFocus, const QString &SortAfter);
     void lblSort_Click(int index);
 
@@ -101,7 +102,7 @@ private:
     void showPaused();
     static void focusFirstField(QWidget *panel);
     void showWindow();
-    void showPanelAndWindow(int panel);
+    void showPanelAndWindow(Panel panel);
     void trayFound(TrayHost::Kind kind);
     void trayNotFound();
     void editSelected();

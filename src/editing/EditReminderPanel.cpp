@@ -48,8 +48,9 @@ void flagUnread(QTimeEdit *picker, bool unread)
 
 } // namespace
 
-EditReminderPanel::EditReminderPanel(QWidget *parent)
+EditReminderPanel::EditReminderPanel(ReminderStore *store, QWidget *parent)
     : QWidget(parent)
+    , m_store(store)
 {
     using namespace PanelWidgets;
 
@@ -142,11 +143,6 @@ EditReminderPanel::EditReminderPanel(QWidget *parent)
     setTabOrder(txtEditChannel, txtEditDuration);
     setTabOrder(txtEditDuration, txtEditStartTime);
     setTabOrder(txtEditStartTime, chkEditRemind);
-}
-
-void EditReminderPanel::setStore(ReminderStore *store)
-{
-    m_store = store;
 }
 
 void EditReminderPanel::setSoundNames(const QStringList &names)

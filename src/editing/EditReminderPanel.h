@@ -22,9 +22,9 @@ class EditReminderPanel : public QWidget
     Q_OBJECT
 
 public:
-    explicit EditReminderPanel(QWidget *parent = nullptr);
+    // store is null when the database could not be opened: saving then says so.
+    explicit EditReminderPanel(ReminderStore *store, QWidget *parent = nullptr);
 
-    void setStore(ReminderStore *store);
     void setSoundNames(const QStringList &names);
     // What plays the Preview button's sound: the main window gives the alerts' player, tests
     // their own; without one the button plays nothing.
@@ -50,7 +50,7 @@ private:
     void chkEditRemind_Click();
     void chkEditSound_Click();
 
-    ReminderStore *m_store = nullptr;
+    ReminderStore *m_store;
     PreviewButton::SoundPlayer m_player;
     // Which row "Save" writes: the one last loaded.
     ReminderTable m_table = ReminderTable::JustOnce;

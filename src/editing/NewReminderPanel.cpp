@@ -40,8 +40,9 @@ void placeDays(QGridLayout *grid, const std::array<QWidget *, 7> &days)
 
 } // namespace
 
-NewReminderPanel::NewReminderPanel(QWidget *parent)
+NewReminderPanel::NewReminderPanel(ReminderStore *store, QWidget *parent)
     : QWidget(parent)
+    , m_store(store)
 {
     using namespace PanelWidgets;
 
@@ -195,11 +196,6 @@ QWidget *NewReminderPanel::buildWeeklyTab()
     grid->addWidget(PanelWidgets::label(tr("Starting Time:"), txtNewWeeklyTime, page), 3, 1, Qt::AlignBottom);
     grid->addWidget(txtNewWeeklyTime, 4, 0, 1, 2);
     return page;
-}
-
-void NewReminderPanel::setStore(ReminderStore *store)
-{
-    m_store = store;
 }
 
 void NewReminderPanel::fillRemindMinutes()

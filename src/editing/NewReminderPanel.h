@@ -27,9 +27,9 @@ class NewReminderPanel : public QWidget
     Q_OBJECT
 
 public:
-    explicit NewReminderPanel(QWidget *parent = nullptr);
+    // store is null when the database could not be opened: saving then says so.
+    explicit NewReminderPanel(ReminderStore *store, QWidget *parent = nullptr);
 
-    void setStore(ReminderStore *store);
     // Fills the minutes list with "1" to "59" and leaves the text at "1".
     void fillRemindMinutes();
     void setSoundNames(const QStringList &names);
@@ -57,7 +57,7 @@ private:
     void chkRemind_Click();
     void chkPlaySound_Click();
 
-    ReminderStore *m_store = nullptr;
+    ReminderStore *m_store;
     PreviewButton::SoundPlayer m_player;
 
     QLineEdit *txtNewName;

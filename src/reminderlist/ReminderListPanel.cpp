@@ -38,19 +38,19 @@ protected:
 };
 
 // The sort keys of the four headers, in header order.
-const std::array<QString, 4> sortFields = {QStringLiteral("StartTime"), QStringLiteral("Frequency"),
-                                           QStringLiteral("ShowName"), QStringLiteral("Channel")};
+const std::array<MergedList::SortKey, 4> sortKeys = {MergedList::SortKey::StartTime, MergedList::SortKey::Frequency,
+                                                     MergedList::SortKey::ShowName, MergedList::SortKey::Channel};
 
 QString sortKeyFor(const QString &caption, Qt::SortOrder order)
 {
-    QString field = sortFields[3];
+    MergedList::SortKey key = MergedList::SortKey::Channel;
     if (caption == QLatin1String("Starts"))
-        field = sortFields[0];
+        key = MergedList::SortKey::StartTime;
     else if (caption == QLatin1String("Day(s)"))
-        field = sortFields[1];
+        key = MergedList::SortKey::Frequency;
     else if (caption == QLatin1String("Show Name"))
-        field = sortFields[2];
-    return field + (order == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+        key = MergedList::SortKey::ShowName;
+    return MergedList::sortText({key, order == Qt::DescendingOrder});
 }
 
 } // namespace
@@ -124,18 +124,21 @@ void ReminderListPanel::setColumnWidths()
 
 void ReminderListPanel::setList(const QString &selection, const QString &sortAfter)
 {
-    if (selection != MergedList::listTodays && selection != MergedList::listAll)
+    // Unknown text is refused before anything changes.
+    const std::optional<MergedList::ListView> view = MergedList::viewFromText(selection);
+    if (!view)
         throw StoreError(QStringLiteral("There is no reminder list called \"%1\".").arg(selection));
+    std::optional<MergedList::SortOrder> sort;
     if (!sortAfter.isEmpty()) {
-        // An unknown sort key is refused before anything changes.
-        QList<ListRow> none;
-        MergedList::sortList(none, sortAfter);
+        sort = MergedList::sortFromText(sortAfter);
+        if (!sort)
+            throw StoreError(QStringLiteral("The reminder list cannot be sorted by \"%1\".").arg(sortAfter));
     }
-    m_view = selection;
-    m_sortAfter = sortAfter;
-    showSortIndicator(sortAfter);
-    m_caption = selection == MergedList::listTodays ? QStringLiteral(" Todays Reminders ")
-                                                    : QStringLiteral(" All Reminders... ");
+    m_view = view;
+    m_sort = sort;
+    showSortIndicator(sort);
+    m_caption = *view == MergedList::ListView::Todays ? QStringLiteral(" Todays Reminders ")
+                                                      : QStringLiteral(" All Reminders... ");
     emit captionChanged(m_caption);
     if (m_suspended) {
         m_pending = Pending::Rebuild;
@@ -162,17 +165,17 @@ void ReminderListPanel::build()
 
 QList<ListRow> ReminderListPanel::viewRows() const
 {
-    if (!m_store)
+    if (!m_store || !m_view)
         return {};
-    QList<ListRow> rows = MergedList::makeList(*m_store, m_view);
-    if (!m_sortAfter.isEmpty())
-        MergedList::sortList(rows, m_sortAfter);
+    QList<ListRow> rows = MergedList::makeList(*m_store, *m_view);
+    if (m_sort)
+        MergedList::sortList(rows, *m_sort);
     return rows;
 }
 
 void ReminderListPanel::refresh()
 {
-    if (m_view.isEmpty())
+    if (!m_view)
         return;
     if (m_suspended) {
         if (m_pending == Pending::Nothing)
@@ -228,17 +231,16 @@ void ReminderListPanel::lblSort_Click(int index, Qt::SortOrder order)
     for (std::size_t i = 0; i < m_headers.size(); ++i)
         m_headers[i]->setChosen(static_cast<int>(i) == index);
     const QString caption = m_headers.at(static_cast<std::size_t>(index))->label()->text();
-    setList(m_view, sortKeyFor(caption, order));
+    setList(view(), sortKeyFor(caption, order));
     emit listPanelRequested();
 }
 
-void ReminderListPanel::showSortIndicator(const QString &sortAfter)
+void ReminderListPanel::showSortIndicator(const std::optional<MergedList::SortOrder> &sort)
 {
-    const QString field = sortAfter.section(QLatin1Char(' '), 0, 0);
-    const bool descending = sortAfter.endsWith(QLatin1String(" DESC"));
+    const bool descending = sort && sort->descending;
     m_sortIndex = -1;
     for (std::size_t i = 0; i < m_headers.size(); ++i) {
-        const bool sorted = !sortAfter.isEmpty() && sortFields.at(i) == field;
+        const bool sorted = sort && sortKeys.at(i) == sort->key;
         if (sorted) {
             m_sortIndex = static_cast<int>(i);
             m_sortOrder = descending ? Qt::DescendingOrder : Qt::AscendingOrder;

@@ -21,10 +21,8 @@ class ReminderListPanel : public QWidget
     Q_OBJECT
 
 public:
-    // store may be null until the database is open; the grid then stays empty.
+    // store is null when the database could not be opened; the grid then stays empty.
     explicit ReminderListPanel(ReminderStore *store, QWidget *parent = nullptr);
-
-    void setStore(ReminderStore *store) { m_store = store; }
 
     // Empties the grid, remembers the view, fills the grid with the view's rows (sorted by
     // sortAfter unless it is empty) and sets the caption. Throws StoreError; the grid then stays
@@ -45,8 +43,8 @@ public:
     // the header the list is sorted by asks for the reverse order.
     void lblSort_Click(int index, Qt::SortOrder order = Qt::AscendingOrder);
 
-    QString view() const { return m_view; }
-    QString sortAfter() const { return m_sortAfter; }
+    QString view() const { return m_view ? MergedList::viewText(*m_view) : QString(); }
+    QString sortAfter() const { return m_sort ? MergedList::sortText(*m_sort) : QString(); }
     QString caption() const { return m_caption; }
 
     std::optional<ListRow> currentRow() const;
@@ -70,7 +68,7 @@ private:
     void build();
     QList<ListRow> viewRows() const;
     void headerClicked(int index);
-    void showSortIndicator(const QString &sortAfter);
+    void showSortIndicator(const std::optional<MergedList::SortOrder> &sort);
     void requestIfRows(void (ReminderListPanel::*signal)());
 
     ReminderStore *m_store;
@@ -80,8 +78,8 @@ private:
     SortHeaderBar *m_headerBar = nullptr;
     QPushButton *m_edit;
     QPushButton *m_remove;
-    QString m_view;
-    QString m_sortAfter;
+    std::optional<MergedList::ListView> m_view; // none before the first setList
+    std::optional<MergedList::SortOrder> m_sort; // none: row order
     QString m_caption;
     bool m_suspended = false;
     Pending m_pending = Pending::Nothing;

@@ -90,8 +90,8 @@ int DueCheck::nextShow() const
 {
     if (!m_store)
         return 0;
-    QList<ListRow> rows = MergedList::makeList(*m_store, MergedList::listTodays);
-    MergedList::sortList(rows, QStringLiteral("StartTime ASC"));
+    QList<ListRow> rows = MergedList::makeList(*m_store, MergedList::ListView::Todays);
+    MergedList::sortList(rows, {MergedList::SortKey::StartTime});
     if (rows.isEmpty() || !rows.first().startTime.isValid())
         return 0;
     const QDateTime now = Clock::current().now();

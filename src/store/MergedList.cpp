@@ -78,11 +78,64 @@ std::pair<int, qint64> frequencyKey(const ListRow &row)
 
 } // namespace
 
+std::optional<MergedList::ListView> MergedList::viewFromText(const QString &text)
+{
+    if (text == listTodays)
+        return ListView::Todays;
+    if (text == listAll)
+        return ListView::All;
+    return std::nullopt;
+}
+
+QString MergedList::viewText(ListView view)
+{
+    return view == ListView::Todays ? listTodays : listAll;
+}
+
+QString MergedList::keyName(SortKey key)
+{
+    switch (key) {
+    case SortKey::StartTime:
+        return QStringLiteral("StartTime");
+    case SortKey::Frequency:
+        return QStringLiteral("Frequency");
+    case SortKey::ShowName:
+        return QStringLiteral("ShowName");
+    case SortKey::Channel:
+        break;
+    }
+    return QStringLiteral("Channel");
+}
+
+std::optional<MergedList::SortOrder> MergedList::sortFromText(const QString &text)
+{
+    const QString field = text.section(QLatin1Char(' '), 0, 0);
+    const QString direction = text.section(QLatin1Char(' '), 1);
+    if (direction != QLatin1String("ASC") && direction != QLatin1String("DESC"))
+        return std::nullopt;
+    for (SortKey key : {SortKey::StartTime, SortKey::Frequency, SortKey::ShowName, SortKey::Channel}) {
+        if (field == keyName(key))
+            return SortOrder{key, direction == QLatin1String("DESC")};
+    }
+    return std::nullopt;
+}
+
+QString MergedList::sortText(SortOrder order)
+{
+    return keyName(order.key) + (order.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+}
+
 QList<ListRow> MergedList::makeList(ReminderStore &store, const QString &selection)
 {
-    const bool todays = selection == listTodays;
-    if (!todays && selection != listAll)
+    const std::optional<ListView> view = viewFromText(selection);
+    if (!view)
         throw StoreError(QStringLiteral("There is no reminder list called \"%1\".").arg(selection));
+    return makeList(store, *view);
+}
+
+QList<ListRow> MergedList::makeList(ReminderStore &store, ListView view)
+{
+    const bool todays = view == ListView::Todays;
     const QList<Reminder> once = todays ? store.todaysJustOnce() : store.allJustOnce();
     const QList<Reminder> weekly = todays ? store.todaysWeekly() : store.allWeekly();
     QList<ListRow> rows;
@@ -96,31 +149,39 @@ QList<ListRow> MergedList::makeList(ReminderStore &store, const QString &selecti
 
 void MergedList::sortList(QList<ListRow> &rows, const QString &sortAfter)
 {
-    const QString field = sortAfter.section(QLatin1Char(' '), 0, 0);
-    const QString direction = sortAfter.section(QLatin1Char(' '), 1);
-    if (direction != QLatin1String("ASC") && direction != QLatin1String("DESC"))
+    const std::optional<SortOrder> order = sortFromText(sortAfter);
+    if (!order)
         throw StoreError(QStringLiteral("The reminder list cannot be sorted by \"%1\".").arg(sortAfter));
+    sortList(rows, *order);
+}
 
-    if (field == QLatin1String("StartTime")) {
+void MergedList::sortList(QList<ListRow> &rows, SortOrder order)
+{
+    switch (order.key) {
+    case SortKey::StartTime: {
         std::vector<int> keys;
         keys.reserve(static_cast<std::size_t>(rows.size()));
         for (const ListRow &row : rows)
             keys.push_back(row.startTime.isValid() ? row.startTime.msecsSinceStartOfDay() : -1);
         stableSortBy(rows, keys, std::less<int>());
-    } else if (field == QLatin1String("Frequency")) {
+        break;
+    }
+    case SortKey::Frequency: {
         std::vector<std::pair<int, qint64>> keys;
         keys.reserve(static_cast<std::size_t>(rows.size()));
         for (const ListRow &row : rows)
             keys.push_back(frequencyKey(row));
         stableSortBy(rows, keys, std::less<std::pair<int, qint64>>());
-    } else if (field == QLatin1String("ShowName")) {
-        sortByText(rows, &ListRow::showName);
-    } else if (field == QLatin1String("Channel")) {
-        sortByText(rows, &ListRow::channel);
-    } else {
-        throw StoreError(QStringLiteral("The reminder list cannot be sorted by \"%1\".").arg(sortAfter));
+        break;
     }
-    if (direction == QLatin1String("DESC"))
+    case SortKey::ShowName:
+        sortByText(rows, &ListRow::showName);
+        break;
+    case SortKey::Channel:
+        sortByText(rows, &ListRow::channel);
+        break;
+    }
+    if (order.descending)
         std::reverse(rows.begin(), rows.end());
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTime>
 #include <array>
+#include <optional>
 
 class ReminderStore;
 
@@ -28,17 +29,34 @@ struct ListRow
 // Builds, sorts and formats the merged list of both tables.
 namespace MergedList {
 
+// Today's shows still to come, or every reminder.
+enum class ListView { Todays, All };
+// StartTime: the time value. Frequency: one-off rows by date first, then weekly rows by their
+// first weekday, Monday first. ShowName, Channel: text, case-insensitive in the user's locale.
+enum class SortKey { StartTime, Frequency, ShowName, Channel };
+struct SortOrder
+{
+    SortKey key = SortKey::StartTime;
+    bool descending = false; // the whole ascending order reversed
+};
+
+// The text forms of the list's routines: "list todays" / "list all", and a key name followed by
+// " ASC" or " DESC" ("StartTime ASC"). nullopt for other text.
 inline const QString listTodays = QStringLiteral("list todays");
 inline const QString listAll = QStringLiteral("list all");
+std::optional<ListView> viewFromText(const QString &text);
+QString viewText(ListView view);
+std::optional<SortOrder> sortFromText(const QString &text);
+QString sortText(SortOrder order);
+QString keyName(SortKey key); // "StartTime", "Frequency", "ShowName", "Channel"
 
-// The rows of a view ("list todays" or "list all"): one-off rows first, then weekly rows, each in
-// row order. Throws StoreError for another view name or a rejected statement.
+// The rows of a view: one-off rows first, then weekly rows, each in row order. Throws StoreError
+// for a rejected statement (and, for the text form, another view name).
+QList<ListRow> makeList(ReminderStore &store, ListView view);
 QList<ListRow> makeList(ReminderStore &store, const QString &selection);
 
-// Stable sort by "StartTime" (time value), "Frequency" (one-off rows by date first, then weekly
-// rows by their first weekday, Monday first), "ShowName" or "Channel" (text, case-insensitive in
-// the user's locale), each followed by " ASC", or by " DESC" for the whole order reversed.
-// Throws StoreError for another key.
+// Stable sort. Throws StoreError for text that names no order.
+void sortList(QList<ListRow> &rows, SortOrder order);
 void sortList(QList<ListRow> &rows, const QString &sortAfter);
 
 // "Mon, Wed's" for the ticked days, Monday first; "'s" when none is ticked.

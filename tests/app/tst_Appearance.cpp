@@ -303,7 +303,7 @@ std::unique_ptr<frmPopUpMessage> tst_Appearance::showPopup(const QString &captio
 
 void tst_Appearance::panelPictures(frmMain &window, const QString &name)
 {
-    window.switchFrame(0);
+    window.switchFrame(frmMain::Panel::List);
     window.grab().save(screenshotPath(name));
 }
 
@@ -334,7 +334,7 @@ void tst_Appearance::everyTextContrastsInLightAndDarkSchemes()
             lowest = measure;
     };
     for (int panel = frmMain::panelCount - 1; panel >= 0; --panel) {
-        window->switchFrame(panel);
+        window->switchFrame(static_cast<frmMain::Panel>(panel));
         for (QWidget *widget : textWidgets(window.get()))
             judge(measureText(window.get(), widget));
     }
@@ -403,7 +403,7 @@ void tst_Appearance::nothingIsClippedAtAnyFontSize()
         }
     };
     for (int panel = 0; panel < frmMain::panelCount; ++panel) {
-        window->switchFrame(panel);
+        window->switchFrame(static_cast<frmMain::Panel>(panel));
         check(window.get());
     }
     // The toolbar's pictures grow with the font and stay whole in their buttons.
@@ -459,7 +459,7 @@ void tst_Appearance::popupPicturesAreCrispAtThePixelRatio()
     QCOMPARE(shot.size(), popup->size() * ratio);
     if (ratio > 1) {
         popup->grab().save(screenshotPath(QStringLiteral("popup-2x")));
-        window->switchFrame(0);
+        window->switchFrame(frmMain::Panel::List);
         window->grab().save(screenshotPath(QStringLiteral("main-window-2x")));
     }
 }

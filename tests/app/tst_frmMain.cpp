@@ -202,8 +202,8 @@ void tst_frmMain::navigation_data()
     QTest::newRow("menu New Reminder") << "menu:mnuNewReminder" << 1;
     QTest::newRow("menu Configure Settings") << "menu:mnuSettings" << 3;
     QTest::newRow("menu All Reminders") << "menu:mnuAllReminders" << 0;
-    QTest::newRow("menu Import TV Listing") << "menu:mnuImportListing" << frmMain::listingPanel;
-    QTest::newRow("view menu Import TV Listing") << "viewmenu:listing" << frmMain::listingPanel;
+    QTest::newRow("menu Import TV Listing") << "menu:mnuImportListing" << static_cast<int>(frmMain::Panel::Listing);
+    QTest::newRow("view menu Import TV Listing") << "viewmenu:listing" << static_cast<int>(frmMain::Panel::Listing);
 }
 
 void tst_frmMain::navigation()
@@ -213,7 +213,7 @@ void tst_frmMain::navigation()
     MessageBoxRecorder boxes;
     frmMain window;
     QVERIFY(window.Initialize());
-    window.switchFrame(4);
+    window.switchFrame(frmMain::Panel::About);
     const auto [kind, key] = std::pair(command.section(':', 0, 0), command.section(':', 1));
     if (kind == QLatin1String("toolbar"))
         window.Toolbar1_ButtonClick(key);

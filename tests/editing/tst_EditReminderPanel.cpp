@@ -66,8 +66,7 @@ private slots:
         QVERIFY(m_dir->isValid());
         m_path = m_dir->filePath(QStringLiteral("Showbell.dat"));
         m_store = ReminderStore::open(m_path, key, m_clock);
-        m_panel = std::make_unique<EditReminderPanel>();
-        m_panel->setStore(m_store.get());
+        m_panel = std::make_unique<EditReminderPanel>(m_store.get());
         m_panel->setSoundNames({QStringLiteral("complete.oga"), QStringLiteral("bell.oga")});
     }
 

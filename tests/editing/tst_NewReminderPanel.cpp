@@ -113,8 +113,7 @@ private slots:
         QVERIFY(m_dir->isValid());
         m_path = m_dir->filePath(QStringLiteral("Showbell.dat"));
         m_store = ReminderStore::open(m_path, key, m_clock);
-        m_panel = std::make_unique<NewReminderPanel>();
-        m_panel->setStore(m_store.get());
+        m_panel = std::make_unique<NewReminderPanel>(m_store.get());
         m_panel->fillRemindMinutes();
         m_panel->setSoundNames({QStringLiteral("complete.oga"), QStringLiteral("bell.oga")});
         m_panel->setOnceDate(monday);
@@ -151,7 +150,7 @@ private slots:
     void onceDateKeepsItsCentury()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        NewReminderPanel panel;
+        NewReminderPanel panel(m_store.get());
         QLocale::setDefault(QLocale::c());
         auto *date = panel.findChild<QDateEdit *>(QStringLiteral("txtNewOnceDate"));
         panel.setOnceDate(QDate(2026, 12, 24));

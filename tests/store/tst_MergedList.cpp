@@ -160,6 +160,24 @@ private slots:
         QCOMPARE(ids(rows), (QList<qint64>{1, 2}));
     }
 
+    // Every order and view reads back from its text; the text is what the list routines take.
+    void textFormsRoundTrip()
+    {
+        using MergedList::SortKey;
+        for (SortKey key : {SortKey::StartTime, SortKey::Frequency, SortKey::ShowName, SortKey::Channel}) {
+            for (bool descending : {false, true}) {
+                const QString text = MergedList::sortText({key, descending});
+                const auto back = MergedList::sortFromText(text);
+                QVERIFY2(back && back->key == key && back->descending == descending, qPrintable(text));
+            }
+        }
+        QCOMPARE(MergedList::sortText({SortKey::Frequency, true}), QStringLiteral("Frequency DESC"));
+        QVERIFY(MergedList::viewFromText(QStringLiteral("list all")) == MergedList::ListView::All);
+        QCOMPARE(MergedList::viewText(MergedList::ListView::Todays), QStringLiteral("list todays"));
+        QVERIFY(!MergedList::viewFromText(QStringLiteral("list All")));
+        QVERIFY(!MergedList::sortFromText(QStringLiteral("startTime ASC")));
+    }
+
     void makeList_mergesOneOffRowsBeforeWeeklyRows()
     {
         FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(21, 0))); // a Monday
