@@ -86,7 +86,9 @@ void SortHeaderBar::fitColumns()
 
 bool SortHeaderBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_grid->viewport() && event->type() == QEvent::Resize)
+    // The event type first: the grid also reports events while it is being destroyed, when it
+    // must not be called any more.
+    if (event->type() == QEvent::Resize && watched == m_grid->viewport())
         fitColumns();
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
         align();
