@@ -33,7 +33,9 @@ main_window() {
 popup() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 main_active() { [ "$(xdotool getactivewindow)" = "$(main_window)" ]; }
 text_is() { [ "$(atspi text "$1")" = "$2" ]; }
-listed() { atspi cells Reminders | grep -qF "$1"; }
+# The whole table is read before it is searched: grep -q would leave the reader writing into a
+# closed pipe, and pipefail would count that as not listed.
+listed() { local cells; cells=$(atspi cells Reminders) && [[ "$cells" == *"$1"* ]]; }
 not_listed() { ! listed "$1"; }
 # close_box TITLE key|mouse: the message box with that title, closed by Return or by its button.
 close_box() {
