@@ -128,3 +128,15 @@ QString StatusLine::pausedText(const QLocale &locale, const QDateTime &now, cons
 {
     return QStringLiteral("Reminders paused (%1), ").arg(why) + timeText(locale, now);
 }
+
+QString StatusLine::fitted(const QFontMetrics &metrics, int width, const QString &pattern, const QString &name)
+{
+    const QString whole = pattern.arg(name);
+    if (metrics.horizontalAdvance(whole) <= width)
+        return whole;
+    const int room = width - metrics.horizontalAdvance(QString(pattern).remove(QStringLiteral("%1")));
+    // A name cut to its first letter tells the user nothing; then the end goes instead.
+    if (room >= metrics.horizontalAdvance(QStringLiteral("Mmm\u2026")))
+        return pattern.arg(metrics.elidedText(name, Qt::ElideRight, room));
+    return metrics.elidedText(whole, Qt::ElideRight, width);
+}

@@ -365,6 +365,7 @@ void frmMain::tmrClock_Timer()
     // A notice holds the status line for its time; the clock text then comes back.
     if (m_noticeSince.isValid() && (now < m_noticeSince || m_noticeSince.secsTo(now) >= noticeSeconds)) {
         m_noticeSince = QDateTime();
+        lblStatus->setAccessibleName(QString());
         lblStatus->setToolTip(m_dueCheck && m_dueCheck->paused() ? m_dueCheck->paused()->message : QString());
     }
     if (!m_noticeSince.isValid())
@@ -372,11 +373,14 @@ void frmMain::tmrClock_Timer()
     m_dueCheck->tick(now);
 }
 
-void frmMain::showNotice(const QString &text, const QString &details)
+void frmMain::showNotice(const QString &pattern, const QString &name)
 {
     m_noticeSince = Clock::current().now();
-    lblStatus->setText(text);
-    lblStatus->setToolTip(details);
+    const QString whole = pattern.arg(name);
+    lblStatus->setText(StatusLine::fitted(lblStatus->fontMetrics(), lblStatus->contentsRect().width(), pattern, name));
+    // Shortened or not, the whole notice is what the tooltip and a screen reader give.
+    lblStatus->setToolTip(whole);
+    lblStatus->setAccessibleName(whole);
 }
 
 void frmMain::refreshList()
@@ -386,7 +390,7 @@ void frmMain::refreshList()
     } catch (const StoreError &error) {
         qCWarning(lcApp) << "The list could not be refreshed:" << error.what();
         // Said where it moves no focus: an alert may come while the user types.
-        showNotice(QStringLiteral("The list could not be refreshed."), error.message());
+        showNotice(QStringLiteral("The list could not be refreshed: %1"), error.message());
     }
 }
 
@@ -641,10 +645,8 @@ void frmMain::removeSelected()
         return;
     }
     m_listPanel->removeCurrentRow();
-    if (removed) {
-        const QString text = QStringLiteral("Removed %1. Undo with Ctrl+Z").arg(removed->showName);
-        showNotice(text, text);
-    }
+    if (removed)
+        showNotice(QStringLiteral("Removed %1. Undo with Ctrl+Z"), removed->showName);
 }
 
 void frmMain::undoRemove()
@@ -666,5 +668,5 @@ void frmMain::undoRemove()
         return;
     refreshList();
     m_listPanel->selectReminder(restored->table, restored->id);
-    showNotice(QStringLiteral("Put back %1.").arg(restored->showName));
+    showNotice(QStringLiteral("Put back %1."), restored->showName);
 }

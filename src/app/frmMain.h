@@ -92,9 +92,9 @@ private:
     void buildTrayMenu();
     void openDatabase();
     void updateStatusLine();
-    // Shows text in the status line for noticeSeconds, the clock paused meanwhile; details go
-    // into its tip.
-    void showNotice(const QString &text, const QString &details = QString());
+    // Shows pattern, with name put into its %1, in the status line for noticeSeconds, the clock
+    // paused meanwhile; the name is shortened if the whole would not fit.
+    void showNotice(const QString &pattern, const QString &name);
     void refreshList();
     // The next-show bar says what it shows, to the mouse and to screen readers.
     void showNextShow(int minutes);

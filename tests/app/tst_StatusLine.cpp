@@ -13,6 +13,8 @@ private slots:
     void knownFormats_data();
     void knownFormats();
     void everyLocaleGivesALongTimeWithoutZoneOrLeftovers();
+    void noticesFitTheStrip_data();
+    void noticesFitTheStrip();
 };
 
 void tst_StatusLine::knownFormats_data()
@@ -59,5 +61,30 @@ void tst_StatusLine::everyLocaleGivesALongTimeWithoutZoneOrLeftovers()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_StatusLine)
+void tst_StatusLine::noticesFitTheStrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("widthInChars");
+    QTest::addColumn<QString>("starts");
+    QTest::addColumn<QString>("ends");
+    QTest::newRow("fits as it is") << "Film Club" << 60 << "Removed Film Club. Undo" << "Ctrl+Z";
+    QTest::newRow("long name shortened, the key kept")
+        << "Das Erste HD (Regional: Westdeutscher Rundfunk Köln)" << 40 << "Removed Das" << "\u2026. Undo with Ctrl+Z";
+    QTest::newRow("no room for a name: the end goes") << "Grey's Anatomy" << 20 << "Removed" << "\u2026";
+}
+
+void tst_StatusLine::noticesFitTheStrip()
+{
+    QFETCH(QString, name);
+    QFETCH(int, widthInChars);
+    QFETCH(QString, starts);
+    QFETCH(QString, ends);
+    const QFontMetrics metrics{QFont()};
+    const int width = widthInChars * metrics.averageCharWidth();
+    const QString notice = StatusLine::fitted(metrics, width, QStringLiteral("Removed %1. Undo with Ctrl+Z"), name);
+    QVERIFY2(notice.startsWith(starts) && notice.endsWith(ends), qPrintable(notice));
+    QVERIFY(metrics.horizontalAdvance(notice) <= width);
+}
+
+QTEST_MAIN(tst_StatusLine)
 #include "tst_StatusLine.moc"
