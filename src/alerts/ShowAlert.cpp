@@ -11,6 +11,7 @@
 #include "store/Reminder.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +36,12 @@ ShowAlert::~ShowAlert() = default;
 void ShowAlert::showPopup(const QString &Title, const QString &Channel, const QString &Starts,
                           const QString &Duration, const QString &Sound)
 {
+    present(Title, Channel, Starts, Duration, Sound, false);
+}
+
+std::shared_ptr<PopUpMessage> ShowAlert::present(const QString &Title, const QString &Channel, const QString &Starts,
+                                                 const QString &Duration, const QString &Sound, bool snoozable)
+{
     const bool closeWanted = m_closeScreenSaver && m_closeScreenSaver();
     const bool running = modScreenSaver::IsScreenSaverRunning();
     if (closeWanted && running)
@@ -47,6 +54,7 @@ void ShowAlert::showPopup(const QString &Title, const QString &Channel, const QS
                    + QStringLiteral("\r\n") + QStringLiteral("Duration: ") + Duration;
     popup->Clickable = false;
     popup->Sticky = true;
+    popup->Snoozable = snoozable;
     popup->Logo = logo();
     if (!Sound.isEmpty())
         popup->WavFile = Sound;
@@ -60,6 +68,7 @@ void ShowAlert::showPopup(const QString &Title, const QString &Channel, const QS
     m_popups->setYPos(modFunctions::GetWorkAreaBottom());
     m_popups->Show(popup);
     emit alerted();
+    return popup;
 }
 
 void ShowAlert::closePopups()
@@ -67,7 +76,63 @@ void ShowAlert::closePopups()
     m_popups.reset();
 }
 
-void ShowAlert::showPopup(const Reminder &reminder)
+void ShowAlert::showPopup(const Reminder &reminder, const QDateTime &start, const QString &note)
 {
-    showPopup(reminder.showName, reminder.channel, reminder.startTime, reminder.duration, reminder.sound);
+    const QString starts = note.isEmpty() ? reminder.startTime : reminder.startTime + QStringLiteral(", ") + note;
+    const std::shared_ptr<PopUpMessage> popup
+        = present(reminder.showName, reminder.channel, starts, reminder.duration, reminder.sound, start.isValid());
+    if (!start.isValid())
+        return;
+    forgetClosed();
+    m_snoozable.append({popup, reminder, start});
+    connect(popup.get(), &PopUpMessage::Snoozed, this, [this, reminder, start](int minutes) {
+        forgetClosed();
+        emit snoozed(reminder, start, minutes);
+    });
+}
+
+bool ShowAlert::snoozeAll(int minutes)
+{
+    forgetClosed();
+    const QList<Snoozable> open = m_snoozable;
+    bool any = false;
+    for (const Snoozable &entry : open) {
+        const std::shared_ptr<PopUpMessage> popup = entry.popup.lock();
+        if (!popup || popup->CloseRequested())
+            continue;
+        popup->ClosePopUp();
+        // A waiting popup was never shown: it leaves at once rather than after a turn on screen.
+        if (m_popups && m_popups->Waiting().contains(popup))
+            popup->UnloadPopUp();
+        any = true;
+        emit snoozed(entry.reminder, entry.start, minutes);
+    }
+    forgetClosed();
+    return any;
+}
+
+bool ShowAlert::hasSnoozable() const
+{
+    return std::any_of(m_snoozable.cbegin(), m_snoozable.cend(), [](const Snoozable &entry) {
+        const std::shared_ptr<PopUpMessage> popup = entry.popup.lock();
+        return popup && popup->Visible() && !popup->CloseRequested();
+    });
+}
+
+QStringList ShowAlert::waitingAlerts() const
+{
+    QStringList names;
+    if (m_popups) {
+        for (const std::shared_ptr<PopUpMessage> &popup : m_popups->Waiting())
+            names << popup->Caption;
+    }
+    return names;
+}
+
+void ShowAlert::forgetClosed()
+{
+    m_snoozable.removeIf([](const Snoozable &entry) {
+        const std::shared_ptr<PopUpMessage> popup = entry.popup.lock();
+        return !popup || !popup->Visible();
+    });
 }

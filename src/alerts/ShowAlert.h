@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/Reminder.h"
+
+#include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
+class PopUpMessage;
 class PopUpMessages;
-struct Reminder;
 
 // Turns a due reminder into a popup at the corner of the desktop, with its sound, after ending a
 // running screen saver when the user asked for that.
@@ -22,8 +27,15 @@ public:
 
     void showPopup(const QString &Title, const QString &Channel, const QString &Starts, const QString &Duration,
                    const QString &Sound);
-    // The same for a stored row: its name, channel, start, duration and sound.
-    void showPopup(const Reminder &reminder);
+    // The same for a stored row: its name, channel, start, duration and sound. With a valid start
+    // the popup offers Snooze; note follows the start time ("starting now").
+    void showPopup(const Reminder &reminder, const QDateTime &start = QDateTime(), const QString &note = QString());
+
+    // Snoozes every snoozable popup on screen or waiting; false when there was none.
+    bool snoozeAll(int minutes);
+    bool hasSnoozable() const;
+    // The names of alerts waiting for room in the stack, oldest first.
+    QStringList waitingAlerts() const;
 
     // The one popup manager, made at the first alert and kept for the process so that popups
     // stack instead of covering each other; null before the first alert.
@@ -34,8 +46,22 @@ public:
 signals:
     // After each popup has been handed over; today's list is due for a refresh.
     void alerted();
+    // The user put an alert off: minutes, or frmPopUpMessage::whenItStarts.
+    void snoozed(const Reminder &reminder, const QDateTime &start, int minutes);
 
 private:
+    struct Snoozable
+    {
+        std::weak_ptr<PopUpMessage> popup;
+        Reminder reminder;
+        QDateTime start;
+    };
+
+    std::shared_ptr<PopUpMessage> present(const QString &Title, const QString &Channel, const QString &Starts,
+                                          const QString &Duration, const QString &Sound, bool snoozable);
+    void forgetClosed();
+
     std::function<bool()> m_closeScreenSaver;
+    QList<Snoozable> m_snoozable;
     std::unique_ptr<PopUpMessages> m_popups;
 };

@@ -4,8 +4,8 @@
 #include <QString>
 
 // The tray icon's tip, one line each, in this order: the program's title, a notice that the
-// reminders are paused (when they are), the next show; a line about waiting alerts belongs
-// between the last two. Empty parts leave no line.
+// reminders are paused (when they are), the alerts waiting for room on screen, the next show.
+// Empty parts leave no line.
 namespace TrayTip {
 
 struct Lines
@@ -13,6 +13,7 @@ struct Lines
     QString title;
     QString paused;
     QString nextShow;
+    QString waiting; // shown before nextShow
 };
 
 QString text(const Lines &lines);

@@ -11,6 +11,7 @@
 #include "app/TrayTip.h"
 #include "app/modMoveForm.h"
 #include "schedule/DueCheck.h"
+#include "schedule/NextShow.h"
 #include "alerts/ShowAlert.h"
 #include "alerts/modSound.h"
 #include "app/modTrayIcon.h"
@@ -109,6 +110,9 @@ frmMain::frmMain(QWidget *parent)
     m_showAlert = new ShowAlert([this] { return m_settingsPanel->killScreenSaver(); }, this);
     // An alert refreshes the list where it stands and touches nothing else the user works on.
     connect(m_showAlert, &ShowAlert::alerted, this, &frmMain::refreshList);
+    connect(m_showAlert, &ShowAlert::snoozed, this, [this](const Reminder &reminder, const QDateTime &start, int minutes) {
+        m_snoozes.add(reminder, start, Clock::current().now(), minutes);
+    });
     connect(&m_trayHost, &TrayHost::found, this, &frmMain::trayFound);
     connect(&m_trayHost, &TrayHost::notFound, this, &frmMain::trayNotFound);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
@@ -277,6 +281,11 @@ void frmMain::buildTrayMenu()
     QAction *blank = mnuTray->addAction(QString());
     blank->setObjectName(QStringLiteral("mnuSeperator0"));
     blank->setEnabled(false);
+    // Keyboard users reach open alerts here: the popups never take the focus.
+    mnuSnoozeAll = item("mnuSnoozeAll", QStringLiteral("Snooze all alerts (5 minutes)"), QKeySequence(),
+                        [this] { m_showAlert->snoozeAll(5); });
+    mnuSnoozeAll->setVisible(false);
+    connect(mnuTray, &QMenu::aboutToShow, this, [this] { mnuSnoozeAll->setVisible(m_showAlert->hasSnoozable()); });
     item("mnuShowTodays", QStringLiteral("Todays Reminders"), QKeySequence(Qt::CTRL | Qt::Key_T),
          [this] { setList(QStringLiteral("list todays"), true, QString()); });
     item("mnuAllReminders", QStringLiteral("All Reminders"), QKeySequence(Qt::CTRL | Qt::Key_L),
@@ -315,11 +324,13 @@ bool frmMain::Initialize()
 
     if (!mobjDatabase)
         return false;
-    m_dueCheck = std::make_unique<DueCheck>(mobjDatabase.get(),
-                                            [this](const Reminder &reminder) { m_showAlert->showPopup(reminder); });
+    m_dueCheck = std::make_unique<DueCheck>(mobjDatabase.get(), [this](const Reminder &reminder) {
+        m_showAlert->showPopup(reminder, SnoozeList::showStart(reminder, Clock::current().now()));
+    });
     connect(m_dueCheck.get(), &DueCheck::progressChanged, ProgressBar, &QProgressBar::setValue);
     connect(m_dueCheck.get(), &DueCheck::nextShowChanged, this, &frmMain::showNextShow);
     connect(m_dueCheck.get(), &DueCheck::pausedChanged, this, &frmMain::showPaused);
+    connect(m_dueCheck.get(), &DueCheck::nextShowChanged, this, &frmMain::findNextShow);
     m_listings = new TvListings(*mobjDatabase, Clock::current(), DataPaths::listingCacheFile(), this);
     connect(m_listings, &TvListings::remindersChanged, this, &frmMain::refreshList);
     m_listingPanel->setListings(m_listings);
@@ -371,6 +382,45 @@ void frmMain::tmrClock_Timer()
     if (!m_noticeSince.isValid())
         updateStatusLine();
     m_dueCheck->tick(now);
+    bringBackSnoozed(now);
+    updateTrayTip();
+}
+
+void frmMain::updateTrayTip()
+{
+    modTrayIcon::SetTrayTip(trayTip());
+}
+
+void frmMain::findNextShow()
+{
+    const QDateTime now = Clock::current().now();
+    m_nextShowTip.clear();
+    try {
+        if (const std::optional<NextShow::Upcoming> next = NextShow::find(*mobjDatabase, now))
+            m_nextShowTip = NextShow::tipLine(*next, now);
+    } catch (const StoreError &) {
+        // Unreadable now (another program holds the file): the tip names no show until the next check.
+    }
+    updateTrayTip();
+}
+
+void frmMain::bringBackSnoozed(const QDateTime &now)
+{
+    for (const SnoozeList::Entry &entry : m_snoozes.takeDue(now)) {
+        const qint64 seconds = now.secsTo(entry.start);
+        if (seconds > 0) {
+            // Snoozable again until the show starts.
+            const qint64 minutes = (seconds + 59) / 60;
+            m_showAlert->showPopup(entry.reminder, entry.start,
+                                   minutes == 1 ? QStringLiteral("in 1 minute") : QStringLiteral("in %1 minutes").arg(minutes));
+        } else {
+            const qint64 late = -seconds / 60;
+            m_showAlert->showPopup(entry.reminder, QDateTime(),
+                                   late == 0   ? QStringLiteral("starting now")
+                                   : late == 1 ? QStringLiteral("started 1 minute ago")
+                                               : QStringLiteral("started %1 minutes ago").arg(late));
+        }
+    }
 }
 
 void frmMain::showNotice(const QString &pattern, const QString &name)
@@ -438,7 +488,11 @@ QString frmMain::trayTip() const
                    ? QStringLiteral("Reminders are paused: another program is using the reminder file.")
                    : QStringLiteral("Reminders are paused: the reminder file cannot be read.");
     }
-    return TrayTip::text({appTitle, paused, m_nextShowText});
+    TrayTip::Lines lines{appTitle, paused, m_nextShowTip.isEmpty() ? m_nextShowText : m_nextShowTip};
+    const QStringList waiting = m_showAlert ? m_showAlert->waitingAlerts() : QStringList();
+    if (!waiting.isEmpty())
+        lines.waiting = QStringLiteral("Waiting: %1").arg(waiting.join(QStringLiteral(", ")));
+    return TrayTip::text(lines);
 }
 
 void frmMain::showNextShow(int minutes)

@@ -3,6 +3,7 @@
 
 #include "editing/RemovalHistory.h"
 #include "platform/gui/TrayHost.h"
+#include "schedule/SnoozeList.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -103,6 +104,12 @@ private:
     static void focusFirstField(QWidget *panel);
     void showWindow();
     void showPanelAndWindow(Panel panel);
+    // A snoozed alert whose time has come shows again, with its sound.
+    void bringBackSnoozed(const QDateTime &now);
+    // The tray icon's tip: the title, the alerts waiting for room on screen, the next show.
+    void updateTrayTip();
+    // Reads the next show for the tip; run by the minute check.
+    void findNextShow();
     void trayFound(TrayHost::Kind kind);
     void trayNotFound();
     void editSelected();
@@ -134,6 +141,9 @@ private:
     std::unique_ptr<DueCheck> m_dueCheck;
     TvListings *m_listings = nullptr;
     RemovalHistory m_removals;
+    SnoozeList m_snoozes;
+    QAction *mnuSnoozeAll = nullptr;
+    QString m_nextShowTip; // the tip's "Next:" line; empty when no show starts within a day
     ShowAlert *m_showAlert = nullptr;
     TrayHost m_trayHost;
     bool m_hasTray = false;

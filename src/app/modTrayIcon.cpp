@@ -30,7 +30,8 @@ void modTrayIcon::AddTrayIcon(QWidget *window, const QString &tip, QMenu *menu, 
 
 void modTrayIcon::SetTrayTip(const QString &tip)
 {
-    if (trayIcon)
+    // Set only when it changes: it is asked for at every clock tick.
+    if (trayIcon && trayIcon->toolTip() != tip)
         trayIcon->setToolTip(tip);
 }
 

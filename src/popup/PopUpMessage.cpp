@@ -46,6 +46,7 @@ void PopUpMessage::CreatePopUp(PopUpMessages *manager)
     connect(form, &frmPopUpMessage::Click, this, &PopUpMessage::mfrmPopup_Click);
     connect(form, &frmPopUpMessage::CloseGraceFully, this, &PopUpMessage::mfrmPopup_CloseGraceFully);
     connect(form, &frmPopUpMessage::Closing, this, &PopUpMessage::mfrmPopup_Closing);
+    connect(form, &frmPopUpMessage::Snooze, this, &PopUpMessage::mfrmPopup_Snooze);
 
     if (QWidget *parent = manager->ParentHandle())
         form->setParent(parent, Qt::Widget);
@@ -79,6 +80,8 @@ void PopUpMessage::CreatePopUp(PopUpMessages *manager)
     form->setBackColor(BackColor);
     form->setLogo(Logo);
     form->setProgressBarInUse(ProgressBar);
+    form->setSnoozable(Snoozable);
+    form->setMoreText(m_moreText);
     form->ResizeControls(fullHeight, fullWidth);
 }
 
@@ -115,6 +118,21 @@ void PopUpMessage::mfrmPopup_Click()
     if (Clickable && mlngManager && self)
         mlngManager->RaiseClicked(self);
     ClosePopUp();
+}
+
+void PopUpMessage::setMoreText(const QString &text)
+{
+    m_moreText = text;
+    if (mfrmPopup)
+        mfrmPopup->setMoreText(text);
+}
+
+void PopUpMessage::mfrmPopup_Snooze(int minutes)
+{
+    // The client's handler may drop its last reference to us.
+    const std::shared_ptr<PopUpMessage> self = weak_from_this().lock();
+    ClosePopUp();
+    emit Snoozed(minutes);
 }
 
 void PopUpMessage::mfrmPopup_Closing()

@@ -32,6 +32,11 @@ public:
     QString WavFile;
     bool ProgressBar = false;
     bool Sticky = false;
+    bool Snoozable = false; // offers the Snooze control and menu; Snoozed tells the client
+
+    // The note for alerts waiting behind this one ("+2 more"); empty for none.
+    void setMoreText(const QString &text);
+    QString MoreText() const { return m_moreText; }
 
     int Value() const { return m_value; }
     // Also moves the bar of a window on screen.
@@ -59,12 +64,18 @@ public:
     void FadePopUp();
     void UnloadPopUp();
 
+signals:
+    // The user put this alert off: minutes, or frmPopUpMessage::whenItStarts. The popup leaves.
+    void Snoozed(int minutes);
+
 private:
     void mfrmPopup_Click();
+    void mfrmPopup_Snooze(int minutes);
     void mfrmPopup_CloseGraceFully() { ClosePopUp(); }
     void mfrmPopup_Closing();
 
     int m_value = 0;
+    QString m_moreText;
     int m_shownPercent = 0;
     qint64 m_shownTick = 0;
     bool m_fullyShown = false;

@@ -182,13 +182,36 @@ void PopUpMessages::step(PopUpMessage &popup, qint64 now)
     }
 }
 
+int PopUpMessages::shownCount() const
+{
+    const int limit = stackLimit(EffectiveDirection());
+    return limit > 0 && limit < Count() ? limit : Count();
+}
+
+QList<std::shared_ptr<PopUpMessage>> PopUpMessages::Waiting() const
+{
+    QList<std::shared_ptr<PopUpMessage>> waiting;
+    for (qsizetype index = shownCount(); index < mcolPopups.size(); ++index)
+        waiting.append(mcolPopups.at(index).popup);
+    return waiting;
+}
+
+// The newest popup in the stack says how many wait behind it, so none waits unseen.
+void PopUpMessages::markWaiting()
+{
+    const int shown = shownCount();
+    const int waiting = Count() - shown;
+    for (int index = 0; index < Count(); ++index) {
+        const bool newest = index == shown - 1 && waiting > 0;
+        mcolPopups.at(index).popup->setMoreText(newest ? tr("+%1 more").arg(waiting) : QString());
+    }
+}
+
 void PopUpMessages::UpdatePopUps()
 {
     const qint64 now = TickSource::current().elapsedMs();
     const int direction = EffectiveDirection();
-    int limit = stackLimit(direction);
-    if (Count() < limit)
-        limit = Count();
+    const int limit = stackLimit(direction) > 0 ? shownCount() : 0;
 
     const int tX = modFunctions::TwipsPerPixelX();
     const int tY = modFunctions::TwipsPerPixelY();
@@ -232,6 +255,7 @@ void PopUpMessages::UpdatePopUps()
             break;
     }
 
+    markWaiting();
     if (m_allowFading) {
         const QList<Entry> popups = mcolPopups;
         for (const Entry &entry : popups)

@@ -33,6 +33,9 @@ public:
     std::shared_ptr<PopUpMessage> Item(int Index) const;
     std::shared_ptr<PopUpMessage> Item(const QString &Key) const;
 
+    // Popups waiting for room in the stack, oldest first.
+    QList<std::shared_ptr<PopUpMessage>> Waiting() const;
+
     int PopUpDirection() const { return m_direction; }
     void setPopUpDirection(int value) { m_direction = value; }
     int ShowDelay() const { return m_showDelay; }
@@ -81,6 +84,9 @@ private:
     void UnloadAll();
     int stackLimit(int direction) const;
     void step(PopUpMessage &popup, qint64 now);
+    // How many popups the stack shows at once: all of them when no limit applies.
+    int shownCount() const;
+    void markWaiting();
 
     int m_direction = 0;
     int m_showDelay = 3000;

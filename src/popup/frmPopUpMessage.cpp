@@ -9,9 +9,12 @@
 #include "platform/gui/Twips.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -92,6 +95,22 @@ frmPopUpMessage::frmPopUpMessage(QWidget *parent)
     imgClose = makeLabel(QStringLiteral("imgClose"), picHolder);
     imgClose->setToolTip(tr("Close"));
     imgClose->setAccessibleName(imgClose->toolTip());
+
+    cmdSnooze = new QToolButton(picHolder);
+    cmdSnooze->setObjectName(QStringLiteral("cmdSnooze"));
+    cmdSnooze->setText(tr("Snooze"));
+    cmdSnooze->setAccessibleName(tr("Snooze"));
+    cmdSnooze->setAccessibleDescription(tr("Brings this alert back in %1 minutes").arg(defaultSnoozeMinutes));
+    cmdSnooze->setToolTip(tr("Back in %1 minutes; right-click for other times").arg(defaultSnoozeMinutes));
+    cmdSnooze->setAutoRaise(true);
+    // The popup never takes the focus; keyboard users snooze from the tray menu.
+    cmdSnooze->setFocusPolicy(Qt::NoFocus);
+    cmdSnooze->hide();
+    connect(cmdSnooze, &QToolButton::clicked, this, [this] { emit Snooze(defaultSnoozeMinutes); });
+
+    lblMore = makeLabel(QStringLiteral("lblMore"), picHolder);
+    lblMore->setTextFormat(Qt::PlainText);
+    lblMore->hide();
 
     lblCaption = makeLabel(QStringLiteral("lblCaption"), picHolder);
     QFont captionFont = font();
@@ -179,6 +198,7 @@ void frmPopUpMessage::placeInTwips(QWidget *control, const QRect &twips)
 
 void frmPopUpMessage::ResizeControls(int plngMsgHeight, int plngMsgWidth)
 {
+    m_fullTwips = QSize(plngMsgWidth, plngMsgHeight);
     fitTexts(plngMsgWidth);
     PopUpLayout::Input in;
     in.clientHeight = plngMsgHeight;
@@ -204,8 +224,16 @@ void frmPopUpMessage::ResizeControls(int plngMsgHeight, int plngMsgWidth)
     placeInTwips(prgBar, layout.prgBar);
     lblCaption->move(modFunctions::PixelsFromTwipsX(layout.lblCaption.x()),
                      modFunctions::PixelsFromTwipsY(layout.lblCaption.y()));
+    // The snooze control stands left of the close button, centred on it.
+    const QSize snooze = sizeInTwips(cmdSnooze);
+    cmdSnooze->move(modFunctions::PixelsFromTwipsX(layout.imgClose.x() - 60 - snooze.width()),
+                    modFunctions::PixelsFromTwipsY(layout.imgClose.center().y() - snooze.height() / 2));
+    // The note sits in the rectangle's lower right corner; the message moves up to make room.
+    const QSize more = lblMore->isHidden() ? QSize() : sizeInTwips(lblMore);
+    lblMore->move(modFunctions::PixelsFromTwipsX(layout.shpBorder.right() - 60 - more.width()),
+                  modFunctions::PixelsFromTwipsY(layout.shpBorder.bottom() - 30 - more.height()));
     lblMessage->move(modFunctions::PixelsFromTwipsX(layout.lblMessage.x()),
-                     modFunctions::PixelsFromTwipsY(layout.lblMessage.y()));
+                     modFunctions::PixelsFromTwipsY(layout.lblMessage.y() - more.height() / 2));
     dockHolder();
 }
 
@@ -214,7 +242,9 @@ void frmPopUpMessage::fitTexts(int clientWidthTwips)
     // The heading stops before the close button; each body line stays inside the rectangle.
     const bool hasLogo = !imgLogo->pixmap().isNull();
     const int captionLeft = hasLogo ? 120 + sizeInTwips(imgLogo).width() : 60;
-    const int closeLeft = clientWidthTwips - 60 - sizeInTwips(imgClose).width();
+    int closeLeft = clientWidthTwips - 60 - sizeInTwips(imgClose).width();
+    if (m_snoozable)
+        closeLeft -= 60 + sizeInTwips(cmdSnooze).width();
     const int captionRoom = modFunctions::PixelsFromTwipsX(closeLeft - 60 - captionLeft);
     const int messageRoom = modFunctions::PixelsFromTwipsX(clientWidthTwips - 60 - 2 * textMarginTwips);
 
@@ -309,6 +339,48 @@ void frmPopUpMessage::setProgressValue(int value)
     prgBar->setValue(std::clamp(value, 0, 100));
 }
 
+void frmPopUpMessage::setSnoozable(bool snoozable)
+{
+    m_snoozable = snoozable;
+    cmdSnooze->setVisible(snoozable);
+    cmdSnooze->adjustSize();
+}
+
+void frmPopUpMessage::setMoreText(const QString &text)
+{
+    if (text == lblMore->text() && lblMore->isHidden() == text.isEmpty())
+        return;
+    lblMore->setText(text);
+    lblMore->adjustSize();
+    lblMore->setVisible(!text.isEmpty());
+    lblMore->setAccessibleName(text);
+    if (m_fullTwips.isValid())
+        ResizeControls(m_fullTwips.height(), m_fullTwips.width());
+}
+
+QString frmPopUpMessage::moreText() const
+{
+    return lblMore->isHidden() ? QString() : lblMore->text();
+}
+
+void frmPopUpMessage::showSnoozeMenu(const QPoint &globalPos)
+{
+    if (!m_snoozable)
+        return;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("mnuSnooze"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [this, menu](const QString &text, int minutes) {
+        QAction *action = menu->addAction(text);
+        connect(action, &QAction::triggered, this, [this, minutes] { emit Snooze(minutes); });
+    };
+    add(tr("Snooze 1 minute"), 1);
+    for (int minutes : {5, 10, 15})
+        add(tr("Snooze %1 minutes").arg(minutes), minutes);
+    add(tr("When it starts"), whenItStarts);
+    menu->popup(globalPos);
+}
+
 void frmPopUpMessage::setOuterGeometryTwips(int left, int top, int width, int height)
 {
     // Never smaller than the frame, as a framed window cannot be.
@@ -336,6 +408,10 @@ int frmPopUpMessage::clientHeightTwips() const
 
 bool frmPopUpMessage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ContextMenu) {
+        showSnoozeMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
     const bool mouseButton = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
                           || event->type() == QEvent::MouseButtonRelease;
     // Only the left button clicks; the right one is kept for a menu of its own.
@@ -384,6 +460,12 @@ void frmPopUpMessage::closeEvent(QCloseEvent *event)
 {
     event->accept();
     Unload();
+}
+
+void frmPopUpMessage::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    showSnoozeMenu(event->globalPos());
 }
 
 void frmPopUpMessage::paintEvent(QPaintEvent *)

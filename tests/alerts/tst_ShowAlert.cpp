@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+Q_DECLARE_METATYPE(Reminder)
+
 namespace {
 
 // Answers "running" as told and writes down every request, with how many popups the alert's
@@ -155,6 +157,40 @@ private slots:
         const QRect second = manager->Item(2)->Window()->geometry();
         QCOMPARE(second.left(), first.left());
         QCOMPARE(second.bottom() + 1, first.top()); // right on top of the first, not over it
+    }
+
+    // A stored row's popup offers Snooze when its start is known; "Snooze all" reaches every such
+    // popup, waiting ones included, and tells for each its show and start.
+    void snoozeReachesEveryAlertWithAStart()
+    {
+        Rig rig;
+        QSignalSpy snoozed(&rig.alert, &ShowAlert::snoozed);
+        Reminder news;
+        news.id = 3;
+        news.showName = QStringLiteral("evening news");
+        news.startTime = QStringLiteral("21:30");
+        const QDateTime start(QDate(2026, 12, 14), QTime(21, 30));
+        Reminder late = news;
+        late.id = 4;
+        late.showName = QStringLiteral("late film");
+        QVERIFY(!rig.alert.snoozeAll(5));
+        rig.alert.showPopup(news, start);
+        rig.alert.showPopup(late, QDateTime(), QStringLiteral("started 3 minutes ago"));
+        rig.alert.mobjPopups()->setYPos(1900); // room for one: the second waits
+        rig.tick(20);
+        QCOMPARE(rig.alert.waitingAlerts(), QStringList({"late film"}));
+        QVERIFY(rig.alert.mobjPopups()->Item(1)->Snoozable);
+        QVERIFY(!rig.alert.mobjPopups()->Item(2)->Snoozable);
+        QVERIFY(rig.alert.mobjPopups()->Item(2)->Message.contains(QStringLiteral("Starts: 21:30, started 3 minutes ago")));
+        QVERIFY(rig.alert.hasSnoozable());
+
+        QVERIFY(rig.alert.snoozeAll(5));
+        QCOMPARE(snoozed.count(), 1);
+        QCOMPARE(snoozed.at(0).at(0).value<Reminder>().id, 3);
+        QCOMPARE(snoozed.at(0).at(1).toDateTime(), start);
+        QCOMPARE(snoozed.at(0).at(2).toInt(), 5);
+        QVERIFY(!rig.alert.hasSnoozable());
+        QVERIFY(!rig.alert.snoozeAll(5));
     }
 
     void eachPopupStartsFromTheWorkAreaAsItIsThen()

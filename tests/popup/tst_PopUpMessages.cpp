@@ -6,7 +6,11 @@
 #include "popup/FakeDesktop.h"
 #include "popup/FakeWindowTimer.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -104,6 +108,14 @@ private slots:
         QVERIFY(!popups[5]->Window()->isVisible());
         QCOMPARE(popups[5]->ShownPercent(), 0);
         QCOMPARE(rig.sounds.size(), 5);
+        // The newest popup on screen says one more waits; no other carries a note.
+        QCOMPARE(rig.manager.Waiting(), QList<std::shared_ptr<PopUpMessage>>({popups[5]}));
+        for (int n = 0; n < 6; ++n)
+            QCOMPARE(popups[n]->MoreText(), n == 4 ? QStringLiteral("+1 more") : QString());
+        const auto *note = popups[4]->Window()->findChild<QLabel *>(QStringLiteral("lblMore"));
+        QVERIFY(note->isVisibleTo(popups[4]->Window()));
+        QCOMPARE(note->text(), QStringLiteral("+1 more"));
+        QVERIFY(note->geometry().bottom() < popups[4]->Window()->height());
 
         popups[2]->ClosePopUp();
         rig.tick(20);
@@ -116,6 +128,9 @@ private slots:
         rig.tick();
         QCOMPARE(rig.sounds.last(), QStringLiteral("sound6.wav"));
         QVERIFY(popups[5]->Window()->isVisible());
+        QVERIFY(rig.manager.Waiting().isEmpty());
+        QVERIFY(popups[4]->MoreText().isEmpty());
+        QVERIFY(popups[4]->Window()->findChild<QLabel *>(QStringLiteral("lblMore"))->isHidden());
         rig.tick(19);
         QCOMPARE(Rig::geometry(popups[5]), QRect(px(11860), px(11070 - 5 * 1890), px(3500), px(1890)));
     }
@@ -347,6 +362,59 @@ private slots:
         rig.tick();
         QCOMPARE(qRound(shown->Window()->windowOpacity() * 255), 13);
         QCOMPARE(qRound(waiting->Window()->windowOpacity() * 255), 0);
+    }
+
+    // The Snooze control asks for 5 minutes, the right-click menu for its choice; either way the
+    // popup leaves. A popup that cannot be snoozed shows no control and opens no menu.
+    void snoozeFromTheControlAndTheMenu()
+    {
+        Rig rig;
+        auto popup = std::make_shared<PopUpMessage>();
+        popup->Snoozable = true;
+        popup->Caption = QStringLiteral("evening news");
+        rig.manager.Show(popup);
+        rig.tick(20);
+        QSignalSpy snoozed(popup.get(), &PopUpMessage::Snoozed);
+        auto *control = popup->Window()->findChild<QToolButton *>(QStringLiteral("cmdSnooze"));
+        QVERIFY(control->isVisibleTo(popup->Window()));
+        QCOMPARE(control->accessibleName(), QStringLiteral("Snooze"));
+        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+        // Beside the close button, clear of the heading.
+        const auto *close = popup->Window()->findChild<QLabel *>(QStringLiteral("imgClose"));
+        const auto *caption = popup->Window()->findChild<QLabel *>(QStringLiteral("lblCaption"));
+        QVERIFY(control->geometry().right() < close->geometry().left());
+        QVERIFY(caption->geometry().right() < control->geometry().left());
+        control->click();
+        QCOMPARE(snoozed.count(), 1);
+        QCOMPARE(snoozed.at(0).at(0).toInt(), 5);
+        QVERIFY(popup->CloseRequested());
+
+        auto second = std::make_shared<PopUpMessage>();
+        second->Snoozable = true;
+        rig.manager.Show(second);
+        rig.tick(20);
+        QSignalSpy snoozedAgain(second.get(), &PopUpMessage::Snoozed);
+        QWidget *body = second->Window()->findChild<QWidget *>(QStringLiteral("lblMessage"));
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2), body->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(body, &rightClick);
+        auto *menu = second->Window()->findChild<QMenu *>(QStringLiteral("mnuSnooze"));
+        QVERIFY(menu);
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            texts << action->text();
+        QCOMPARE(texts, QStringList({"Snooze 1 minute", "Snooze 5 minutes", "Snooze 10 minutes", "Snooze 15 minutes",
+                                     "When it starts"}));
+        menu->actions().last()->trigger();
+        QCOMPARE(snoozedAgain.count(), 1);
+        QCOMPARE(snoozedAgain.at(0).at(0).toInt(), int(frmPopUpMessage::whenItStarts));
+        menu->close();
+
+        auto plain = rig.show();
+        rig.tick(20);
+        QVERIFY(plain->Window()->findChild<QToolButton *>(QStringLiteral("cmdSnooze"))->isHidden());
+        QWidget *plainBody = plain->Window()->findChild<QWidget *>(QStringLiteral("lblMessage"));
+        QApplication::sendEvent(plainBody, &rightClick);
+        QVERIFY(!plain->Window()->findChild<QMenu *>(QStringLiteral("mnuSnooze")));
     }
 
     void clicksOnThePopup_data()

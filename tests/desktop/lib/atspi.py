@@ -4,6 +4,7 @@
 
   atspi.py showing NAME        exit 0 when a showing object has that accessible name
   atspi.py extents NAME        print "x y width height" (screen pixels) of that object
+  atspi.py description NAME    print that object's accessible description
   atspi.py click NAME          run the object's default action (press a button)
   atspi.py set-text NAME TEXT  replace an editable text's contents
   atspi.py text NAME           print the text of a text box
@@ -62,6 +63,9 @@ def main(argv):
     if command == "extents":
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         print(box.x, box.y, box.width, box.height)
+        return 0
+    if command == "description":
+        print(node.description)
         return 0
     if command == "click":
         node.queryAction().doAction(0)
