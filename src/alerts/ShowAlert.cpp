@@ -36,11 +36,18 @@ ShowAlert::~ShowAlert() = default;
 void ShowAlert::showPopup(const QString &Title, const QString &Channel, const QString &Starts,
                           const QString &Duration, const QString &Sound)
 {
-    present(Title, Channel, Starts, Duration, Sound, false);
+    present(Title, showText(Channel, Starts, Duration), Sound, false);
 }
 
-std::shared_ptr<PopUpMessage> ShowAlert::present(const QString &Title, const QString &Channel, const QString &Starts,
-                                                 const QString &Duration, const QString &Sound, bool snoozable)
+QString ShowAlert::showText(const QString &Channel, const QString &Starts, const QString &Duration)
+{
+    // The popup's label turns CR LF into its own line breaks.
+    return QStringLiteral("Channel: ") + Channel + QStringLiteral("\r\n") + QStringLiteral("Starts: ") + Starts
+         + QStringLiteral("\r\n") + QStringLiteral("Duration: ") + Duration;
+}
+
+std::shared_ptr<PopUpMessage> ShowAlert::present(const QString &Title, const QString &Message, const QString &Sound,
+                                                 bool snoozable)
 {
     const bool closeWanted = m_closeScreenSaver && m_closeScreenSaver();
     const bool running = modScreenSaver::IsScreenSaverRunning();
@@ -49,9 +56,7 @@ std::shared_ptr<PopUpMessage> ShowAlert::present(const QString &Title, const QSt
 
     auto popup = std::make_shared<PopUpMessage>();
     popup->Caption = Title;
-    // The popup's label turns CR LF into its own line breaks.
-    popup->Message = QStringLiteral("Channel: ") + Channel + QStringLiteral("\r\n") + QStringLiteral("Starts: ") + Starts
-                   + QStringLiteral("\r\n") + QStringLiteral("Duration: ") + Duration;
+    popup->Message = Message;
     popup->Clickable = false;
     popup->Sticky = true;
     popup->Snoozable = snoozable;
@@ -80,7 +85,8 @@ void ShowAlert::showPopup(const Reminder &reminder, const QDateTime &start, cons
 {
     const QString starts = note.isEmpty() ? reminder.startTime : reminder.startTime + QStringLiteral(", ") + note;
     const std::shared_ptr<PopUpMessage> popup
-        = present(reminder.showName, reminder.channel, starts, reminder.duration, reminder.sound, start.isValid());
+        = present(reminder.showName, showText(reminder.channel, starts, reminder.duration), reminder.sound,
+                  start.isValid());
     if (!start.isValid())
         return;
     forgetClosed();
@@ -89,6 +95,24 @@ void ShowAlert::showPopup(const Reminder &reminder, const QDateTime &start, cons
         forgetClosed();
         emit snoozed(reminder, start, minutes);
     });
+}
+
+void ShowAlert::showMissed(const QList<Reminder> &shows, const QList<QDateTime> &starts)
+{
+    if (shows.isEmpty())
+        return;
+    // The popup has room for three lines; the rest are counted on the last.
+    constexpr qsizetype lines = 3;
+    const qsizetype named = shows.size() <= lines ? shows.size() : lines - 1;
+    QStringList text;
+    for (qsizetype index = 0; index < named; ++index) {
+        const QDateTime start = index < starts.size() ? starts.at(index) : QDateTime();
+        const QString when = start.isValid() ? start.toString(QStringLiteral("ddd HH:mm")) : shows.at(index).startTime;
+        text << QStringLiteral("%1, %2, %3").arg(shows.at(index).showName, shows.at(index).channel, when);
+    }
+    if (named < shows.size())
+        text << QStringLiteral("and %1 more").arg(shows.size() - named);
+    present(QStringLiteral("Missed while away"), text.join(QStringLiteral("\r\n")), shows.first().sound, false);
 }
 
 bool ShowAlert::snoozeAll(int minutes)

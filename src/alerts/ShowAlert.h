@@ -31,6 +31,10 @@ public:
     // the popup offers Snooze; note follows the start time ("starting now").
     void showPopup(const Reminder &reminder, const QDateTime &start = QDateTime(), const QString &note = QString());
 
+    // One popup for the shows that started and ended while the machine slept or the program was
+    // not running: each show's name, channel and start, with the first show's sound.
+    void showMissed(const QList<Reminder> &shows, const QList<QDateTime> &starts);
+
     // Snoozes every snoozable popup on screen or waiting; false when there was none.
     bool snoozeAll(int minutes);
     bool hasSnoozable() const;
@@ -57,8 +61,9 @@ private:
         QDateTime start;
     };
 
-    std::shared_ptr<PopUpMessage> present(const QString &Title, const QString &Channel, const QString &Starts,
-                                          const QString &Duration, const QString &Sound, bool snoozable);
+    std::shared_ptr<PopUpMessage> present(const QString &Title, const QString &Message, const QString &Sound,
+                                          bool snoozable);
+    static QString showText(const QString &Channel, const QString &Starts, const QString &Duration);
     void forgetClosed();
 
     std::function<bool()> m_closeScreenSaver;

@@ -110,6 +110,9 @@ frmMain::frmMain(QWidget *parent)
     m_showAlert = new ShowAlert([this] { return m_settingsPanel->killScreenSaver(); }, this);
     // An alert refreshes the list where it stands and touches nothing else the user works on.
     connect(m_showAlert, &ShowAlert::alerted, this, &frmMain::refreshList);
+    // However the program ends (the Exit command, the session's end), the next run knows where to
+    // catch up from.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &frmMain::saveLastChecked);
     connect(m_showAlert, &ShowAlert::snoozed, this, [this](const Reminder &reminder, const QDateTime &start, int minutes) {
         m_snoozes.add(reminder, start, Clock::current().now(), minutes);
     });
@@ -281,11 +284,6 @@ void frmMain::buildTrayMenu()
     QAction *blank = mnuTray->addAction(QString());
     blank->setObjectName(QStringLiteral("mnuSeperator0"));
     blank->setEnabled(false);
-    // Keyboard users reach open alerts here: the popups never take the focus.
-    mnuSnoozeAll = item("mnuSnoozeAll", QStringLiteral("Snooze all alerts (5 minutes)"), QKeySequence(),
-                        [this] { m_showAlert->snoozeAll(5); });
-    mnuSnoozeAll->setVisible(false);
-    connect(mnuTray, &QMenu::aboutToShow, this, [this] { mnuSnoozeAll->setVisible(m_showAlert->hasSnoozable()); });
     item("mnuShowTodays", QStringLiteral("Todays Reminders"), QKeySequence(Qt::CTRL | Qt::Key_T),
          [this] { setList(QStringLiteral("list todays"), true, QString()); });
     item("mnuAllReminders", QStringLiteral("All Reminders"), QKeySequence(Qt::CTRL | Qt::Key_L),
@@ -299,6 +297,19 @@ void frmMain::buildTrayMenu()
          [this] { showPanelAndWindow(Panel::Listing); });
     separator("mnuSeperator3");
     item("mnuExit", QStringLiteral("Exit Application"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit_Click(); });
+    // Keyboard users reach open alerts here, as the popups never take the focus. Last, so the
+    // other items keep their places, and one Up away when the menu opens.
+    QAction *snoozeSeparator = mnuTray->addSeparator();
+    snoozeSeparator->setObjectName(QStringLiteral("mnuSeperatorSnooze"));
+    mnuSnoozeAll = item("mnuSnoozeAll", QStringLiteral("Snooze all alerts (5 minutes)"), QKeySequence(),
+                        [this] { m_showAlert->snoozeAll(5); });
+    connect(mnuTray, &QMenu::aboutToShow, this, [this, snoozeSeparator] {
+        const bool open = m_showAlert->hasSnoozable();
+        snoozeSeparator->setVisible(open);
+        mnuSnoozeAll->setVisible(open);
+    });
+    snoozeSeparator->setVisible(false);
+    mnuSnoozeAll->setVisible(false);
     // The same commands from the keyboard while the window has the focus.
     addActions(mnuTray->actions());
 
@@ -326,7 +337,27 @@ bool frmMain::Initialize()
         return false;
     m_dueCheck = std::make_unique<DueCheck>(mobjDatabase.get(), [this](const Reminder &reminder) {
         m_showAlert->showPopup(reminder, SnoozeList::showStart(reminder, Clock::current().now()));
+        saveLastChecked();
     });
+    m_dueCheck->setCatchUpSinks(
+        [this](const Reminder &reminder, const QDateTime &, int minutesAgo) {
+            m_showAlert->showPopup(reminder, QDateTime(),
+                                   minutesAgo == 1 ? QStringLiteral("started 1 minute ago")
+                                                   : QStringLiteral("started %1 minutes ago").arg(minutesAgo));
+            saveLastChecked();
+        },
+        [this](const QList<CatchUp::Show> &shows) {
+            QList<Reminder> reminders;
+            QList<QDateTime> starts;
+            for (const CatchUp::Show &show : shows) {
+                reminders << show.reminder;
+                starts << show.start;
+            }
+            m_showAlert->showMissed(reminders, starts);
+            saveLastChecked();
+        });
+    // The span since the previous run's last check is caught up at the first check.
+    m_dueCheck->resumeFrom(QDateTime::fromString(SettingsStore::value(QStringLiteral("LastCheckedUtc")), Qt::ISODate));
     connect(m_dueCheck.get(), &DueCheck::progressChanged, ProgressBar, &QProgressBar::setValue);
     connect(m_dueCheck.get(), &DueCheck::nextShowChanged, this, &frmMain::showNextShow);
     connect(m_dueCheck.get(), &DueCheck::pausedChanged, this, &frmMain::showPaused);
@@ -488,7 +519,11 @@ QString frmMain::trayTip() const
                    ? QStringLiteral("Reminders are paused: another program is using the reminder file.")
                    : QStringLiteral("Reminders are paused: the reminder file cannot be read.");
     }
-    TrayTip::Lines lines{appTitle, paused, m_nextShowTip.isEmpty() ? m_nextShowText : m_nextShowTip};
+    TrayTip::Lines lines;
+    lines.title = appTitle;
+    lines.paused = paused;
+    // The named next show within a day; the bar's words when there is none.
+    lines.nextShow = m_nextShowTip.isEmpty() ? m_nextShowText : m_nextShowTip;
     const QStringList waiting = m_showAlert ? m_showAlert->waitingAlerts() : QStringList();
     if (!waiting.isEmpty())
         lines.waiting = QStringLiteral("Waiting: %1").arg(waiting.join(QStringLiteral(", ")));
@@ -610,6 +645,16 @@ void frmMain::closeEvent(QCloseEvent *event)
     }
     event->accept();
     Terminate();
+}
+
+void frmMain::saveLastChecked()
+{
+    const QDateTime last = m_dueCheck ? m_dueCheck->lastChecked() : QDateTime();
+    if (!last.isValid())
+        return;
+    const QString text = last.toUTC().toString(Qt::ISODate);
+    if (!SettingsStore::setValue(QStringLiteral("LastCheckedUtc"), text))
+        qCWarning(lcApp) << "Could not store the last minute checked" << text << "in" << SettingsStore::filePath();
 }
 
 void frmMain::Terminate()

@@ -110,6 +110,8 @@ private:
     void updateTrayTip();
     // Reads the next show for the tip; run by the minute check.
     void findNextShow();
+    // Keeps the last minute checked for the next run's catch-up; a failed write is only logged.
+    void saveLastChecked();
     void trayFound(TrayHost::Kind kind);
     void trayNotFound();
     void editSelected();

@@ -67,7 +67,8 @@ void DueCheck::tick(const QDateTime &now)
         return; // this minute is checked
     // From the first minute not yet checked. The first check, and the first after the clock
     // went back, look at this minute only.
-    const qint64 first = (m_nextMinute && *m_nextMinute <= minute) ? *m_nextMinute : minute;
+    const qint64 first = std::max((m_nextMinute && *m_nextMinute <= minute) ? *m_nextMinute : minute,
+                                  minute - longestSpanMinutes + 1);
     QList<Due> due;
     bool read = false;
     m_readFailure.reset();
@@ -82,8 +83,59 @@ void DueCheck::tick(const QDateTime &now)
     // alerts given meanwhile are remembered, so none comes twice.
     m_nextMinute = read ? minute + 1 : first;
     noteRead(read, first);
-    for (const Due &entry : due)
-        alert(entry, nowUtc);
+    catchUp(due, minute, nowUtc);
+}
+
+void DueCheck::setCatchUpSinks(OnAirSink onAir, MissedSink missed)
+{
+    m_onAir = std::move(onAir);
+    m_missed = std::move(missed);
+}
+
+void DueCheck::resumeFrom(const QDateTime &lastChecked)
+{
+    if (lastChecked.isValid() && !m_nextMinute)
+        m_nextMinute = wallMinute(lastChecked.toLocalTime()) + 1;
+}
+
+QDateTime DueCheck::lastChecked() const
+{
+    return m_nextMinute ? wallTime(*m_nextMinute - 1) : QDateTime();
+}
+
+// Shows still ahead are alerted as usual; those that started within the span go to their own
+// sinks, the missed ones together.
+void DueCheck::catchUp(const QList<Due> &due, qint64 nowMinute, qint64 nowUtc)
+{
+    QList<CatchUp::Show> missed;
+    for (const Due &entry : due) {
+        const qint64 duration = CatchUp::durationMinutes(entry.reminder.duration);
+        switch (CatchUp::classify(entry.startMinute, duration, nowMinute)) {
+        case CatchUp::Kind::Ahead:
+            alert(entry, nowUtc);
+            break;
+        case CatchUp::Kind::OnAir:
+            if (m_onAir && remember(entry, nowUtc)) {
+                try {
+                    m_onAir(entry.reminder, wallTime(entry.startMinute), static_cast<int>(nowMinute - entry.startMinute));
+                } catch (const std::exception &) {
+                    // As for an alert: the other shows still get theirs.
+                }
+            }
+            break;
+        case CatchUp::Kind::Missed:
+            if (m_missed && remember(entry, nowUtc))
+                missed.append({entry.reminder, wallTime(entry.startMinute)});
+            break;
+        }
+    }
+    if (!missed.isEmpty()) {
+        try {
+            m_missed(missed);
+        } catch (const std::exception &) {
+            // As for an alert: nothing else depends on it.
+        }
+    }
 }
 
 int DueCheck::nextShow() const
@@ -127,8 +179,8 @@ void DueCheck::updateProgress()
     emit nextShowChanged(minutes);
 }
 
-// Collects every show whose due minute lies in [firstMinute, lastMinute] and that starts after
-// lastMinute: in due-minute order, one-off rows before weekly rows, each in row order. One query
+// Collects every show whose due minute lies in [firstMinute, lastMinute], started or not: in
+// due-minute order, one-off rows before weekly rows, each in row order. One query
 // per table covers the whole span, so a long sleep or a far jump costs no more than one minute.
 // False when a table could not be read; what could be read is collected all the same.
 bool DueCheck::readDue(qint64 firstMinute, qint64 lastMinute, QList<Due> &due)
@@ -150,7 +202,7 @@ bool DueCheck::collectJustOnce(qint64 firstMinute, qint64 lastMinute, QList<Due>
         for (const DueReminder &row : m_store->dueJustOnce(wallTime(lastMinute))) {
             const qint64 start = lastMinute - row.diff;
             const qint64 dueMinute = start - row.reminder.remind;
-            if (start > lastMinute && dueMinute >= firstMinute && dueMinute <= lastMinute)
+            if (dueMinute >= firstMinute && dueMinute <= lastMinute)
                 due.append({dueMinute, start, row.reminder});
         }
     } catch (const std::exception &error) {
@@ -162,17 +214,19 @@ bool DueCheck::collectJustOnce(qint64 firstMinute, qint64 lastMinute, QList<Due>
 
 // A weekly row starts on the date it is ticked for, so a lead time that reaches back over
 // midnight is found among tomorrow's rows: today's and tomorrow's are read (leads of up to a day,
-// the most the panels accept).
+// the most the panels accept). A span that reaches back over midnight reads yesterday's as well,
+// for the shows that started within it.
 bool DueCheck::collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const
 {
     bool read = true;
-    for (qint64 day = 0; day <= 1; ++day) {
+    const qint64 firstDay = firstMinute < lastMinute - lastMinute % minutesPerDay ? -1 : 0;
+    for (qint64 day = firstDay; day <= 1; ++day) {
         try {
             const qint64 shifted = lastMinute + day * minutesPerDay;
             for (const DueReminder &row : m_store->dueWeekly(wallTime(shifted))) {
                 const qint64 start = shifted - row.diff;
                 const qint64 dueMinute = start - row.reminder.remind;
-                if (start > lastMinute && dueMinute >= firstMinute && dueMinute <= lastMinute)
+                if (dueMinute >= firstMinute && dueMinute <= lastMinute)
                     due.append({dueMinute, start, row.reminder});
             }
         } catch (const std::exception &error) {
@@ -192,10 +246,15 @@ void DueCheck::forgetAlerts(qint64 nowUtc)
     });
 }
 
-void DueCheck::alert(const Due &due, qint64 nowUtc)
+bool DueCheck::remember(const Due &due, qint64 nowUtc)
 {
     const auto key = std::tuple(tableOrder(due.reminder.table), due.reminder.id, utcSeconds(due.startMinute));
-    if (!m_alerted.try_emplace(key, nowUtc).second)
+    return m_alerted.try_emplace(key, nowUtc).second;
+}
+
+void DueCheck::alert(const Due &due, qint64 nowUtc)
+{
+    if (!remember(due, nowUtc))
         return;
     try {
         if (m_alert)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "schedule/CatchUp.h"
 #include "store/Reminder.h"
 
 #include <QDateTime>
@@ -26,6 +27,13 @@ class DueCheck : public QObject
 
 public:
     using AlertSink = std::function<void(const Reminder &)>;
+    // A show whose alert fell in a span caught up and that is on air: minutes since it started.
+    using OnAirSink = std::function<void(const Reminder &, const QDateTime &start, int minutesAgo)>;
+    // The shows of one span caught up that started and ended within it, all at once.
+    using MissedSink = std::function<void(const QList<CatchUp::Show> &)>;
+
+    // The longest span a check catches up.
+    static constexpr qint64 longestSpanMinutes = 24 * 60;
 
     // The longest a check waits for another program's lock: it runs on the window's thread.
     static constexpr std::chrono::milliseconds lockWaitBudget{500};
@@ -33,11 +41,20 @@ public:
     // store may be null (no database): checks then alert nothing and the bar shows 0.
     DueCheck(ReminderStore *store, AlertSink alert, QObject *parent = nullptr);
 
-    // Checks every minute after the last one checked up to now's minute. Minutes missed while
-    // the machine slept alert only shows that have not started by now. A clock set back (a
+    // Checks every minute after the last one checked up to now's minute (24 hours at most).
+    // Of the shows due in minutes missed while the machine slept, those not started by now are
+    // alerted, those on air and those over go to the catch-up sinks. A clock set back (a
     // clock that ran fast, corrected) forgets the alerts given after the new now, so they come
     // again when their minute comes round. Never throws.
     void tick(const QDateTime &now);
+
+    // Without these sinks, shows that started within a span caught up are passed over.
+    void setCatchUpSinks(OnAirSink onAir, MissedSink missed);
+    // Before the first tick: the last minute the previous run checked, so the first check
+    // catches up from there (24 hours at most). Ignored when it is not before now.
+    void resumeFrom(const QDateTime &lastChecked);
+    // The last minute checked, for the next run; invalid before the first check.
+    QDateTime lastChecked() const;
 
     // Whole minutes from now to the earliest show still to come today; 0 when none is left.
     // Throws StoreError when today's list cannot be built.
@@ -77,12 +94,17 @@ private:
     bool collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const;
     void forgetAlerts(qint64 nowUtc);
     void alert(const Due &due, qint64 nowUtc);
+    // False when the show was alerted already; otherwise notes that it is now.
+    bool remember(const Due &due, qint64 nowUtc);
+    void catchUp(const QList<Due> &due, qint64 nowMinute, qint64 nowUtc);
     void updateProgress();
     void readFailed(const std::exception &error) const;
     void noteRead(bool read, qint64 firstMinute);
 
     ReminderStore *m_store;
     AlertSink m_alert;
+    OnAirSink m_onAir;
+    MissedSink m_missed;
     // The first wall-clock minute not yet checked; none before the first check.
     std::optional<qint64> m_nextMinute;
     // Alerts given: (table, id, the show's start in UTC seconds) to the UTC second it was given.

@@ -193,6 +193,42 @@ private slots:
         QVERIFY(!rig.alert.snoozeAll(5));
     }
 
+    // One popup for every show missed: up to three named, the rest counted; no Snooze.
+    void missedShowsShareOnePopup_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one") << 1 << QStringLiteral("show 1, BBC One, Mon 21:01");
+        QTest::newRow("three") << 3
+                               << QStringLiteral("show 1, BBC One, Mon 21:01\nshow 2, BBC One, Mon 21:02\n"
+                                                 "show 3, BBC One, Mon 21:03");
+        QTest::newRow("five") << 5
+                              << QStringLiteral("show 1, BBC One, Mon 21:01\nshow 2, BBC One, Mon 21:02\nand 3 more");
+    }
+    void missedShowsShareOnePopup()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, message);
+        Rig rig;
+        QList<Reminder> shows;
+        QList<QDateTime> starts;
+        for (int n = 1; n <= count; ++n) {
+            Reminder show;
+            show.showName = QStringLiteral("show %1").arg(n);
+            show.channel = QStringLiteral("BBC One");
+            show.sound = QStringLiteral("bell%1.oga").arg(n);
+            shows << show;
+            starts << QDateTime(QDate(2026, 12, 14), QTime(21, n));
+        }
+        rig.alert.showMissed(shows, starts);
+        QCOMPARE(rig.alert.mobjPopups()->Count(), 1);
+        const std::shared_ptr<PopUpMessage> popup = rig.alert.mobjPopups()->Item(1);
+        QCOMPARE(popup->Caption, QStringLiteral("Missed while away"));
+        QCOMPARE(popup->Message.replace(QStringLiteral("\r\n"), QStringLiteral("\n")), message);
+        QCOMPARE(popup->WavFile, QStringLiteral("bell1.oga"));
+        QVERIFY(!popup->Snoozable);
+    }
+
     void eachPopupStartsFromTheWorkAreaAsItIsThen()
     {
         Rig rig;
