@@ -429,8 +429,13 @@ void frmMain::findNextShow()
     try {
         if (const std::optional<NextShow::Upcoming> next = NextShow::find(*mobjDatabase, now))
             m_nextShowTip = NextShow::tipLine(*next, now);
-    } catch (const StoreError &) {
-        // Unreadable now (another program holds the file): the tip names no show until the next check.
+        m_nextShowUnread = false;
+    } catch (const StoreError &error) {
+        // Unreadable now (another program holds the file): the tip names no show until the next
+        // check. Logged once for each run of failures, as the due check does.
+        if (!m_nextShowUnread)
+            qCWarning(lcApp) << "The next show for the tray tip cannot be read:" << error.what();
+        m_nextShowUnread = true;
     }
     updateTrayTip();
 }

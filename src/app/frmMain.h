@@ -146,6 +146,7 @@ private:
     SnoozeList m_snoozes;
     QAction *mnuSnoozeAll = nullptr;
     QString m_nextShowTip; // the tip's "Next:" line; empty when no show starts within a day
+    bool m_nextShowUnread = false; // the last read for the tip failed
     ShowAlert *m_showAlert = nullptr;
     TrayHost m_trayHost;
     bool m_hasTray = false;

@@ -118,8 +118,9 @@ void DueCheck::catchUp(const QList<Due> &due, qint64 nowMinute, qint64 nowUtc)
             if (m_onAir && remember(entry, nowUtc)) {
                 try {
                     m_onAir(entry.reminder, wallTime(entry.startMinute), static_cast<int>(nowMinute - entry.startMinute));
-                } catch (const std::exception &) {
+                } catch (const std::exception &error) {
                     // As for an alert: the other shows still get theirs.
+                    qCWarning(lcSchedule) << "The on-air alert for" << entry.reminder.showName << "failed:" << error.what();
                 }
             }
             break;
@@ -132,8 +133,9 @@ void DueCheck::catchUp(const QList<Due> &due, qint64 nowMinute, qint64 nowUtc)
     if (!missed.isEmpty()) {
         try {
             m_missed(missed);
-        } catch (const std::exception &) {
+        } catch (const std::exception &error) {
             // As for an alert: nothing else depends on it.
+            qCWarning(lcSchedule) << "The alert for the shows missed while away failed:" << error.what();
         }
     }
 }

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule/CatchUp.h"
 #include "schedule/DueCheck.h"
-#include "store/ReminderStore.h"
 #include "support/FakeClock.h"
+#include "support/TempStore.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-const QString key = QStringLiteral("qerdamp");
 const QDate monday(2026, 12, 14);
 
 QDateTime at(const QString &time, int day = 0)
@@ -25,9 +23,8 @@ ReminderFields show(const QString &name, const QString &start, int remind, const
 // A real file, a fake clock and a due check whose three sinks are written down as text.
 struct Rig
 {
-    QTemporaryDir dir;
     FakeClock clock{at(QStringLiteral("21:00"))};
-    std::unique_ptr<ReminderStore> store;
+    TempStore store{clock};
     QStringList alerts;
     QStringList onAir;
     QStringList missed; // one entry per popup: "name hh:mm; name hh:mm"
@@ -35,16 +32,15 @@ struct Rig
 
     Rig()
     {
-        store = ReminderStore::open(dir.filePath(QStringLiteral("Showbell.dat")), key, clock);
         // Monday evening and the night into Tuesday.
         store->insertWeekly(show(QStringLiteral("evening news"), QStringLiteral("21:30"), 5, QStringLiteral("00:30")),
-                            {true, false, false, false, false, false, false});
+                            days({0}));
         store->insertJustOnce(show(QStringLiteral("short"), QStringLiteral("21:22"), 1, QStringLiteral("00:05")), monday);
         store->insertJustOnce(show(QStringLiteral("quiz"), QStringLiteral("21:50"), 15, QStringLiteral("00:30")), monday);
         store->insertWeekly(show(QStringLiteral("late film"), QStringLiteral("23:50"), 5, QStringLiteral("02:00")),
-                            {true, false, false, false, false, false, false});
+                            days({0}));
         store->insertWeekly(show(QStringLiteral("night news"), QStringLiteral("23:30"), 5, QStringLiteral("00:15")),
-                            {true, false, false, false, false, false, false});
+                            days({0}));
         makeCheck();
     }
 

@@ -1,27 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule/NextShow.h"
-#include "store/ReminderStore.h"
 #include "support/FakeClock.h"
+#include "support/TempStore.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-const QString key = QStringLiteral("qerdamp");
 const QDate monday(2026, 12, 14);
 
 ReminderFields show(const QString &name, const QString &start)
 {
     return {name, QStringLiteral("BBC One"), QStringLiteral("00:30"), start, 0, QString()};
-}
-
-std::array<bool, 7> days(std::initializer_list<int> ticked)
-{
-    std::array<bool, 7> result{};
-    for (int day : ticked)
-        result[static_cast<std::size_t>(day)] = true;
-    return result;
 }
 
 } // namespace
@@ -50,10 +40,8 @@ private slots:
     {
         QFETCH(QDateTime, now);
         QFETCH(QString, tip);
-        QTemporaryDir dir;
         FakeClock clock(now);
-        const std::unique_ptr<ReminderStore> store
-            = ReminderStore::open(dir.filePath(QStringLiteral("Showbell.dat")), key, clock);
+        TempStore store(clock);
         store->insertWeekly(show(QStringLiteral("Weekly News"), QStringLiteral("21:30")), days({0}));
         store->insertJustOnce(show(QStringLiteral("Evening News"), QStringLiteral("21:30")), monday);
         store->insertWeekly(show(QStringLiteral("Late Film"), QStringLiteral("00:15")), days({1}));
