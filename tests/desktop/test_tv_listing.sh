@@ -3,7 +3,9 @@
 # Showbell starts at 21:00 on Monday 14 December with `--import` of a small guide, shows the
 # TV Listing panel and imports it. Typing "quiz" finds the one programme; "Remind me" (through
 # the accessibility tree) stores a one-off reminder with the default five-minute lead; with the
-# clock moved on to 21:24:50, its popup comes at 21:25.
+# clock moved on to 21:24:50, its popup comes at 21:25. A second start with `--import` and a
+# guide named relative to its own folder hands the guide to the running Showbell; a relative
+# name sent straight to the running program's bus object is ignored.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/desktop.sh"
@@ -33,8 +35,10 @@ XML
 clock=$(mktemp)
 echo "@2026-12-14 21:00:00" >"$clock"
 start_accessibility
-LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1 \
-  DONT_FAKE_MONOTONIC=1 "$SHOWBELL_BIN" --import "$guide" >"$SHOWBELL_BUILD_DIR/tv_listing_test.log" 2>&1 &
+# Started in the folder of the later guides, so that a relative name would find one there.
+late=$(mktemp -d)
+(cd "$late" && LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME_TIMESTAMP_FILE="$clock" \
+  FAKETIME_NO_CACHE=1 DONT_FAKE_MONOTONIC=1 exec "$SHOWBELL_BIN" --import "$guide" >"$SHOWBELL_BUILD_DIR/tv_listing_test.log" 2>&1) &
 app=$!
 trap 'kill $app 2>/dev/null || true' EXIT
 
@@ -64,3 +68,31 @@ popup() { xdotool search --onlyvisible --name '^Evening Quiz$' 2>/dev/null | hea
 has_popup() { [ -n "$(popup)" ]; }
 wait_for "the popup" 60 has_popup || fail "no popup for the Evening Quiz by 21:25"
 pass "the reminder made from the listing pops up at 21:25"
+
+cat >"$late/late.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE tv SYSTEM "xmltv.dtd">
+<tv generator-info-name="showbell-tests">
+  <channel id="nine.example.org"><display-name>Channel Nine</display-name></channel>
+  <programme start="20261214230000 +0000" stop="20261215010000 +0000" channel="nine.example.org">
+    <title>Late Film</title>
+  </programme>
+</tv>
+XML
+cp "$late/late.xml" "$late/ignored.xml"
+sed -i 's/Late Film/Ignored Film/' "$late/ignored.xml"
+(cd "$late" && timeout 20 "$SHOWBELL_BIN" --import late.xml) || fail "the second start with --import did not hand the guide over"
+atspi set-text "Search programmes" "film"
+late_row="Mon 14 Dec | 23:00 | 01:00 | Channel Nine | Late Film | "
+wait_for "the handed-over import" 30 found "$late_row" || fail "after the second start, film shows: $(atspi cells "Search results")"
+pass "a second start with --import and a relative name hands the guide to the running Showbell"
+
+(cd "$late" && gdbus call --session --dest io.github.showbell.Showbell --object-path /io/github/showbell/Showbell \
+  --method io.github.showbell.Showbell.Import ignored.xml >/dev/null) || fail "the running Showbell did not take the call"
+atspi set-text "Search programmes" "ignored"
+ignored_found() { [ -n "$(atspi cells "Search results")" ]; }
+! wait_for "an import that must not come" 10 ignored_found 2>/dev/null \
+  || fail "a relative name sent over the bus was imported: $(atspi cells "Search results")"
+atspi set-text "Search programmes" "film"
+wait_for "the listing kept" 10 found "$late_row" || fail "the listing changed: $(atspi cells "Search results")"
+pass "a relative name sent over the bus is ignored; the listing stays"
