@@ -23,8 +23,7 @@ void fill(const QString &path, int count)
     days[0] = days[3] = true;
     for (int i = 0; i < count; ++i) {
         const ReminderFields fields{QStringLiteral("show %1").arg(i), QStringLiteral("channel %1").arg(i % 40),
-                                    QStringLiteral("00:30"),
-                                    QStringLiteral("%1:%2").arg(i % 24, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')),
+                                    QTime(0, 30), QTime(i % 24, i % 60),
                                     i % 30, QString()};
         if (i % 2)
             store->insertWeekly(fields, days);

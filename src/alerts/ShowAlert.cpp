@@ -83,9 +83,11 @@ void ShowAlert::closePopups()
 
 void ShowAlert::showPopup(const Reminder &reminder, const QDateTime &start, const QString &note)
 {
-    const QString starts = note.isEmpty() ? reminder.startTime : reminder.startTime + QStringLiteral(", ") + note;
+    // Times as the user typed them, in the 24-hour form the reminder list's editor uses.
+    const QString startText = storedText(reminder.startTime);
+    const QString starts = note.isEmpty() ? startText : startText + QStringLiteral(", ") + note;
     const std::shared_ptr<PopUpMessage> popup
-        = present(reminder.showName, showText(reminder.channel, starts, reminder.duration), reminder.sound,
+        = present(reminder.showName, showText(reminder.channel, starts, storedText(reminder.duration)), reminder.sound,
                   start.isValid());
     if (!start.isValid())
         return;
@@ -107,7 +109,7 @@ void ShowAlert::showMissed(const QList<Reminder> &shows, const QList<QDateTime> 
     QStringList text;
     for (qsizetype index = 0; index < named; ++index) {
         const QDateTime start = index < starts.size() ? starts.at(index) : QDateTime();
-        const QString when = start.isValid() ? start.toString(QStringLiteral("ddd HH:mm")) : shows.at(index).startTime;
+        const QString when = start.isValid() ? start.toString(QStringLiteral("ddd HH:mm")) : storedText(shows.at(index).startTime);
         text << QStringLiteral("%1, %2, %3").arg(shows.at(index).showName, shows.at(index).channel, when);
     }
     if (named < shows.size())

@@ -22,14 +22,10 @@ namespace {
 
 const QString title = QStringLiteral("Edit Reminder");
 
-QString hoursMinutes(const QTime &time)
+// What a picker shows, to the minute.
+QTime hoursMinutes(const QTime &time)
 {
-    return time.toString(QStringLiteral("HH:mm"));
-}
-
-QTime readTime(const QString &text)
-{
-    return QTime::fromString(text.trimmed(), QStringLiteral("HH:mm"));
+    return QTime(time.hour(), time.minute());
 }
 
 // A picker whose stored value could not be read is flagged until the user sets it.
@@ -181,8 +177,8 @@ bool EditReminderPanel::load(ReminderTable table, qint64 id)
     txtEditName->setText(row->showName);
     txtEditChannel->setText(row->channel);
     // A time that cannot be read shows 00:00, flagged; nothing of the row loaded before stays.
-    const QTime duration = readTime(row->duration);
-    const QTime start = readTime(row->startTime);
+    const QTime duration = row->duration;
+    const QTime start = row->startTime;
     txtEditDuration->setTime(duration.isValid() ? duration : QTime(0, 0));
     txtEditStartTime->setTime(start.isValid() ? start : QTime(0, 0));
     flagUnread(txtEditDuration, !duration.isValid());

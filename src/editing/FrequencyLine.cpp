@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/FrequencyLine.h"
 
-#include <QDate>
-
 #include <array>
 
 QString frequencyLine(const Reminder &reminder, const QLocale &locale)
 {
-    const QString at = QStringLiteral(" @ ") + reminder.startTime;
+    const QString at = QStringLiteral(" @ ") + storedText(reminder.startTime);
     if (reminder.table == ReminderTable::JustOnce) {
-        const QDate date = QDate::fromString(reminder.startDate, Qt::ISODate);
-        // A date the program did not write is shown as it is stored.
-        const QString dateText = date.isValid() ? locale.toString(date, QLocale::ShortFormat) : reminder.startDate;
+        const QString dateText = reminder.startDate.isValid() ? locale.toString(reminder.startDate, QLocale::ShortFormat)
+                                                              : QStringLiteral("(no date)");
         return QStringLiteral("Just Once on ") + dateText + at;
     }
 

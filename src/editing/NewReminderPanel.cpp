@@ -26,9 +26,10 @@ namespace {
 
 const QString title = QStringLiteral("New Reminder");
 
-QString hoursMinutes(const QTime &time)
+// What a picker shows, to the minute.
+QTime hoursMinutes(const QTime &time)
 {
-    return time.toString(QStringLiteral("HH:mm"));
+    return QTime(time.hour(), time.minute());
 }
 
 // Seven weekday boxes in two columns, Monday to Thursday on the left.
@@ -288,7 +289,7 @@ void NewReminderPanel::focusEntry(SaveChecks::Problem::Entry entry)
 void NewReminderPanel::cmdSaveReminder_Click()
 {
     const NewReminderEntries e = entries();
-    const SaveChecks::Problem problem = SaveChecks::newReminderProblem(e, Clock::current().now().date());
+    const SaveChecks::Problem problem = SaveChecks::newReminderProblem(e);
     if (!problem.isEmpty()) {
         MessageBox::warning(this, title, problem.message);
         focusEntry(problem.entry);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/SaveChecks.h"
 
-#include "editing/modTime.h"
-
 #include <algorithm>
 
 namespace {
@@ -33,16 +31,15 @@ std::optional<int> SaveChecks::minutes(const QString &text)
     return value;
 }
 
-Problem SaveChecks::newReminderProblem(const NewReminderEntries &entries, const QDate &today)
+Problem SaveChecks::newReminderProblem(const NewReminderEntries &entries)
 {
     if (entries.name.isEmpty())
         return noName();
     if (entries.channel.isEmpty())
         return {QStringLiteral("Please enter what channel its playing on!"), Entry::Channel};
 
-    const QString day = today.toString(QStringLiteral("dd/MM/yyyy"));
-    if (modTime::timeDiff(QStringLiteral("00:00:00"), day, entries.duration.toString(QStringLiteral("HH:mm:ss")), day)
-        == QLatin1String("0:0:0"))
+    // An unreadable duration counts as none.
+    if (QTime(0, 0).secsTo(entries.duration) <= 0)
         return {QStringLiteral("The show must have Some duration!"), Entry::Duration};
 
     if (entries.remind) {

@@ -29,9 +29,8 @@ struct Problem
 std::optional<int> minutes(const QString &text);
 
 // The first failing check of the new-reminder panel, in order: name, channel, duration,
-// minutes below 1, minutes above a day, sound, a weekly reminder without a day. today is the
-// date used for the duration check.
-Problem newReminderProblem(const NewReminderEntries &entries, const QDate &today);
+// minutes below 1, minutes above a day, sound, a weekly reminder without a day.
+Problem newReminderProblem(const NewReminderEntries &entries);
 
 // The edit panel writes whatever it holds, except an empty name and minutes it cannot store: an
 // empty or unreadable text, or more than a day, while "Remind me" is ticked.

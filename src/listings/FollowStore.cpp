@@ -33,9 +33,9 @@ FollowedProgramme readFollowed(const SqlCipherStatement &s)
     f.reminderId = s.integer(4);
     f.written.showName = s.text(5);
     f.written.channel = s.text(6);
-    f.written.duration = s.text(7);
-    f.writtenDate = s.text(8);
-    f.written.startTime = s.text(9);
+    f.written.duration = storedTime(s.text(7));
+    f.writtenDate = storedDate(s.text(8));
+    f.written.startTime = storedTime(s.text(9));
     f.written.remind = static_cast<int>(s.integer(10));
     f.written.sound = s.text(11);
     return f;
@@ -139,9 +139,9 @@ void FollowStore::record(const FollowedProgramme &f)
         s.bind(5, f.reminderId);
         s.bind(6, f.written.showName);
         s.bind(7, f.written.channel);
-        s.bind(8, f.written.duration);
-        s.bind(9, f.writtenDate);
-        s.bind(10, f.written.startTime);
+        s.bind(8, storedText(f.written.duration));
+        s.bind(9, storedText(f.writtenDate));
+        s.bind(10, storedText(f.written.startTime));
         s.bind(11, static_cast<qint64>(f.written.remind));
         s.bind(12, f.written.sound);
         s.run();

@@ -33,7 +33,7 @@ struct FollowedProgramme
     qint64 ruleId = 0;
     qint64 reminderId = 0; // the one-off row written for it
     ReminderFields written;
-    QString writtenDate; // "yyyy-MM-dd"
+    QDate writtenDate;
 };
 
 // The follow rules and the record of programmes reminded, as two tables in the reminder file

@@ -21,8 +21,9 @@ ReminderFields ProgrammeReminders::fields(const ListingEntry &entry, const Remin
     ReminderFields f;
     f.showName = entry.title;
     f.channel = entry.channelName.isEmpty() ? entry.channelId : entry.channelName;
-    f.duration = QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
-    f.startTime = entry.start.time().toString(QStringLiteral("HH:mm"));
+    f.duration = QTime(int(minutes / 60), int(minutes % 60));
+    // To the minute, as the reminder tables hold it.
+    f.startTime = QTime(entry.start.time().hour(), entry.start.time().minute());
     f.remind = choice.remind;
     f.sound = choice.sound;
     return f;

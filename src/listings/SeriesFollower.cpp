@@ -121,7 +121,7 @@ FollowReport SeriesFollower::apply(const Listing &listing, const QDateTime &now)
                 ++report.created;
             }
             record.written = *fields;
-            record.writtenDate = c.entry.start.date().toString(QStringLiteral("yyyy-MM-dd"));
+            record.writtenDate = c.entry.start.date();
             record.reminderId = m_store.insertJustOnce(record.written, c.entry.start.date());
             m_follows.record(record);
         }

@@ -22,7 +22,5 @@ struct Show
 
 // By wall-clock minutes: ahead while start > now, on air while start <= now < start + duration.
 Kind classify(qint64 startMinute, qint64 durationMinutes, qint64 nowMinute);
-// Minutes of an "HH:mm" duration; 0 when unreadable.
-qint64 durationMinutes(const QString &duration);
 
 } // namespace CatchUp

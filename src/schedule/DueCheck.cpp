@@ -109,7 +109,7 @@ void DueCheck::catchUp(const QList<Due> &due, qint64 nowMinute, qint64 nowUtc)
 {
     QList<CatchUp::Show> missed;
     for (const Due &entry : due) {
-        const qint64 duration = CatchUp::durationMinutes(entry.reminder.duration);
+        const qint64 duration = durationMinutes(entry.reminder.duration);
         switch (CatchUp::classify(entry.startMinute, duration, nowMinute)) {
         case CatchUp::Kind::Ahead:
             alert(entry, nowUtc);

@@ -27,16 +27,13 @@ std::optional<NextShow::Upcoming> NextShow::find(ReminderStore &store, const QDa
 {
     std::optional<Upcoming> best;
     for (const Reminder &row : store.allJustOnce()) {
-        const QDate date = QDate::fromString(row.startDate, QStringLiteral("yyyy-MM-dd"));
-        const QTime time = QTime::fromString(row.startTime, QStringLiteral("HH:mm"));
-        consider(best, row, QDateTime(date, time), now);
+        consider(best, row, QDateTime(row.startDate, row.startTime), now);
     }
     for (const Reminder &row : store.allWeekly()) {
-        const QTime time = QTime::fromString(row.startTime, QStringLiteral("HH:mm"));
         for (int day = 0; day <= 1; ++day) {
             const QDate date = now.date().addDays(day);
             if (row.days.at(static_cast<std::size_t>(date.dayOfWeek() - 1)))
-                consider(best, row, QDateTime(date, time), now);
+                consider(best, row, QDateTime(date, row.startTime), now);
         }
     }
     return best;

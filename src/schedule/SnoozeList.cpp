@@ -5,13 +5,11 @@
 
 QDateTime SnoozeList::showStart(const Reminder &reminder, const QDateTime &now)
 {
-    const QTime time = QTime::fromString(reminder.startTime, QStringLiteral("HH:mm"));
+    const QTime time = reminder.startTime;
     if (!time.isValid() || !now.isValid())
         return {};
-    if (reminder.table == ReminderTable::JustOnce) {
-        const QDate date = QDate::fromString(reminder.startDate, QStringLiteral("yyyy-MM-dd"));
-        return date.isValid() ? QDateTime(date, time) : QDateTime();
-    }
+    if (reminder.table == ReminderTable::JustOnce)
+        return reminder.startDate.isValid() ? QDateTime(reminder.startDate, time) : QDateTime();
     const QDateTime minute(now.date(), QTime(now.time().hour(), now.time().minute()));
     const QDateTime today(now.date(), time);
     return today > minute ? today : QDateTime(now.date().addDays(1), time);

@@ -13,19 +13,14 @@
 
 namespace {
 
-QDate storedDate(const QString &stored)
-{
-    return QDate::fromString(stored, QStringLiteral("yyyy-MM-dd"));
-}
-
 ListRow listRow(const Reminder &reminder, const QString &frequency)
 {
     ListRow row;
-    row.date = reminder.table == ReminderTable::JustOnce ? storedDate(reminder.startDate) : QDate();
+    row.date = reminder.table == ReminderTable::JustOnce ? reminder.startDate : QDate();
     row.days = reminder.days;
     row.showName = reminder.showName;
     row.channel = reminder.channel;
-    row.startTime = QTime::fromString(reminder.startTime, QStringLiteral("HH:mm"));
+    row.startTime = reminder.startTime;
     row.remind = reminder.remind;
     row.frequency = frequency;
     row.dbase = reminder.table;
@@ -33,10 +28,10 @@ ListRow listRow(const Reminder &reminder, const QString &frequency)
     return row;
 }
 
-QString dateText(const QString &stored)
+QString dateText(const QDate &date)
 {
-    const QDate date = storedDate(stored);
-    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : stored;
+    // A stored date that could not be read is shown as such, not as a blank.
+    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QStringLiteral("(no date)");
 }
 
 // Sorts rows by the precomputed keys, keeping rows with equal keys in their order.

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QStringView>
+#include <QTime>
 #include <array>
 #include <optional>
 
@@ -15,20 +18,31 @@ std::optional<ReminderTable> tableFromName(const QString &name); // trims blanks
 inline constexpr std::array<const char *, 7> weekdayColumns = {
     "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
-// One row of either table. Dates are stored yyyy-MM-dd, times and durations HH:mm.
+// One row of either table. The file keeps dates as yyyy-MM-dd and times and durations as HH:mm;
+// here they are values, and a stored text that cannot be read is an invalid QTime or QDate.
 struct Reminder
 {
     ReminderTable table = ReminderTable::JustOnce;
     qint64 id = 0;
     QString showName;
     QString channel;
-    QString duration;  // "HH:mm"
-    QString startDate; // "yyyy-MM-dd", one-off rows only
-    QString startTime; // "HH:mm"
-    int remind = 0;    // minutes of warning; 0 = never reminded
-    QString sound;     // file name in the media folder, or empty
+    QTime duration;  // hours and minutes of running time
+    QDate startDate; // one-off rows only
+    QTime startTime;
+    int remind = 0;  // minutes of warning; 0 = never reminded
+    QString sound;   // file name in the media folder, or empty
     std::array<bool, 7> days{}; // weekly rows only, Monday first
 };
+
+// The stored texts and the values they stand for. Readers take "HH:mm" (or "HH:mm:ss") and
+// "yyyy-MM-dd", blanks around them allowed, and give an invalid value for anything else;
+// writers give what the file has always held.
+QTime storedTime(QStringView text);
+QDate storedDate(QStringView text);
+QString storedText(const QTime &time);
+QString storedText(const QDate &date);
+// Whole minutes of a duration; 0 for one that could not be read.
+int durationMinutes(const QTime &duration);
 
 // A row of the due queries: the reminder and the minutes from its start to the check time
 // (negative while the show is still ahead).
@@ -43,8 +57,8 @@ struct ReminderFields
 {
     QString showName;
     QString channel;
-    QString duration;  // "HH:mm"
-    QString startTime; // "HH:mm"
+    QTime duration;
+    QTime startTime;
     int remind = 0;
     QString sound;
 };

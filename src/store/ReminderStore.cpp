@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString dateFormat = QStringLiteral("yyyy-MM-dd");
-const QString timeFormat = QStringLiteral("HH:mm");
 const QString dateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 int weekdayIndex(const QDate &date)
@@ -69,12 +67,12 @@ struct Columns
         r.id = statement.integer(id);
         r.showName = statement.text(showName);
         r.channel = statement.text(channel);
-        r.duration = statement.text(duration);
-        r.startTime = statement.text(startTime);
+        r.duration = storedTime(statement.text(duration));
+        r.startTime = storedTime(statement.text(startTime));
         r.remind = static_cast<int>(statement.integer(remind));
         r.sound = statement.text(sound);
         if (table == ReminderTable::JustOnce) {
-            r.startDate = statement.text(startDate);
+            r.startDate = storedDate(statement.text(startDate));
         } else {
             for (std::size_t i = 0; i < days.size(); ++i)
                 r.days[i] = statement.integer(days[i]) != 0;
@@ -86,10 +84,10 @@ struct Columns
     std::array<int, 7> days{};
 };
 
-void checkTime(const QString &text, const QString &what)
+void checkTime(const QTime &time, const QString &what)
 {
-    if (text.size() != 5 || !QTime::fromString(text, timeFormat).isValid())
-        throw StoreError(QStringLiteral("The %1 \"%2\" is not a time in the form HH:mm.").arg(what, text));
+    if (!time.isValid())
+        throw StoreError(QStringLiteral("The %1 is not a valid time.").arg(what));
 }
 
 void checkFields(const ReminderFields &fields)
@@ -106,8 +104,8 @@ void bindFields(SqlCipherStatement &statement, const ReminderFields &fields)
     auto text = [](const QString &value) { return value.isNull() ? QStringLiteral("") : value; };
     statement.bind(1, text(fields.showName));
     statement.bind(2, text(fields.channel));
-    statement.bind(3, fields.duration);
-    statement.bind(4, fields.startTime);
+    statement.bind(3, storedText(fields.duration));
+    statement.bind(4, storedText(fields.startTime));
     statement.bind(5, static_cast<qint64>(fields.remind));
     statement.bind(6, text(fields.sound));
 }
@@ -165,7 +163,7 @@ public:
             SqlCipherStatement statement = m_db->prepare(sql);
             statement.bind(1, checkTime.toString(dateTimeFormat));
             if (table == ReminderTable::Weekly)
-                statement.bind(2, checkTime.date().toString(dateFormat));
+                statement.bind(2, storedText(checkTime.date()));
             const Columns columns(statement, table, true);
             QList<DueReminder> result;
             while (statement.step()) {
@@ -376,13 +374,13 @@ QString ReminderStore::defaultPath()
 QList<Reminder> ReminderStore::todaysJustOnce()
 {
     const QDate today = m_impl->m_clock.now().date();
-    return m_impl->rows(ReminderTable::JustOnce, Statements::todaysJustOnce(), today.toString(dateFormat));
+    return m_impl->rows(ReminderTable::JustOnce, Statements::todaysJustOnce(), storedText(today));
 }
 
 QList<Reminder> ReminderStore::todaysWeekly()
 {
     const QDate today = m_impl->m_clock.now().date();
-    return m_impl->rows(ReminderTable::Weekly, Statements::todaysWeekly(weekdayIndex(today)), today.toString(dateFormat));
+    return m_impl->rows(ReminderTable::Weekly, Statements::todaysWeekly(weekdayIndex(today)), storedText(today));
 }
 
 QList<Reminder> ReminderStore::allJustOnce()
@@ -421,7 +419,7 @@ qint64 ReminderStore::insertJustOnce(const ReminderFields &fields, const QDate &
 {
     if (!date.isValid())
         throw StoreError(QStringLiteral("The show's date is not a valid date."));
-    return m_impl->insert(Statements::insertJustOnce(), fields, date.toString(dateFormat));
+    return m_impl->insert(Statements::insertJustOnce(), fields, storedText(date));
 }
 
 qint64 ReminderStore::insertDaily(const ReminderFields &fields, int weekday)
@@ -473,13 +471,13 @@ void ReminderStore::restore(const Reminder &row)
         // The values go back as they were read, unreadable times included.
         statement.bind(1, row.showName);
         statement.bind(2, row.channel);
-        statement.bind(3, row.duration);
-        statement.bind(4, row.startTime);
+        statement.bind(3, storedText(row.duration));
+        statement.bind(4, storedText(row.startTime));
         statement.bind(5, static_cast<qint64>(row.remind));
         statement.bind(6, row.sound);
         statement.bind(7, row.id);
         if (row.table == ReminderTable::JustOnce) {
-            statement.bind(8, row.startDate);
+            statement.bind(8, storedText(row.startDate));
         } else {
             for (std::size_t i = 0; i < row.days.size(); ++i)
                 statement.bind(8 + static_cast<int>(i), static_cast<qint64>(row.days[i] ? 1 : 0));

@@ -168,7 +168,7 @@ private slots:
         Reminder news;
         news.id = 3;
         news.showName = QStringLiteral("evening news");
-        news.startTime = QStringLiteral("21:30");
+        news.startTime = QTime(21, 30);
         const QDateTime start(QDate(2026, 12, 14), QTime(21, 30));
         Reminder late = news;
         late.id = 4;

@@ -260,8 +260,8 @@ void tst_Appearance::init()
     auto store = ReminderStore::open(ReminderStore::defaultPath(), QStringLiteral("qerdamp"), Clock::current());
     std::array<bool, 7> days{};
     days[0] = days[2] = true;
-    store->insertWeekly({QStringLiteral("Evening News"), longChannel, QStringLiteral("00:15"), QStringLiteral("21:30"), 5, QString()}, days);
-    store->insertJustOnce({QStringLiteral("Late Film"), QStringLiteral("ZDF"), QStringLiteral("01:45"), QStringLiteral("23:10"), 10, QString()},
+    store->insertWeekly({QStringLiteral("Evening News"), longChannel, QTime(0, 15), QTime(21, 30), 5, QString()}, days);
+    store->insertJustOnce({QStringLiteral("Late Film"), QStringLiteral("ZDF"), QTime(1, 45), QTime(23, 10), 10, QString()},
                           QDate(2026, 12, 14));
 }
 

@@ -91,7 +91,7 @@ private slots:
         QFETCH(QByteArray, password);
         writeSettings(password);
         const QByteArray settingsBefore = fileBytes(SettingsStore::filePath());
-        openAsAtStart()->insertDaily({QStringLiteral("Tool"), QString(), QStringLiteral("00:30"), QStringLiteral("20:00"), 5, QString()}, 0);
+        openAsAtStart()->insertDaily({QStringLiteral("Tool"), QString(), QTime(0, 30), QTime(20, 0), 5, QString()}, 0);
 
         MessageBoxRecorder boxes;
         SettingsPanel panel;
@@ -110,7 +110,7 @@ private slots:
     {
         writeSettings("abc;def");
         ReminderStore::open(database(), QStringLiteral("abc"), m_clock);
-        openAsAtStart()->insertDaily({QStringLiteral("Old"), QString(), QStringLiteral("00:30"), QStringLiteral("20:00"), 5, QString()}, 0);
+        openAsAtStart()->insertDaily({QStringLiteral("Old"), QString(), QTime(0, 30), QTime(20, 0), 5, QString()}, 0);
         QCOMPARE(readWithTool(database(), "abc"), QByteArray("Old"));
         QVERIFY(readWithTool(database(), "abc;def").isEmpty());
     }

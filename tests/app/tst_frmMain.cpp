@@ -274,8 +274,7 @@ void tst_frmMain::addShows(const QStringList &names)
     monday[0] = true;
     int minute = 30;
     for (const QString &name : names) {
-        ReminderFields fields{name, QStringLiteral("7"), QStringLiteral("00:30"),
-                              QStringLiteral("21:%1").arg(minute++), 5, QString()};
+        ReminderFields fields{name, QStringLiteral("7"), QTime(0, 30), QTime(21, minute++), 5, QString()};
         store->insertWeekly(fields, monday);
     }
 }

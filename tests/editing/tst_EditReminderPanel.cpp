@@ -27,7 +27,7 @@ const std::array<bool, 7> mondayWednesday{true, false, true, false, false, false
 
 ReminderFields fields(int remind = 5, const QString &sound = QStringLiteral("bell.oga"))
 {
-    return {QStringLiteral("late show"), QStringLiteral("7"), QStringLiteral("00:30"), QStringLiteral("21:30"),
+    return {QStringLiteral("late show"), QStringLiteral("7"), QTime(0, 30), QTime(21, 30),
             remind, sound};
 }
 
@@ -152,11 +152,11 @@ private slots:
         QVERIFY(row);
         QCOMPARE(row->showName, QStringLiteral("Grey's \"Anatomy\""));
         QCOMPARE(row->channel, QStringLiteral("x -- y; Ünïcødé 频道"));
-        QCOMPARE(row->duration, QStringLiteral("01:15"));
-        QCOMPARE(row->startTime, QStringLiteral("06:05"));
+        QCOMPARE(row->duration, QTime(1, 15));
+        QCOMPARE(row->startTime, QTime(6, 5));
         QCOMPARE(row->remind, 45);
         QCOMPARE(row->sound, QStringLiteral("complete.oga"));
-        QCOMPARE(row->startDate, which == ReminderTable::JustOnce ? QStringLiteral("2026-12-24") : QString());
+        QCOMPARE(row->startDate, which == ReminderTable::JustOnce ? QDate(2026, 12, 24) : QDate());
         const std::array<bool, 7> days = which == ReminderTable::JustOnce ? std::array<bool, 7>{} : mondayWednesday;
         QCOMPARE(row->days, days);
     }
@@ -244,8 +244,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, picker);
         QFETCH(QString, message);
-        const qint64 good = m_store->insertDaily({QStringLiteral("good"), QStringLiteral("7"), QStringLiteral("01:15"),
-                                                  QStringLiteral("22:45"), 5, QString()},
+        const qint64 good = m_store->insertDaily({QStringLiteral("good"), QStringLiteral("7"), QTime(1, 15),
+                                                  QTime(22, 45), 5, QString()},
                                                  1);
         const qint64 odd = m_store->insertDaily(fields(), 2);
         SqlCipherDatabase(m_path, key, SqlCipherDatabase::Mode::ExistingFile)
@@ -271,7 +271,7 @@ private slots:
         m_panel->cmdEditSave_Click();
         QCOMPARE(saved.count(), 1);
         const Reminder row = *storedRow(ReminderTable::Weekly, odd);
-        QCOMPARE(column == QLatin1String("Duration") ? row.duration : row.startTime, QStringLiteral("20:15"));
+        QCOMPARE(column == QLatin1String("Duration") ? row.duration : row.startTime, QTime(20, 15));
 
         // The next row starts unflagged.
         QVERIFY(m_panel->load(ReminderTable::Weekly, good));

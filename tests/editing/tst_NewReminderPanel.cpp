@@ -256,9 +256,9 @@ private slots:
         r.table = ReminderTable::JustOnce;
         r.showName = e.name;
         r.channel = e.channel;
-        r.duration = QStringLiteral("01:05");
-        r.startDate = QStringLiteral("2026-12-24");
-        r.startTime = QStringLiteral("07:45");
+        r.duration = QTime(1, 5);
+        r.startDate = QDate(2026, 12, 24);
+        r.startTime = QTime(7, 45);
         r.remind = 5;
         r.sound = QStringLiteral("bell.oga");
         QTest::newRow("just once, quotes and non-ASCII kept") << e << r;
@@ -270,8 +270,8 @@ private slots:
         r.table = ReminderTable::Weekly;
         r.showName = QStringLiteral("News");
         r.channel = QStringLiteral("7");
-        r.duration = QStringLiteral("00:30");
-        r.startTime = QStringLiteral("21:30");
+        r.duration = QTime(0, 30);
+        r.startTime = QTime(21, 30);
         r.remind = 5;
         r.sound = QStringLiteral("bell.oga");
         r.days = {false, false, false, false, true, false, false};

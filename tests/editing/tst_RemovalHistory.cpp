@@ -50,11 +50,11 @@ private slots:
     // handed out later stay new.
     void undoPutsBackEveryValueUnderTheOldKey()
     {
-        const qint64 once = m_store->insertJustOnce({QStringLiteral("Café «Nuit»"), QStringLiteral("Arte"), QStringLiteral("01:45"),
-                                                     QStringLiteral("23:10"), 15, QStringLiteral("bell.oga")},
+        const qint64 once = m_store->insertJustOnce({QStringLiteral("Café «Nuit»"), QStringLiteral("Arte"), QTime(1, 45),
+                                                     QTime(23, 10), 15, QStringLiteral("bell.oga")},
                                                     QDate(2026, 12, 24));
-        const qint64 weekly = m_store->insertWeekly({QStringLiteral("Law & Order"), QStringLiteral("7"), QStringLiteral("00:30"),
-                                                     QStringLiteral("21:30"), 0, QString()},
+        const qint64 weekly = m_store->insertWeekly({QStringLiteral("Law & Order"), QStringLiteral("7"), QTime(0, 30),
+                                                     QTime(21, 30), 0, QString()},
                                                     {true, false, true, false, false, false, true});
         const Reminder onceRow = *m_store->reminder(ReminderTable::JustOnce, once);
         const Reminder weeklyRow = *m_store->reminder(ReminderTable::Weekly, weekly);
@@ -73,8 +73,8 @@ private slots:
         QVERIFY(!history.canUndo());
         QVERIFY(!history.undo());
 
-        const qint64 next = m_store->insertJustOnce({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("00:10"),
-                                                     QStringLiteral("10:00"), 1, QString()},
+        const qint64 next = m_store->insertJustOnce({QStringLiteral("x"), QStringLiteral("y"), QTime(0, 10),
+                                                     QTime(10, 0), 1, QString()},
                                                     QDate(2026, 12, 24));
         QVERIFY(next > once);
     }
@@ -82,8 +82,8 @@ private slots:
     // A row whose stored times cannot be read comes back with those very texts.
     void undoKeepsUnreadableValuesAsTheyWere()
     {
-        const qint64 id = m_store->insertDaily({QStringLiteral("odd"), QStringLiteral("7"), QStringLiteral("00:30"),
-                                                QStringLiteral("21:30"), 5, QString()},
+        const qint64 id = m_store->insertDaily({QStringLiteral("odd"), QStringLiteral("7"), QTime(0, 30),
+                                                QTime(21, 30), 5, QString()},
                                                4);
         m_temp->openRaw()->execute(QStringLiteral("UPDATE tblWeekly SET StartTime='25:99', Duration=NULL"));
         const Reminder before = *m_store->reminder(ReminderTable::Weekly, id);
@@ -97,8 +97,8 @@ private slots:
     // A key taken meanwhile (by another program) is never overwritten; the row stays kept.
     void undoOntoATakenKeyChangesNothing()
     {
-        const qint64 id = m_store->insertDaily({QStringLiteral("first"), QStringLiteral("7"), QStringLiteral("00:30"),
-                                                QStringLiteral("21:30"), 5, QString()},
+        const qint64 id = m_store->insertDaily({QStringLiteral("first"), QStringLiteral("7"), QTime(0, 30),
+                                                QTime(21, 30), 5, QString()},
                                                0);
         RemovalHistory history(m_store);
         history.remove(ReminderTable::Weekly, id);

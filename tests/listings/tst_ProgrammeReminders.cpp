@@ -44,14 +44,14 @@ private slots:
         const Reminder o = *store->reminder(ReminderTable::JustOnce, once);
         QCOMPARE(o.showName, QStringLiteral("Café Crème"));
         QCOMPARE(o.channel, QStringLiteral("France Deux"));
-        QCOMPARE(o.startDate, QStringLiteral("2026-12-14"));
-        QCOMPARE(o.startTime, QStringLiteral("21:15"));
-        QCOMPARE(o.duration, QStringLiteral("01:45"));
+        QCOMPARE(o.startDate, QDate(2026, 12, 14));
+        QCOMPARE(o.startTime, QTime(21, 15));
+        QCOMPARE(o.duration, QTime(1, 45));
         QCOMPARE(o.remind, 5);
         QCOMPARE(o.sound, QString(""));
         const Reminder w = *store->reminder(ReminderTable::Weekly, weekly);
         QCOMPARE(w.days, (std::array<bool, 7>{true, false, false, false, false, false, false}));
-        QCOMPARE(w.startTime, QStringLiteral("21:15"));
+        QCOMPARE(w.startTime, QTime(21, 15));
         QCOMPARE(w.remind, 10);
         QCOMPARE(w.sound, QStringLiteral("bell.oga"));
     }

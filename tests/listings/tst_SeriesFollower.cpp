@@ -22,7 +22,7 @@ QStringList rows(ReminderStore &store)
     QStringList list;
     for (const Reminder &r : store.allJustOnce())
         list << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-                    .arg(r.startDate, r.startTime, r.duration, r.channel, r.showName)
+                    .arg(storedText(r.startDate), storedText(r.startTime), storedText(r.duration), r.channel, r.showName)
                     .arg(r.remind)
                     .arg(r.sound);
     return list;

@@ -20,9 +20,9 @@
 
 namespace {
 
-ReminderFields fields(const QString &name, const QString &channel, const QString &start)
+ReminderFields fields(const QString &name, const QString &channel, const QTime &start)
 {
-    return {name, channel, QStringLiteral("00:30"), start, 5, QString()};
+    return {name, channel, QTime(0, 30), start, 5, QString()};
 }
 
 } // namespace
@@ -72,11 +72,11 @@ private slots:
     {
         m_temp = std::make_unique<TempStore>(m_clock);
         m_store = m_temp->get();
-        m_store->insertJustOnce(fields(QStringLiteral("news"), QStringLiteral("ARD"), QStringLiteral("21:30")), QDate(2026, 12, 14));
-        m_store->insertJustOnce(fields(QStringLiteral("Film"), QStringLiteral("zdf"), QStringLiteral("00:15")), QDate(2026, 12, 24));
-        m_lateShow = m_store->insertWeekly(fields(QStringLiteral("tHE late SHOW"), QStringLiteral("BBC"), QStringLiteral("21:05")),
+        m_store->insertJustOnce(fields(QStringLiteral("news"), QStringLiteral("ARD"), QTime(21, 30)), QDate(2026, 12, 14));
+        m_store->insertJustOnce(fields(QStringLiteral("Film"), QStringLiteral("zdf"), QTime(0, 15)), QDate(2026, 12, 24));
+        m_lateShow = m_store->insertWeekly(fields(QStringLiteral("tHE late SHOW"), QStringLiteral("BBC"), QTime(21, 5)),
                                            {true, false, true, false, false, false, false});
-        m_store->insertDaily(fields(QStringLiteral("Cartoons"), QStringLiteral("Arte"), QStringLiteral("07:00")), 5);
+        m_store->insertDaily(fields(QStringLiteral("Cartoons"), QStringLiteral("Arte"), QTime(7, 0)), 5);
         m_panel = std::make_unique<ReminderListPanel>(m_store);
     }
 
@@ -255,7 +255,7 @@ private slots:
     {
         for (int i = 0; i < 30; ++i)
             m_store->insertDaily(fields(QStringLiteral("show %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("7"),
-                                        QStringLiteral("10:00")), 2);
+                                        QTime(10, 0)), 2);
         m_panel->resize(400, 200);
         m_panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
@@ -267,7 +267,7 @@ private slots:
         QWidget *focusBefore = QApplication::focusWidget();
 
         // A name that now sorts first moves the chosen row one down.
-        m_store->insertDaily(fields(QStringLiteral("aaa"), QStringLiteral("7"), QStringLiteral("10:00")), 2);
+        m_store->insertDaily(fields(QStringLiteral("aaa"), QStringLiteral("7"), QTime(10, 0)), 2);
         m_panel->refresh();
 
         QCOMPARE(m_panel->view(), QStringLiteral("list all"));
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(m_panel->rowCount(), 2);
         QSignalSpy resets(grid()->model(), &QAbstractItemModel::modelReset);
         m_panel->suspend();
-        m_store->insertDaily(fields(QStringLiteral("added"), QStringLiteral("7"), QStringLiteral("22:00")), 0);
+        m_store->insertDaily(fields(QStringLiteral("added"), QStringLiteral("7"), QTime(22, 0)), 0);
         m_panel->refresh();
         m_panel->setList(QStringLiteral("list all"), QString());
         m_panel->lblSort_Click(2);

@@ -17,7 +17,7 @@ QDateTime at(const QString &time, int day = 0)
 
 ReminderFields show(const QString &name, const QString &start, int remind, const QString &duration)
 {
-    return {name, QStringLiteral("7"), duration, start, remind, QString()};
+    return {name, QStringLiteral("7"), storedTime(duration), storedTime(start), remind, QString()};
 }
 
 // A real file, a fake clock and a due check whose three sinks are written down as text.
@@ -90,8 +90,6 @@ private slots:
         QFETCH(qint64, duration);
         QFETCH(int, kind);
         QCOMPARE(int(CatchUp::classify(start, duration, 100)), kind);
-        QCOMPARE(CatchUp::durationMinutes(QStringLiteral("02:05")), 125);
-        QCOMPARE(CatchUp::durationMinutes(QStringLiteral("2:5x")), 0);
     }
 
     // Asleep from 21:20 to 21:40: the news (21:30) is on air, the short show (21:22 to 21:27)

@@ -27,7 +27,7 @@ QDateTime at(const QString &text)
 
 ReminderFields show(const QString &name, const QString &start, int remind)
 {
-    return {name, QStringLiteral("7"), QStringLiteral("00:30"), start, remind, QString()};
+    return {name, QStringLiteral("7"), QTime(0, 30), storedTime(start), remind, QString()};
 }
 
 // A real database file, a fake clock and a due check whose alerts are written down.

@@ -11,7 +11,7 @@ const QDate monday(2026, 12, 14);
 
 ReminderFields show(const QString &name, const QString &start)
 {
-    return {name, QStringLiteral("BBC One"), QStringLiteral("00:30"), start, 0, QString()};
+    return {name, QStringLiteral("BBC One"), QTime(0, 30), storedTime(start), 0, QString()};
 }
 
 } // namespace

@@ -18,8 +18,8 @@ Reminder show(ReminderTable table, qint64 id, const QString &start, const QStrin
     reminder.table = table;
     reminder.id = id;
     reminder.showName = QStringLiteral("Show %1").arg(id);
-    reminder.startTime = start;
-    reminder.startDate = date;
+    reminder.startTime = storedTime(start);
+    reminder.startDate = storedDate(date);
     return reminder;
 }
 

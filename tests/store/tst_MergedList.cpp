@@ -182,14 +182,14 @@ private slots:
     {
         FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(21, 0))); // a Monday
         TempStore store(clock);
-        auto fields = [](const QString &name, const QString &start) {
-            return ReminderFields{name, QStringLiteral("BBC"), QStringLiteral("00:30"), start, 5, QString()};
+        auto fields = [](const QString &name, const QTime &start) {
+            return ReminderFields{name, QStringLiteral("BBC"), QTime(0, 30), start, 5, QString()};
         };
-        const qint64 weeklyToday = store->insertWeekly(fields(QStringLiteral("weekly TODAY"), QStringLiteral("08:00")), days({0, 4}));
-        store->insertWeekly(fields(QStringLiteral("Weekly tomorrow"), QStringLiteral("22:00")), days({1}));
-        const qint64 onceLater = store->insertJustOnce(fields(QStringLiteral("Later"), QStringLiteral("23:00")), QDate(2026, 12, 14));
-        const qint64 onceGone = store->insertJustOnce(fields(QStringLiteral("Gone"), QStringLiteral("20:00")), QDate(2026, 12, 14));
-        const qint64 weeklyLater = store->insertDaily(fields(QStringLiteral("Daily"), QStringLiteral("21:01")), 0);
+        const qint64 weeklyToday = store->insertWeekly(fields(QStringLiteral("weekly TODAY"), QTime(8, 0)), days({0, 4}));
+        store->insertWeekly(fields(QStringLiteral("Weekly tomorrow"), QTime(22, 0)), days({1}));
+        const qint64 onceLater = store->insertJustOnce(fields(QStringLiteral("Later"), QTime(23, 0)), QDate(2026, 12, 14));
+        const qint64 onceGone = store->insertJustOnce(fields(QStringLiteral("Gone"), QTime(20, 0)), QDate(2026, 12, 14));
+        const qint64 weeklyLater = store->insertDaily(fields(QStringLiteral("Daily"), QTime(21, 1)), 0);
 
         const QList<ListRow> todays = MergedList::makeList(*store, MergedList::listTodays);
         QCOMPARE(ids(todays), (QList<qint64>{onceLater, weeklyLater}));

@@ -23,9 +23,9 @@ namespace {
 const QString key = QStringLiteral("qerdamp");
 const QDate monday(2026, 12, 14);
 
-ReminderFields fields(const QString &name, const QString &start = QStringLiteral("21:30"), int remind = 5)
+ReminderFields fields(const QString &name, const QTime &start = QTime(21, 30), int remind = 5)
 {
-    return {name, QStringLiteral("7"), QStringLiteral("00:30"), start, remind, QStringLiteral("ding.wav")};
+    return {name, QStringLiteral("7"), QTime(0, 30), start, remind, QStringLiteral("ding.wav")};
 }
 
 QByteArray fileBytes(const QString &path)
@@ -136,7 +136,7 @@ private slots:
         auto store = openStore();
         store->insertJustOnce(fields(QStringLiteral("Today 21:30")), monday);
         store->insertJustOnce(fields(QStringLiteral("Tomorrow")), monday.addDays(1));
-        store->insertJustOnce(fields(QStringLiteral("Today 23:00"), QStringLiteral("23:00")), monday);
+        store->insertJustOnce(fields(QStringLiteral("Today 23:00"), QTime(23, 0)), monday);
         store->insertJustOnce(fields(QStringLiteral("Yesterday")), monday.addDays(-1));
         m_clock.set(QDateTime(monday, now));
         QCOMPARE(names(store->todaysJustOnce()), expected);
@@ -172,9 +172,9 @@ private slots:
         QFETCH(QDateTime, checkTime);
         QFETCH(qint64, diff);
         auto store = openStore();
-        store->insertJustOnce(fields(QStringLiteral("Silent"), QStringLiteral("21:30"), 0), monday);
+        store->insertJustOnce(fields(QStringLiteral("Silent"), QTime(21, 30), 0), monday);
         const qint64 id = store->insertJustOnce(fields(QStringLiteral("News")), monday);
-        store->insertWeekly(fields(QStringLiteral("Silent weekly"), QStringLiteral("21:30"), 0), days({0, 1, 2, 3, 4, 5, 6}));
+        store->insertWeekly(fields(QStringLiteral("Silent weekly"), QTime(21, 30), 0), days({0, 1, 2, 3, 4, 5, 6}));
         store->insertWeekly(fields(QStringLiteral("Weekly news")), days({checkTime.date().dayOfWeek() - 1}));
         store->insertWeekly(fields(QStringLiteral("Other day")), days({checkTime.date().dayOfWeek() % 7}));
 
@@ -197,7 +197,7 @@ private slots:
         const QString channel = QStringLiteral("O'Brien's % _ -- ;");
         const QString sound = QStringLiteral("bell's \"ding\".oga");
         auto store = openStore();
-        ReminderFields f{name, channel, QStringLiteral("01:05"), QStringLiteral("07:45"), 15, sound};
+        ReminderFields f{name, channel, QTime(1, 5), QTime(7, 45), 15, sound};
         const qint64 once = store->insertJustOnce(f, monday);
         const qint64 weekly = store->insertWeekly(f, days({4}));
 
@@ -208,11 +208,11 @@ private slots:
             QCOMPARE(r.showName, name);
             QCOMPARE(r.channel, channel);
             QCOMPARE(r.sound, sound);
-            QCOMPARE(r.duration, QStringLiteral("01:05"));
-            QCOMPARE(r.startTime, QStringLiteral("07:45"));
+            QCOMPARE(r.duration, QTime(1, 5));
+            QCOMPARE(r.startTime, QTime(7, 45));
             QCOMPARE(r.remind, 15);
         }
-        QCOMPARE(a->startDate, QStringLiteral("2026-12-14"));
+        QCOMPARE(a->startDate, QDate(2026, 12, 14));
         QCOMPARE(b->days, days({4}));
         QCOMPARE(store->allWeekly().size(), 1);
         QVERIFY(!store->reminder(ReminderTable::JustOnce, weekly + 100));
@@ -223,20 +223,20 @@ private slots:
         auto store = openStore();
         const qint64 once = store->insertJustOnce(fields(QStringLiteral("Old")), monday);
         const qint64 weekly = store->insertWeekly(fields(QStringLiteral("Old")), days({0, 6}));
-        const ReminderFields changed{QStringLiteral("New"), QStringLiteral("ZDF"), QStringLiteral("02:00"),
-                                     QStringLiteral("08:15"), 0, QString()};
+        const ReminderFields changed{QStringLiteral("New"), QStringLiteral("ZDF"), QTime(2, 0),
+                                     QTime(8, 15), 0, QString()};
         store->update(ReminderTable::JustOnce, once, changed);
         store->update(ReminderTable::Weekly, weekly, changed);
 
         const Reminder a = *store->reminder(ReminderTable::JustOnce, once);
         const Reminder b = *store->reminder(ReminderTable::Weekly, weekly);
-        QCOMPARE(a.startDate, QStringLiteral("2026-12-14"));
+        QCOMPARE(a.startDate, QDate(2026, 12, 14));
         QCOMPARE(b.days, days({0, 6}));
         for (const Reminder &r : {a, b}) {
             QCOMPARE(r.showName, QStringLiteral("New"));
             QCOMPARE(r.channel, QStringLiteral("ZDF"));
-            QCOMPARE(r.startTime, QStringLiteral("08:15"));
-            QCOMPARE(r.duration, QStringLiteral("02:00"));
+            QCOMPARE(r.startTime, QTime(8, 15));
+            QCOMPARE(r.duration, QTime(2, 0));
             QCOMPARE(r.remind, 0);
             QCOMPARE(r.sound, QStringLiteral(""));
         }
@@ -282,8 +282,8 @@ private slots:
         ReminderFields f = fields(QStringLiteral("Bad"));
         try {
             switch (action) {
-            case 0: f.startTime = QStringLiteral("9:30pm"); store->insertJustOnce(f, monday); break;
-            case 1: f.duration = QString(); store->update(ReminderTable::Weekly, id, f); break;
+            case 0: f.startTime = QTime(21, 30, 0, -1); store->insertJustOnce(f, monday); break;
+            case 1: f.duration = QTime(); store->update(ReminderTable::Weekly, id, f); break;
             case 2: f.remind = -1; store->insertDaily(f, 0); break;
             case 3: store->insertJustOnce(f, QDate()); break;
             case 4: store->insertDaily(f, 7); break;
