@@ -4,6 +4,7 @@
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/TempStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,14 +14,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
 
 namespace {
 
-const QString key = QStringLiteral("qerdamp");
 const QDate monday(2026, 12, 14);
 const QDate christmasEve(2026, 12, 24);
 const std::array<bool, 7> mondayWednesday{true, false, true, false, false, false, false};
@@ -50,30 +49,27 @@ private:
     // The row as a fresh connection reads it from the file.
     std::optional<Reminder> storedRow(ReminderTable table, qint64 id)
     {
-        return ReminderStore::open(m_path, key, m_clock)->reminder(table, id);
+        return m_temp->openAgain()->reminder(table, id);
     }
 
     FakeClock m_clock{QDateTime(monday, QTime(20, 0))};
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_path;
-    std::unique_ptr<ReminderStore> m_store;
+    std::unique_ptr<TempStore> m_temp;
+    ReminderStore *m_store = nullptr;
     std::unique_ptr<EditReminderPanel> m_panel;
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_path = m_dir->filePath(QStringLiteral("Showbell.dat"));
-        m_store = ReminderStore::open(m_path, key, m_clock);
-        m_panel = std::make_unique<EditReminderPanel>(m_store.get());
+        m_temp = std::make_unique<TempStore>(m_clock);
+        m_store = m_temp->get();
+        m_panel = std::make_unique<EditReminderPanel>(m_store);
         m_panel->setSoundNames({QStringLiteral("complete.oga"), QStringLiteral("bell.oga")});
     }
 
     void cleanup()
     {
         m_panel.reset();
-        m_store.reset();
+        m_temp.reset();
     }
 
     void loadsTheRowAndItsFrequency()
@@ -248,8 +244,7 @@ private slots:
                                                   QTime(22, 45), 5, QString()},
                                                  1);
         const qint64 odd = m_store->insertDaily(fields(), 2);
-        SqlCipherDatabase(m_path, key, SqlCipherDatabase::Mode::ExistingFile)
-            .execute(QStringLiteral("UPDATE tblWeekly SET %1=%2 WHERE ID=%3").arg(column, stored).arg(odd));
+        m_temp->openRaw()->execute(QStringLiteral("UPDATE tblWeekly SET %1=%2 WHERE ID=%3").arg(column, stored).arg(odd));
         auto *flagged = child<QTimeEdit>(qPrintable(picker));
 
         QVERIFY(m_panel->load(ReminderTable::Weekly, good));

@@ -4,6 +4,7 @@
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/TempStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,14 +17,12 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
 
 namespace {
 
-const QString key = QStringLiteral("qerdamp");
 const QDate monday(2026, 12, 14);
 
 // What the user leaves in the panel before clicking "Save". The defaults pass every check.
@@ -96,24 +95,21 @@ private:
     // The rows as a fresh connection reads them from the file.
     QList<Reminder> storedRows()
     {
-        std::unique_ptr<ReminderStore> store = ReminderStore::open(m_path, key, m_clock);
+        std::unique_ptr<ReminderStore> store = m_temp->openAgain();
         return store->allJustOnce() + store->allWeekly();
     }
 
     FakeClock m_clock{QDateTime(monday, QTime(20, 0))};
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_path;
-    std::unique_ptr<ReminderStore> m_store;
+    std::unique_ptr<TempStore> m_temp;
+    ReminderStore *m_store = nullptr;
     std::unique_ptr<NewReminderPanel> m_panel;
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_path = m_dir->filePath(QStringLiteral("Showbell.dat"));
-        m_store = ReminderStore::open(m_path, key, m_clock);
-        m_panel = std::make_unique<NewReminderPanel>(m_store.get());
+        m_temp = std::make_unique<TempStore>(m_clock);
+        m_store = m_temp->get();
+        m_panel = std::make_unique<NewReminderPanel>(m_store);
         m_panel->fillRemindMinutes();
         m_panel->setSoundNames({QStringLiteral("complete.oga"), QStringLiteral("bell.oga")});
         m_panel->setOnceDate(monday);
@@ -122,7 +118,7 @@ private slots:
     void cleanup()
     {
         m_panel.reset();
-        m_store.reset();
+        m_temp.reset();
     }
 
     void opensReadyForAWeeklyReminder()
@@ -150,7 +146,7 @@ private slots:
     void onceDateKeepsItsCentury()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        NewReminderPanel panel(m_store.get());
+        NewReminderPanel panel(m_store);
         QLocale::setDefault(QLocale::c());
         auto *date = panel.findChild<QDateEdit *>(QStringLiteral("txtNewOnceDate"));
         panel.setOnceDate(QDate(2026, 12, 24));
@@ -221,7 +217,7 @@ private slots:
         fill(entries);
         MessageBoxRecorder boxes;
         QSignalSpy saved(m_panel.get(), &NewReminderPanel::saved);
-        auto other = std::make_unique<SqlCipherDatabase>(m_path, key, SqlCipherDatabase::Mode::ExistingFile);
+        std::unique_ptr<SqlCipherDatabase> other = m_temp->openRaw();
         other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
 
         m_panel->cmdSaveReminder_Click();
