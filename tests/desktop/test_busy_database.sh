@@ -25,7 +25,12 @@ wait $app 2>/dev/null || true
 
 rm -f "$database"
 "$here/lib/sample_db.sh" "$database"
-DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-14 21:24:40" "$SHOWBELL_BIN" >>"$log" 2>&1 &
+# The clock stands a few minutes early until the tool holds the file, however long the start
+# takes on a busy machine.
+clock=$(mktemp)
+echo "@2026-12-14 21:20:00" >"$clock"
+LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1 \
+  DONT_FAKE_MONOTONIC=1 "$SHOWBELL_BIN" >>"$log" 2>&1 &
 app=$!
 wait_for "the main window" 20 main_window || fail "no main window after the restart"
 
@@ -44,14 +49,15 @@ wait_for "the tool's lock" 10 locked || fail "the sqlcipher tool did not take it
 
 popups() { xdotool search --onlyvisible --name '^evening news$' 2>/dev/null | wc -l; }
 has_popup() { [ "$(popups)" -ge 1 ]; }
-sleep 35 # until about 21:25:20, over the due minute
+echo "@2026-12-14 21:24:50" >"$clock"
+sleep 35 # until about 21:25:25, over the due minute
 [ "$(popups)" -eq 0 ] || fail "a popup came while the file was held"
 kill -0 $app || fail "the program ended while the file was held (see busy_database_test.log)"
 pass "no popup while the sqlcipher tool holds the file"
 
 printf "COMMIT;\n" >&7
 exec 7>&-
-wait_for "the late evening news popup" 10 has_popup || fail "no popup once the file was free"
+wait_for "the late evening news popup" 30 has_popup || fail "no popup once the file was free"
 shot busy-database-late-alert
 sleep 3
 [ "$(popups)" -eq 1 ] || fail "$(popups) popups for one show"
