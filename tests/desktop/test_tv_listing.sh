@@ -91,8 +91,12 @@ pass "a second start with --import and a relative name hands the guide to the ru
   --method io.github.showbell.Showbell.Import ignored.xml >/dev/null) || fail "the running Showbell did not take the call"
 atspi set-text "Search programmes" "ignored"
 ignored_found() { [ -n "$(atspi cells "Search results")" ]; }
-! wait_for "an import that must not come" 10 ignored_found 2>/dev/null \
-  || fail "a relative name sent over the bus was imported: $(atspi cells "Search results")"
+# Ten seconds by the clock (each look through the accessibility tree takes a while).
+until=$((SECONDS + 10))
+while [ $SECONDS -lt $until ]; do
+  ! ignored_found || fail "a relative name sent over the bus was imported: $(atspi cells "Search results")"
+  sleep 0.5
+done
 atspi set-text "Search programmes" "film"
 wait_for "the listing kept" 10 found "$late_row" || fail "the listing changed: $(atspi cells "Search results")"
 pass "a relative name sent over the bus is ignored; the listing stays"
