@@ -9,10 +9,14 @@ packages=(
   libsqlcipher-dev libssl-dev libcanberra-dev libgl-dev zlib1g-dev
   # run time
   libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins libqt6svg6
+  # a Wayland session without an X11 display: Qt's Wayland platform (alerts go to notifications)
+  qt6-wayland
   # desktop tests
   xvfb xauth openbox trayer xdotool x11-utils imagemagick dbus-daemon dbus-x11
   pulseaudio pulseaudio-utils sox faketime sqlcipher desktop-file-utils appstream
   python3-pyatspi at-spi2-core
+  # a real notification server for the notification test
+  dunst
   # TV listing tests: the guide format's validator
   xmltv-util
 )

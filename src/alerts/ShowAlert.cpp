@@ -4,6 +4,7 @@
 #include "alerts/modScreenSaver.h"
 #include "alerts/modSound.h"
 #include "popup/PopUpMessage.h"
+#include "platform/gui/Notifier.h"
 #include "platform/gui/SvgPicture.h"
 #include "platform/gui/Twips.h"
 #include "popup/PopUpMessages.h"
@@ -23,12 +24,31 @@ QPixmap logo()
     return SvgPicture::pixmap(QStringLiteral(":/popup/logo.svg"), size, qApp->devicePixelRatio());
 }
 
+// The program's icon for the notification server, at a size servers show without blurring.
+QImage programIcon()
+{
+    return SvgPicture::pixmap(QStringLiteral(":/showbell.svg"), QSize(64, 64), 1).toImage();
+}
+
+const QString snoozeKey = QStringLiteral("snooze");
+const QString dismissKey = QStringLiteral("dismiss");
+// The Snooze action of a notice, as the popup's Snooze control.
+constexpr int noticeSnoozeMinutes = 5;
+
 } // namespace
 
 ShowAlert::ShowAlert(std::function<bool()> closeScreenSaver, QObject *parent)
     : QObject(parent)
     , m_closeScreenSaver(std::move(closeScreenSaver))
+    , m_soundPlayer(&modSound::PlayWavFile)
 {
+}
+
+void ShowAlert::setSoundPlayer(SoundPlayer player)
+{
+    m_soundPlayer = std::move(player);
+    if (m_popups)
+        m_popups->setSoundPlayer(m_soundPlayer);
 }
 
 ShowAlert::~ShowAlert() = default;
@@ -36,7 +56,7 @@ ShowAlert::~ShowAlert() = default;
 void ShowAlert::showPopup(const QString &Title, const QString &Channel, const QString &Starts,
                           const QString &Duration, const QString &Sound)
 {
-    present(Title, showText(Channel, Starts, Duration), Sound, false);
+    present(Title, showText(Channel, Starts, Duration), Sound);
 }
 
 QString ShowAlert::showText(const QString &Channel, const QString &Starts, const QString &Duration)
@@ -46,39 +66,108 @@ QString ShowAlert::showText(const QString &Channel, const QString &Starts, const
          + QStringLiteral("\r\n") + QStringLiteral("Duration: ") + Duration;
 }
 
-std::shared_ptr<PopUpMessage> ShowAlert::present(const QString &Title, const QString &Message, const QString &Sound,
-                                                 bool snoozable)
+void ShowAlert::present(const QString &Title, const QString &Message, const QString &Sound, const Reminder &reminder,
+                        const QDateTime &start)
 {
     const bool closeWanted = m_closeScreenSaver && m_closeScreenSaver();
     const bool running = modScreenSaver::IsScreenSaverRunning();
     if (closeWanted && running)
         modScreenSaver::ActivateScreenSaver(false);
 
+    if (m_notificationsWanted && m_notificationsWanted() && notify(Title, Message, Sound, reminder, start)) {
+        emit alerted();
+        return;
+    }
+
     auto popup = std::make_shared<PopUpMessage>();
     popup->Caption = Title;
     popup->Message = Message;
     popup->Clickable = false;
     popup->Sticky = true;
-    popup->Snoozable = snoozable;
+    popup->Snoozable = start.isValid();
     popup->Logo = logo();
     if (!Sound.isEmpty())
         popup->WavFile = Sound;
 
     if (!m_popups) {
         m_popups = std::make_unique<PopUpMessages>();
-        m_popups->setSoundPlayer(&modSound::PlayWavFile);
+        m_popups->setSoundPlayer(m_soundPlayer);
     }
     // The corner as the work area is now: a panel may have moved or grown since the last alert.
     m_popups->setXPos(modFunctions::GetWorkAreaRight() - m_popups->MessageWidth());
     m_popups->setYPos(modFunctions::GetWorkAreaBottom());
     m_popups->Show(popup);
+    if (start.isValid()) {
+        forgetClosed();
+        m_snoozable.append({popup, reminder, start});
+        connect(popup.get(), &PopUpMessage::Snoozed, this, [this, reminder, start](int minutes) {
+            forgetClosed();
+            emit snoozed(reminder, start, minutes);
+        });
+    }
     emit alerted();
-    return popup;
+}
+
+// The notice carries what the popup would show; the sound is still the program's, as servers
+// play none or their own.
+bool ShowAlert::notify(const QString &Title, const QString &Message, const QString &Sound, const Reminder &reminder,
+                       const QDateTime &start)
+{
+    Notifier &notifier = Notifier::current();
+    follow(notifier);
+    Notifier::Notice notice;
+    notice.summary = Title;
+    notice.body = QString(Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (start.isValid())
+        notice.actions.append({snoozeKey, QStringLiteral("Snooze")});
+    notice.actions.append({dismissKey, QStringLiteral("Dismiss")});
+    notice.icon = programIcon();
+    const uint id = notifier.show(notice);
+    if (id == 0)
+        return false;
+    m_notices.insert(id, {reminder, start});
+    if (m_soundPlayer)
+        m_soundPlayer(Sound);
+    return true;
+}
+
+void ShowAlert::follow(Notifier &notifier)
+{
+    if (m_notifier == &notifier)
+        return;
+    if (m_notifier)
+        disconnect(m_notifier, nullptr, this, nullptr);
+    m_notices.clear();
+    m_notifier = &notifier;
+    connect(&notifier, &Notifier::actionInvoked, this, &ShowAlert::noticeAction);
+    connect(&notifier, &Notifier::closed, this, [this](uint id) { m_notices.remove(id); });
+}
+
+void ShowAlert::noticeAction(uint id, const QString &key)
+{
+    const auto found = m_notices.constFind(id);
+    if (found == m_notices.cend())
+        return;
+    const Notice notice = *found;
+    if (key == snoozeKey && !notice.start.isValid())
+        return;
+    if (key != snoozeKey && key != dismissKey)
+        return;
+    // Resident notices stay after an action until they are closed.
+    m_notices.remove(id);
+    m_notifier->close(id);
+    if (key == snoozeKey)
+        emit snoozed(notice.reminder, notice.start, noticeSnoozeMinutes);
 }
 
 void ShowAlert::closePopups()
 {
     m_popups.reset();
+    if (m_notifier) {
+        for (auto it = m_notices.cbegin(); it != m_notices.cend(); ++it)
+            m_notifier->close(it.key());
+    }
+    m_notices.clear();
 }
 
 void ShowAlert::showPopup(const Reminder &reminder, const QDateTime &start, const QString &note)
@@ -86,17 +175,8 @@ void ShowAlert::showPopup(const Reminder &reminder, const QDateTime &start, cons
     // Times as the user typed them, in the 24-hour form the reminder list's editor uses.
     const QString startText = storedText(reminder.startTime);
     const QString starts = note.isEmpty() ? startText : startText + QStringLiteral(", ") + note;
-    const std::shared_ptr<PopUpMessage> popup
-        = present(reminder.showName, showText(reminder.channel, starts, storedText(reminder.duration)), reminder.sound,
-                  start.isValid());
-    if (!start.isValid())
-        return;
-    forgetClosed();
-    m_snoozable.append({popup, reminder, start});
-    connect(popup.get(), &PopUpMessage::Snoozed, this, [this, reminder, start](int minutes) {
-        forgetClosed();
-        emit snoozed(reminder, start, minutes);
-    });
+    present(reminder.showName, showText(reminder.channel, starts, storedText(reminder.duration)), reminder.sound,
+            reminder, start);
 }
 
 void ShowAlert::showMissed(const QList<Reminder> &shows, const QList<QDateTime> &starts)
@@ -114,7 +194,7 @@ void ShowAlert::showMissed(const QList<Reminder> &shows, const QList<QDateTime> 
     }
     if (named < shows.size())
         text << QStringLiteral("and %1 more").arg(shows.size() - named);
-    present(QStringLiteral("Missed while away"), text.join(QStringLiteral("\r\n")), shows.first().sound, false);
+    present(QStringLiteral("Missed while away"), text.join(QStringLiteral("\r\n")), shows.first().sound);
 }
 
 bool ShowAlert::snoozeAll(int minutes)
@@ -134,15 +214,26 @@ bool ShowAlert::snoozeAll(int minutes)
         emit snoozed(entry.reminder, entry.start, minutes);
     }
     forgetClosed();
+    const QHash<uint, Notice> notices = m_notices;
+    for (auto it = notices.cbegin(); it != notices.cend(); ++it) {
+        if (!it->start.isValid())
+            continue;
+        m_notices.remove(it.key());
+        m_notifier->close(it.key());
+        any = true;
+        emit snoozed(it->reminder, it->start, minutes);
+    }
     return any;
 }
 
 bool ShowAlert::hasSnoozable() const
 {
-    return std::any_of(m_snoozable.cbegin(), m_snoozable.cend(), [](const Snoozable &entry) {
-        const std::shared_ptr<PopUpMessage> popup = entry.popup.lock();
-        return popup && popup->Visible() && !popup->CloseRequested();
-    });
+    return std::any_of(m_snoozable.cbegin(), m_snoozable.cend(),
+                       [](const Snoozable &entry) {
+                           const std::shared_ptr<PopUpMessage> popup = entry.popup.lock();
+                           return popup && popup->Visible() && !popup->CloseRequested();
+                       })
+        || std::any_of(m_notices.cbegin(), m_notices.cend(), [](const Notice &notice) { return notice.start.isValid(); });
 }
 
 QStringList ShowAlert::waitingAlerts() const

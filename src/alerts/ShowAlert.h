@@ -4,26 +4,38 @@
 #include "store/Reminder.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
+class Notifier;
 class PopUpMessage;
 class PopUpMessages;
 
-// Turns a due reminder into a popup at the corner of the desktop, with its sound, after ending a
-// running screen saver when the user asked for that.
+// Turns a due reminder into a popup at the corner of the desktop, or a notice of the desktop's
+// notification server, with its sound, after ending a running screen saver when the user asked
+// for that.
 class ShowAlert : public QObject
 {
     Q_OBJECT
 
 public:
+    using SoundPlayer = std::function<void(const QString &sound)>;
+
     // closeScreenSaver reads the "Close ScreenSaver on events?" box at each alert.
     explicit ShowAlert(std::function<bool()> closeScreenSaver, QObject *parent = nullptr);
     ~ShowAlert() override;
+
+    // Asked at each alert: true sends it to the notification server (Notifier::current()),
+    // falling back to a popup when no server takes it.
+    void setNotificationsWanted(std::function<bool()> wanted) { m_notificationsWanted = std::move(wanted); }
+    // Plays each alert's sound, popup or notice; modSound::PlayWavFile unless a test sets another.
+    void setSoundPlayer(SoundPlayer player);
 
     void showPopup(const QString &Title, const QString &Channel, const QString &Starts, const QString &Duration,
                    const QString &Sound);
@@ -35,7 +47,8 @@ public:
     // not running: each show's name, channel and start, with the first show's sound.
     void showMissed(const QList<Reminder> &shows, const QList<QDateTime> &starts);
 
-    // Snoozes every snoozable popup on screen or waiting; false when there was none.
+    // Snoozes every snoozable popup on screen or waiting, and every snoozable notice; false when
+    // there was none.
     bool snoozeAll(int minutes);
     bool hasSnoozable() const;
     // The names of alerts waiting for room in the stack, oldest first.
@@ -44,7 +57,7 @@ public:
     // The one popup manager, made at the first alert and kept for the process so that popups
     // stack instead of covering each other; null before the first alert.
     PopUpMessages *mobjPopups() const { return m_popups.get(); }
-    // Closes every popup on screen or waiting at once (the program is ending).
+    // Closes every popup on screen or waiting and every notice at once (the program is ending).
     void closePopups();
 
 signals:
@@ -61,12 +74,29 @@ private:
         QDateTime start;
     };
 
-    std::shared_ptr<PopUpMessage> present(const QString &Title, const QString &Message, const QString &Sound,
-                                          bool snoozable);
+    struct Notice
+    {
+        Reminder reminder;
+        QDateTime start; // valid: the notice offers Snooze
+    };
+
+    // A popup, or a notice when notifications are wanted and a server takes it. With a valid
+    // start the alert offers Snooze.
+    void present(const QString &Title, const QString &Message, const QString &Sound,
+                 const Reminder &reminder = Reminder(), const QDateTime &start = QDateTime());
+    bool notify(const QString &Title, const QString &Message, const QString &Sound, const Reminder &reminder,
+                const QDateTime &start);
+    void follow(Notifier &notifier);
+    void noticeAction(uint id, const QString &key);
     static QString showText(const QString &Channel, const QString &Starts, const QString &Duration);
     void forgetClosed();
 
     std::function<bool()> m_closeScreenSaver;
+    std::function<bool()> m_notificationsWanted;
+    SoundPlayer m_soundPlayer;
     QList<Snoozable> m_snoozable;
     std::unique_ptr<PopUpMessages> m_popups;
+    // The notifier whose signals are followed, and the notices on the desktop by id.
+    QPointer<Notifier> m_notifier;
+    QHash<uint, Notice> m_notices;
 };

@@ -24,6 +24,7 @@ namespace {
 const char *const kHelpProperty = "showbellHelp";
 const QString kMinimizeKey = QStringLiteral("MinimizeOnStart");
 const QString kScreenSaverKey = QStringLiteral("KillScreenSaver");
+const QString kNotificationsKey = QStringLiteral("UseDesktopNotifications");
 const QString kListingRemindKey = QStringLiteral("ListingRemind");
 const QString kListingSoundKey = QStringLiteral("ListingSound");
 const QString kListingWatchKey = QStringLiteral("ListingWatchFile");
@@ -50,28 +51,36 @@ SettingsPanel::SettingsPanel(QWidget *parent)
 {
     resize(Twips::toPixels(0, 0, 6255, 3975).size());
 
-    chkSettingsAutoRun = addBox(QStringLiteral("chkSettingsAutoRun"), QStringLiteral("Auto-Run on Start up?"), 480,
+    chkSettingsAutoRun = addBox(QStringLiteral("chkSettingsAutoRun"), QStringLiteral("Auto-Run on Start up?"), 420,
                                 QStringLiteral("Auto start this application when you log in."));
     chkSettingsMinimizeTray = addBox(QStringLiteral("chkSettingsMinimizeTray"),
-                                     QStringLiteral("Minimize to System Tray on start?"), 960,
+                                     QStringLiteral("Minimize to System Tray on start?"), 840,
                                      QStringLiteral("When Showbell starts minimize it to tray."));
     chkSettingsScreenSaverOff = addBox(QStringLiteral("chkSettingsScreenSaverOff"),
-                                       QStringLiteral("Close ScreenSaver on events?"), 1440,
+                                       QStringLiteral("Close ScreenSaver on events?"), 1260,
                                        QStringLiteral("If screen saver is on when event is due for reminding, shut "
                                                       "down the screen saver so that reminder is shown."));
+
+    buildListingSettings();
+    // Last, so that Tab reaches the older fields in their old order.
+    chkSettingsNotifications = addBox(QStringLiteral("chkSettingsNotifications"),
+                                      QStringLiteral("Use desktop notifications"), 2940,
+                                      QStringLiteral("Show reminders as the desktop's notifications instead of "
+                                                     "Showbell's own popups (always where those cannot be placed)."));
 
     lblHelp = new QLabel(this);
     lblHelp->setObjectName(QStringLiteral("lblHelp"));
     lblHelp->setWordWrap(true);
     lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHelp->setGeometry(Twips::toPixels(kLeft, 3360, kBoxWidth, 555));
-    buildListingSettings();
 
     connect(chkSettingsAutoRun, &QCheckBox::toggled, this, &SettingsPanel::chkSettingsAutoRun_Click);
     connect(chkSettingsMinimizeTray, &QCheckBox::toggled, this,
             [this](bool checked) { storeFlag(chkSettingsMinimizeTray, kMinimizeKey, checked); });
     connect(chkSettingsScreenSaverOff, &QCheckBox::toggled, this,
             [this](bool checked) { storeFlag(chkSettingsScreenSaverOff, kScreenSaverKey, checked); });
+    connect(chkSettingsNotifications, &QCheckBox::toggled, this,
+            [this](bool checked) { storeFlag(chkSettingsNotifications, kNotificationsKey, checked); });
 }
 
 QCheckBox *SettingsPanel::addBox(const QString &name, const QString &caption, int top, const QString &help)
@@ -106,8 +115,8 @@ void SettingsPanel::buildListingSettings()
     spnListingRemind->setRange(0, ProgrammeReminders::maxRemindMinutes);
     spnListingRemind->setSuffix(QStringLiteral(" min"));
     spnListingRemind->setValue(kDefaultListingRemind);
-    spnListingRemind->setGeometry(Twips::toPixels(4515, 1920, 1620, 315));
-    addLabel(QStringLiteral("TV listing reminders &warn:"), spnListingRemind, Twips::toPixels(kLeft, 1920, 4300, 315));
+    spnListingRemind->setGeometry(Twips::toPixels(4515, 1680, 1620, 315));
+    addLabel(QStringLiteral("TV listing reminders &warn:"), spnListingRemind, Twips::toPixels(kLeft, 1680, 4300, 315));
     spnListingRemind->setProperty(kHelpProperty, QStringLiteral("Minutes of warning for reminders made from the TV "
                                                                 "listing and for followed series (0: listed, no alert)."));
     spnListingRemind->installEventFilter(this);
@@ -115,8 +124,8 @@ void SettingsPanel::buildListingSettings()
     cboListingSound = new QComboBox(this);
     cboListingSound->setObjectName(QStringLiteral("cboListingSound"));
     cboListingSound->addItem(QStringLiteral("(theme default)"), QString());
-    cboListingSound->setGeometry(Twips::toPixels(2715, 2400, 3420, 315));
-    addLabel(QStringLiteral("TV listing &sound:"), cboListingSound, Twips::toPixels(kLeft, 2400, 2500, 315));
+    cboListingSound->setGeometry(Twips::toPixels(2715, 2100, 3420, 315));
+    addLabel(QStringLiteral("TV listing &sound:"), cboListingSound, Twips::toPixels(kLeft, 2100, 2500, 315));
     cboListingSound->setProperty(kHelpProperty, QStringLiteral("The sound of reminders made from the TV listing."));
     cboListingSound->installEventFilter(this);
 
@@ -124,8 +133,8 @@ void SettingsPanel::buildListingSettings()
     txtWatchedListing->setObjectName(QStringLiteral("txtWatchedListing"));
     txtWatchedListing->setReadOnly(true);
     txtWatchedListing->setPlaceholderText(QStringLiteral("none"));
-    txtWatchedListing->setGeometry(Twips::toPixels(2715, 2880, 1800, 315));
-    addLabel(QStringLiteral("Watched TV &listing:"), txtWatchedListing, Twips::toPixels(kLeft, 2880, 2500, 315));
+    txtWatchedListing->setGeometry(Twips::toPixels(2715, 2520, 1800, 315));
+    addLabel(QStringLiteral("Watched TV &listing:"), txtWatchedListing, Twips::toPixels(kLeft, 2520, 2500, 315));
     const QString watchHelp = QStringLiteral("A guide file that your grabber rewrites: Showbell imports it again "
                                              "whenever it changes.");
     txtWatchedListing->setProperty(kHelpProperty, watchHelp);
@@ -133,13 +142,13 @@ void SettingsPanel::buildListingSettings()
     btnWatchListing = new QPushButton(QStringLiteral("Choose..."), this);
     btnWatchListing->setObjectName(QStringLiteral("btnWatchListing"));
     btnWatchListing->setAccessibleName(QStringLiteral("Choose watched TV listing"));
-    btnWatchListing->setGeometry(Twips::toPixels(4560, 2865, 840, 345));
+    btnWatchListing->setGeometry(Twips::toPixels(4560, 2505, 840, 345));
     btnWatchListing->setProperty(kHelpProperty, watchHelp);
     btnWatchListing->installEventFilter(this);
     btnClearWatchedListing = new QPushButton(QStringLiteral("Clear"), this);
     btnClearWatchedListing->setObjectName(QStringLiteral("btnClearWatchedListing"));
     btnClearWatchedListing->setAccessibleName(QStringLiteral("Stop watching TV listing"));
-    btnClearWatchedListing->setGeometry(Twips::toPixels(5430, 2865, 705, 345));
+    btnClearWatchedListing->setGeometry(Twips::toPixels(5430, 2505, 705, 345));
     // Each as large as its text needs at the user's font; the buttons keep to the right edge
     // and the file's box takes what is left.
     for (QWidget *field : {static_cast<QWidget *>(spnListingRemind), static_cast<QWidget *>(cboListingSound),
@@ -248,6 +257,7 @@ void SettingsPanel::loadAtStartup()
     // Anything but "1" (missing, "0", "2", not a number) leaves the box unticked.
     chkSettingsMinimizeTray->setChecked(SettingsStore::value(kMinimizeKey) == QLatin1String("1"));
     chkSettingsScreenSaverOff->setChecked(SettingsStore::value(kScreenSaverKey) == QLatin1String("1"));
+    chkSettingsNotifications->setChecked(SettingsStore::value(kNotificationsKey) == QLatin1String("1"));
     {
         const QSignalBlocker blocker(spnListingRemind);
         spnListingRemind->setValue(listingReminder().remind);
@@ -264,6 +274,11 @@ bool SettingsPanel::minimizeOnStart() const
 bool SettingsPanel::killScreenSaver() const
 {
     return chkSettingsScreenSaverOff->isChecked();
+}
+
+bool SettingsPanel::useNotifications() const
+{
+    return chkSettingsNotifications->isChecked();
 }
 
 bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)

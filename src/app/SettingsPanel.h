@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-// The settings panel: three boxes, the lead and sound of reminders made from the TV listing and
+// The settings panel: four boxes, the lead and sound of reminders made from the TV listing and
 // the watched listing file, each stored the moment it changes, and a help
 // line for the box last pointed at or focused. frmMain places it at the top left of its
 // settings frame; the positions below are the frame's own.
@@ -33,6 +33,7 @@ public:
     // Read live at each use, so a change takes effect at once.
     bool minimizeOnStart() const;
     bool killScreenSaver() const;
+    bool useNotifications() const;
     // The lead and sound that reminders made from the TV listing get (5 minutes, theme sound).
     ReminderChoice listingReminder() const;
     // The guide file imported again whenever it changes; empty: none.
@@ -67,4 +68,5 @@ private:
     QLineEdit *txtWatchedListing = nullptr;
     QPushButton *btnWatchListing = nullptr;
     QPushButton *btnClearWatchedListing = nullptr;
+    QCheckBox *chkSettingsNotifications = nullptr;
 };

@@ -30,6 +30,7 @@
 #include "store/StoreError.h"
 #include "listings/TvListings.h"
 #include "platform/core/DataPaths.h"
+#include "platform/gui/DisplayPlatform.h"
 #include "tvguide/TvListingPanel.h"
 
 #include <QApplication>
@@ -108,6 +109,9 @@ frmMain::frmMain(QWidget *parent)
     tmrClock.setInterval(1000);
     connect(&tmrClock, &QTimer::timeout, this, &frmMain::tmrClock_Timer);
     m_showAlert = new ShowAlert([this] { return m_settingsPanel->killScreenSaver(); }, this);
+    // Where corner popups cannot be placed, the desktop's notifications are the only way to alert.
+    m_showAlert->setNotificationsWanted(
+        [this] { return m_settingsPanel->useNotifications() || !cornerPopupsPlaceable(); });
     // An alert refreshes the list where it stands and touches nothing else the user works on.
     connect(m_showAlert, &ShowAlert::alerted, this, &frmMain::refreshList);
     // However the program ends (the Exit command, the session's end), the next run knows where to

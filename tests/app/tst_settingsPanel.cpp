@@ -163,6 +163,7 @@ private slots:
         if (!stored.isNull()) {
             SettingsStore::setValue(QStringLiteral("MinimizeOnStart"), stored);
             SettingsStore::setValue(QStringLiteral("KillScreenSaver"), stored);
+            SettingsStore::setValue(QStringLiteral("UseDesktopNotifications"), stored);
         }
         SettingsPanel panel;
 
@@ -170,9 +171,27 @@ private slots:
 
         QCOMPARE(panel.minimizeOnStart(), ticked);
         QCOMPARE(panel.killScreenSaver(), ticked);
+        QCOMPARE(panel.useNotifications(), ticked);
         QCOMPARE(SettingsStore::value(QStringLiteral("MinimizeOnStart"), kAbsent), afterwards);
         QCOMPARE(SettingsStore::value(QStringLiteral("KillScreenSaver"), kAbsent), afterwards);
+        QCOMPARE(SettingsStore::value(QStringLiteral("UseDesktopNotifications"), kAbsent), afterwards);
         QVERIFY(!QFile::exists(entryPath()));
+    }
+
+    // The boxes and fields in the order they stand; the notifications box, the newest, comes last.
+    void tabFollowsThePanel()
+    {
+        SettingsPanel panel;
+        QStringList order;
+        QWidget *widget = box(panel, "chkSettingsAutoRun");
+        for (int step = 0; step < 50 && order.size() < 9; ++step, widget = widget->nextInFocusChain()) {
+            if ((widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
+                order << widget->objectName();
+        }
+        QCOMPARE(order, QStringList({"chkSettingsAutoRun", "chkSettingsMinimizeTray", "chkSettingsScreenSaverOff",
+                                     "spnListingRemind", "cboListingSound", "txtWatchedListing", "btnWatchListing",
+                                     "btnClearWatchedListing", "chkSettingsNotifications"}));
+        QCOMPARE(box(panel, "chkSettingsNotifications")->text(), QStringLiteral("Use desktop notifications"));
     }
 
     void screenSaverBoxTakesEffectAtOnce()
@@ -239,6 +258,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::newRow("minimize") << "chkSettingsMinimizeTray" << "MinimizeOnStart";
         QTest::newRow("screen saver") << "chkSettingsScreenSaverOff" << "KillScreenSaver";
+        QTest::newRow("notifications") << "chkSettingsNotifications" << "UseDesktopNotifications";
     }
 
     void flagThatCannotBeStoredIsPutBack()
@@ -257,7 +277,7 @@ private slots:
         flag->click();
 
         QVERIFY(!flag->isChecked());
-        QVERIFY(!panel.minimizeOnStart() && !panel.killScreenSaver());
+        QVERIFY(!panel.minimizeOnStart() && !panel.killScreenSaver() && !panel.useNotifications());
         QCOMPARE(boxes.shown().size(), 1);
         QCOMPARE(boxes.shown().first().kind, MessageBox::Kind::Warning);
         QVERIFY2(boxes.shown().first().text.contains(SettingsStore::filePath()), qPrintable(boxes.shown().first().text));

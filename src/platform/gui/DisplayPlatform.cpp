@@ -2,6 +2,7 @@
 #include "platform/gui/DisplayPlatform.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 void preferX11WhenAvailable()
@@ -10,4 +11,9 @@ void preferX11WhenAvailable()
         return;
     if (!qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
+}
+
+bool cornerPopupsPlaceable()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }

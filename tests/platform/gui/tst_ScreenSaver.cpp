@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gui/ScreenSaverBus.h"
 #include "platform/gui/ScreenSaverCommand.h"
+#include "support/PrivateBus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -8,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -51,29 +51,6 @@ public:
 private:
     mutable QMutex m_mutex;
     QStringList m_calls;
-};
-
-// A private session bus for one test, ended with it.
-struct PrivateBus
-{
-    QProcess daemon;
-    QString address;
-
-    PrivateBus()
-    {
-        daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                     QStringLiteral("--print-address=1")});
-        if (daemon.waitForStarted(5000) && daemon.waitForReadyRead(5000))
-            address = QString::fromLatin1(daemon.readLine()).trimmed();
-    }
-
-    ~PrivateBus()
-    {
-        daemon.kill();
-        daemon.waitForFinished(5000);
-    }
-
-    QDBusConnection connect(const QString &name) const { return QDBusConnection::connectToBus(address, name); }
 };
 
 } // namespace

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/gui/Notifier.h"
+
+#include <QDBusConnection>
+#include <QSet>
+#include <QString>
+
+class QDBusMessage;
+
+// A client of the org.freedesktop.Notifications service on a D-Bus connection. The server is
+// asked only when a notice is shown, as servers are often started on demand by the bus; a server
+// that does not answer within timeoutMs counts as none. Notices stay until the user acts on them
+// (no time-out, the resident hint), and the server is asked to stay silent: the program plays
+// the alert's own sound. Only signals from the server that took our notices, about those
+// notices, are passed on.
+class NotificationBus : public Notifier
+{
+    Q_OBJECT
+
+public:
+    // iconName: the program's icon in the desktop's theme; the notice's picture goes along as
+    // well, for servers and installs without it.
+    NotificationBus(const QDBusConnection &connection, const QString &appName, const QString &iconName,
+                    int timeoutMs = 1000, QObject *parent = nullptr);
+
+    uint show(const Notice &notice) override;
+    void close(uint id) override;
+
+    // Notification bodies may hold markup: &, < and > are written as entities.
+    static QString escapeBody(const QString &text);
+
+private slots:
+    void onActionInvoked(uint id, const QString &key, const QDBusMessage &message);
+    void onClosed(uint id, uint reason, const QDBusMessage &message);
+
+private:
+    void listen();
+    bool fromOurServer(uint id, const QDBusMessage &message) const;
+
+    QDBusConnection m_connection;
+    QString m_appName;
+    QString m_iconName;
+    int m_timeoutMs;
+    bool m_listening = false;
+    // The unique bus name of the server that took the last notice.
+    QString m_server;
+    QSet<uint> m_shown;
+};

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <utility>
+
+// Alerts shown by the desktop's notification server instead of the program's own popups.
+class Notifier : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Notice
+    {
+        QString summary;
+        // Plain text, lines split by "\n"; the notifier escapes what servers read as markup.
+        QString body;
+        // Key and label of each button the server offers.
+        QList<std::pair<QString, QString>> actions;
+        QImage icon;
+    };
+
+    using QObject::QObject;
+
+    // Shows the notice; the server's id for it, or 0 when no server took it in time.
+    virtual uint show(const Notice &notice) = 0;
+    // Takes a notice shown earlier off the screen.
+    virtual void close(uint id) = 0;
+
+    // The desktop's notification server unless a test has put another in place.
+    static Notifier &current();
+    // Tests pass their own; nullptr goes back to the desktop's.
+    static void setCurrent(Notifier *notifier);
+
+signals:
+    // The user chose one of the notice's actions.
+    void actionInvoked(uint id, const QString &key);
+    // The notice left the screen, whoever closed it.
+    void closed(uint id);
+};

@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "alerts/ShowAlert.h"
+#include "platform/gui/NotificationBus.h"
+#include "platform/gui/ScreenSaver.h"
+#include "popup/FakeDesktop.h"
+#include "popup/FakeWindowTimer.h"
+#include "popup/PopUpMessages.h"
+#include "support/PrivateBus.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVirtualObject>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+Q_DECLARE_METATYPE(Reminder)
+
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+
+// A notification server on its own thread, so that the program's blocking Notify reaches it. It
+// writes down each notice and each close, numbers notices from 1, and can be told to never answer.
+class FakeServer : public QDBusVirtualObject
+{
+public:
+    struct Notice
+    {
+        QString app, icon, summary, body;
+        QStringList actions;
+        QVariantMap hints;
+        QString imageSignature;
+        int timeout = -1;
+    };
+
+    bool silent = false;
+
+    QList<Notice> notices() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_notices;
+    }
+    QList<uint> closed() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_closed;
+    }
+
+    QString introspect(const QString &) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        if (silent)
+            return true;
+        QMutexLocker lock(&m_mutex);
+        const QVariantList arguments = message.arguments();
+        if (message.member() == QLatin1String("Notify") && arguments.size() == 8) {
+            Notice notice{arguments.at(0).toString(), arguments.at(2).toString(), arguments.at(3).toString(),
+                          arguments.at(4).toString(), arguments.at(5).toStringList(),
+                          qdbus_cast<QVariantMap>(arguments.at(6)), QString(), arguments.at(7).toInt()};
+            const QVariant image = notice.hints.value(QStringLiteral("image-data"));
+            if (image.canConvert<QDBusArgument>())
+                notice.imageSignature = image.value<QDBusArgument>().currentSignature();
+            m_notices << notice;
+            connection.send(message.createReply(QVariantList{uint(m_notices.size())}));
+        } else if (message.member() == QLatin1String("CloseNotification") && arguments.size() == 1) {
+            const uint id = arguments.at(0).toUInt();
+            m_closed << id;
+            connection.send(QDBusMessage::createSignal(path, service, QStringLiteral("NotificationClosed"))
+                            << id << 3U);
+        }
+        return true;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QList<Notice> m_notices;
+    QList<uint> m_closed;
+};
+
+// Answers a call on the program's connection, in the program's thread: once it has answered,
+// every message sent before the call by the same caller has been handled there too.
+class Echo : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    Q_SCRIPTABLE void Ping() {}
+};
+
+class NoScreenSaver : public ScreenSaver
+{
+public:
+    NoScreenSaver() { ScreenSaver::setCurrent(this); }
+    ~NoScreenSaver() override { ScreenSaver::setCurrent(nullptr); }
+    bool isRunning() override { return false; }
+    bool setRunning(bool) override { return false; }
+};
+
+QDBusMessage actionSignal(uint id, const QString &key)
+{
+    return QDBusMessage::createSignal(path, service, QStringLiteral("ActionInvoked")) << id << key;
+}
+
+Reminder show(const QString &name, const QString &channel)
+{
+    Reminder reminder;
+    reminder.id = 7;
+    reminder.showName = name;
+    reminder.channel = channel;
+    reminder.startTime = QTime(21, 30);
+    reminder.duration = QTime(0, 30);
+    reminder.sound = QStringLiteral("bell.oga");
+    return reminder;
+}
+
+// The program's side (alerts through a notification client on the private bus) and a fake
+// server registered as the desktop's, each on a connection of its own.
+struct Rig
+{
+    PrivateBus bus;
+    QThread thread;
+    FakeServer server;
+    QDBusConnection serverSide = bus.connect(QStringLiteral("server"));
+    QDBusConnection programSide = bus.connect(QStringLiteral("program"));
+    NotificationBus notifier{programSide, QStringLiteral("Showbell"), QStringLiteral("showbell")};
+    Echo echo;
+    FakeDesktop desktop;
+    FakeTicks ticks;
+    FakeWindowTimer timers;
+    NoScreenSaver screenSaver;
+    QStringList sounds;
+    ShowAlert alert{[] { return false; }};
+    const QDateTime start{QDate(2026, 12, 14), QTime(21, 30)};
+
+    Rig(bool registerServer = true)
+    {
+        server.moveToThread(&thread);
+        thread.start();
+        if (registerServer) {
+            serverSide.registerVirtualObject(path, &server);
+            serverSide.registerService(service);
+        }
+        programSide.registerObject(QStringLiteral("/echo"), &echo, QDBusConnection::ExportScriptableSlots);
+        Notifier::setCurrent(&notifier);
+        alert.setNotificationsWanted([] { return true; });
+        alert.setSoundPlayer([this](const QString &sound) { sounds << sound; });
+    }
+
+    ~Rig()
+    {
+        alert.closePopups();
+        Notifier::setCurrent(nullptr);
+        serverSide.unregisterObject(path);
+        QDBusConnection::disconnectFromBus(QStringLiteral("server"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("program"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("other"));
+        thread.quit();
+        thread.wait();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Sends from the given connection, then waits until the program has handled it.
+    bool sendAndSettle(const QDBusConnection &from, const QDBusMessage &message)
+    {
+        if (!from.send(message))
+            return false;
+        QDBusPendingCallWatcher echoed(
+            from.asyncCall(QDBusMessage::createMethodCall(programSide.baseService(), QStringLiteral("/echo"),
+                                                          QString(), QStringLiteral("Ping"))));
+        return QTest::qWaitFor([&echoed] { return echoed.isFinished(); }, 5000) && !echoed.isError();
+    }
+};
+
+} // namespace
+
+class tst_AlertNotifications : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<Reminder>(); }
+
+    // What the server gets: the show as summary, the rest as body with markup characters
+    // escaped, Snooze only while the show is ahead, the program's icon, no time-out, resident;
+    // the sound is the program's, and no popup is made.
+    void noticeCarriesTheAlert()
+    {
+        Rig rig;
+        QVERIFY2(!rig.bus.address.isEmpty(), "dbus-daemon did not start");
+        rig.alert.showPopup(show(QStringLiteral("Tom & Jerry <live>"), QStringLiteral("A&B > C")), rig.start);
+        rig.alert.showPopup(show(QStringLiteral("late film"), QStringLiteral("7")), QDateTime(),
+                            QStringLiteral("started 3 minutes ago"));
+
+        const QList<FakeServer::Notice> notices = rig.server.notices();
+        QCOMPARE(notices.size(), 2);
+        const FakeServer::Notice &first = notices.at(0);
+        QCOMPARE(first.app, QStringLiteral("Showbell"));
+        QCOMPARE(first.icon, QStringLiteral("showbell"));
+        QCOMPARE(first.summary, QStringLiteral("Tom & Jerry <live>"));
+        QCOMPARE(first.body, QStringLiteral("Channel: A&amp;B &gt; C\nStarts: 21:30\nDuration: 00:30"));
+        QCOMPARE(first.actions, QStringList({"snooze", "Snooze", "dismiss", "Dismiss"}));
+        QCOMPARE(first.timeout, 0);
+        QCOMPARE(first.hints.value(QStringLiteral("resident")).toBool(), true);
+        QCOMPARE(first.hints.value(QStringLiteral("suppress-sound")).toBool(), true);
+        QCOMPARE(first.imageSignature, QStringLiteral("(iiibiiay)"));
+        QCOMPARE(notices.at(1).body, QStringLiteral("Channel: 7\nStarts: 21:30, started 3 minutes ago\nDuration: 00:30"));
+        QCOMPARE(notices.at(1).actions, QStringList({"dismiss", "Dismiss"}));
+        QCOMPARE(rig.sounds, QStringList({"bell.oga", "bell.oga"}));
+        QVERIFY(!rig.alert.mobjPopups());
+    }
+
+    // Snooze from the server puts the alert off for five minutes and takes the resident notice
+    // away; Dismiss only takes it away. Signals from another sender on the bus are ignored.
+    void actionsFromTheServer()
+    {
+        Rig rig;
+        QVERIFY2(!rig.bus.address.isEmpty(), "dbus-daemon did not start");
+        QSignalSpy snoozed(&rig.alert, &ShowAlert::snoozed);
+        rig.alert.showPopup(show(QStringLiteral("evening news"), QStringLiteral("7")), rig.start);
+        rig.alert.showPopup(show(QStringLiteral("late film"), QStringLiteral("7")), QDateTime(),
+                            QStringLiteral("started 3 minutes ago"));
+        QVERIFY(rig.alert.hasSnoozable());
+
+        QDBusConnection other = rig.bus.connect(QStringLiteral("other"));
+        QVERIFY(rig.sendAndSettle(other, actionSignal(1, QStringLiteral("snooze"))));
+        QCOMPARE(snoozed.count(), 0);
+        // The on-air notice has no Snooze, whatever the server says.
+        QVERIFY(rig.sendAndSettle(rig.serverSide, actionSignal(2, QStringLiteral("snooze"))));
+        QCOMPARE(snoozed.count(), 0);
+
+        QVERIFY(rig.sendAndSettle(rig.serverSide, actionSignal(1, QStringLiteral("snooze"))));
+        QCOMPARE(snoozed.count(), 1);
+        QCOMPARE(snoozed.at(0).at(0).value<Reminder>().showName, QStringLiteral("evening news"));
+        QCOMPARE(snoozed.at(0).at(1).toDateTime(), rig.start);
+        QCOMPARE(snoozed.at(0).at(2).toInt(), 5);
+        QVERIFY(!rig.alert.hasSnoozable());
+        QVERIFY(QTest::qWaitFor([&rig] { return rig.server.closed() == QList<uint>{1}; }, 5000));
+
+        QVERIFY(rig.sendAndSettle(rig.serverSide, actionSignal(2, QStringLiteral("dismiss"))));
+        QVERIFY(QTest::qWaitFor([&rig] { return rig.server.closed() == QList<uint>({1, 2}); }, 5000));
+        QCOMPARE(snoozed.count(), 1);
+    }
+
+    // The tray's "Snooze all" reaches notices as it reaches popups.
+    void snoozeAllReachesNotices()
+    {
+        Rig rig;
+        QVERIFY2(!rig.bus.address.isEmpty(), "dbus-daemon did not start");
+        QSignalSpy snoozed(&rig.alert, &ShowAlert::snoozed);
+        rig.alert.showPopup(show(QStringLiteral("evening news"), QStringLiteral("7")), rig.start);
+        QVERIFY(rig.alert.snoozeAll(5));
+        QCOMPARE(snoozed.count(), 1);
+        QVERIFY(QTest::qWaitFor([&rig] { return rig.server.closed() == QList<uint>{1}; }, 5000));
+        QVERIFY(!rig.alert.snoozeAll(5));
+    }
+
+    // No server on the bus, or one that never answers: within about a second the alert is a
+    // popup at the corner after all, with its sound.
+    void popupWhenNoServerAnswers_data()
+    {
+        QTest::addColumn<bool>("registered");
+        QTest::newRow("no server") << false;
+        QTest::newRow("server never answers") << true;
+    }
+
+    void popupWhenNoServerAnswers()
+    {
+        QFETCH(bool, registered);
+        Rig rig(registered);
+        QVERIFY2(!rig.bus.address.isEmpty(), "dbus-daemon did not start");
+        rig.server.silent = true;
+        QElapsedTimer timer;
+        timer.start();
+        rig.alert.showPopup(show(QStringLiteral("evening news"), QStringLiteral("7")), rig.start);
+        const qint64 waited = timer.elapsed();
+        QVERIFY2(waited < 1500, qPrintable(QString::number(waited)));
+        // A server that is there gets its second; a missing one is known at once.
+        QVERIFY2(registered ? waited >= 900 : waited < 900, qPrintable(QString::number(waited)));
+        QVERIFY(rig.alert.mobjPopups());
+        QCOMPARE(rig.alert.mobjPopups()->Count(), 1);
+        for (int n = 0; n < 5; ++n) {
+            rig.ticks.now += 30;
+            rig.timers.tick();
+        }
+        QVERIFY(rig.alert.hasSnoozable());
+        QCOMPARE(rig.sounds, QStringList{"bell.oga"});
+    }
+};
+
+QTEST_MAIN(tst_AlertNotifications)
+#include "tst_AlertNotifications.moc"
