@@ -1,69 +1,100 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up and idle cost of the main window: the whole start-up sequence (database open, lists,
-// first due check) for 0, 1000 and 10000 reminders, and a minute of idle clock ticks, each
-// printed with its ratio against the empty database measured in the same run.
+// Where the start-up time goes, inside one process (no X server; the desktop figures come from
+// bench/run): the engine opening an existing file with its key (the key derivation, with the
+// file's settings, and the schema read), the reminder store opening it (the same plus the column
+// checks and the indexes), both against the first; and the main window's whole start-up sequence
+// (database open, tray, first due check) at 0, 10,000 and 100,000 reminders, against 0.
+//   build/bench/bench_startup [--runs N]
 #include "app/frmMain.h"
 #include "platform/core/Clock.h"
+#include "platform/core/SqlCipherDatabase.h"
 #include "store/ReminderStore.h"
+#include "support/BenchData.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-void fill(const QString &path, int count)
+
+template<typename Fn>
+double timeMs(Fn fn)
 {
-    auto store = ReminderStore::open(path, QStringLiteral("qerdamp"), Clock::current());
-    std::array<bool, 7> days{};
-    days[0] = days[3] = true;
-    for (int i = 0; i < count; ++i) {
-        const ReminderFields fields{QStringLiteral("show %1").arg(i), QStringLiteral("channel %1").arg(i % 40),
-                                    QTime(0, 30), QTime(i % 24, i % 60),
-                                    i % 30, QString()};
-        if (i % 2)
-            store->insertWeekly(fields, days);
-        else
-            store->insertJustOnce(fields, QDate(2026, 12, 14 + i % 10));
-    }
+    QElapsedTimer timer;
+    timer.start();
+    fn();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-// Median milliseconds of the start-up sequence over a few runs.
-double startupMs(int reminders)
+void print(const char *what, const std::vector<double> &times, double base)
 {
-    std::vector<double> runs;
-    for (int run = 0; run < 5; ++run) {
-        QTemporaryDir home;
-        qputenv("XDG_DATA_HOME", home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-        fill(home.filePath(QStringLiteral("Showbell/Showbell.dat")), reminders);
-        QElapsedTimer timer;
-        timer.start();
-        frmMain window;
-        window.Initialize();
-        runs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
+    const BenchData::Spread s = BenchData::spread(times);
+    std::printf("  %-34s %10.2f %10.2f %10.2f %8.2f\n", what, s.min, s.median, s.max, s.median / base);
 }
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    int runs = 5;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--runs"))
+            runs = std::max(1, args[i + 1].toInt());
+    }
     FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(12, 0, 30)));
     MessageBoxRecorder boxes;
 
-    const double baseline = startupMs(0);
-    std::printf("start-up, %5d reminders: %8.2f ms (ratio 1.00)\n", 0, baseline);
-    for (int reminders : {1000, 10000}) {
-        const double ms = startupMs(reminders);
-        std::printf("start-up, %5d reminders: %8.2f ms (ratio %.2f)\n", reminders, ms, ms / baseline);
+    // One home per size, so each run starts the program on the same file, as a second start does.
+    QTemporaryDir homes;
+    const std::vector<int> sizes{0, 10000, 100000};
+    for (int reminders : sizes) {
+        const QString home = homes.filePath(QString::number(reminders));
+        const QString path = home + QStringLiteral("/Showbell/Showbell.dat");
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        BenchData::fill(path, reminders, clock);
+    }
+    const auto useHome = [&](int reminders) {
+        const QByteArray home = homes.filePath(QString::number(reminders)).toUtf8();
+        qputenv("XDG_DATA_HOME", home);
+        qputenv("XDG_CONFIG_HOME", home);
+    };
+
+    std::vector<double> keyed, sqlOpen;
+    std::vector<std::vector<double>> startup(sizes.size());
+    for (int run = 0; run < runs; ++run) {
+        const QString path = homes.filePath(QStringLiteral("0/Showbell/Showbell.dat"));
+        // The engine opening the file with its key and reading the schema: the key derivation.
+        keyed.push_back(timeMs([&] {
+            SqlCipherDatabase db(path, BenchData::key, SqlCipherDatabase::Mode::ExistingFile);
+            db.execute(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        }));
+        sqlOpen.push_back(timeMs([&] { ReminderStore::open(path, BenchData::key, clock); }));
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            useHome(sizes[i]);
+            startup[i].push_back(timeMs([&] {
+                frmMain window;
+                window.Initialize();
+            }));
+        }
+    }
+    std::printf("Start-up inside the process (%d interleaved rounds)\n", runs);
+    std::printf("  %-34s %10s %10s %10s %8s\n", "", "min ms", "median ms", "max ms", "ratio");
+    const double keyMedian = BenchData::spread(keyed).median;
+    print("file opened with its key", keyed, keyMedian);
+    print("reminder store opened", sqlOpen, keyMedian);
+    const double empty = BenchData::spread(startup[0]).median;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const QByteArray what = QStringLiteral("window start-up, %1 reminders").arg(sizes[i]).toUtf8();
+        print(what.constData(), startup[i], empty);
     }
     return 0;
 }

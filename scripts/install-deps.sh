@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-  libsqlcipher-dev libssl-dev libcanberra-dev libgl-dev zlib1g-dev
+  libsqlcipher-dev libssl-dev libcanberra-dev libgl-dev zlib1g-dev libxtst-dev
   # run time
   libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins libqt6svg6
   # a Wayland session without an X11 display: Qt's Wayland platform (alerts go to notifications)
@@ -19,6 +19,8 @@ packages=(
   dunst
   # TV listing tests: the guide format's validator
   xmltv-util
+  # benchmarks (bench/run): the plot
+  gnuplot-nox
 )
 
 missing=()

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The desktop figures, inside the X server, window manager, tray and D-Bus session that
+# tests/desktop/lib/session.sh starts: Showbell against the bare tray program, started the same
+# way, in interleaved rounds. Run by bench/run with BENCH_BIN (build/bench), SHOWBELL_BIN,
+# BENCH_RUNS and BENCH_IDLE_MINUTES.
+set -euo pipefail
+source "$SHOWBELL_SOURCE_DIR/tests/desktop/lib/desktop.sh"
+xwatch="$BENCH_BIN/bench_xwatch"
+bare="$BENCH_BIN/bench_bare_tray"
+work=$(mktemp -d)
+
+# stats: min, median and max of the numbers on standard input, one per line.
+stats() { sort -g | awk '{v[NR]=$1} END {printf "%10.1f %10.1f %10.1f", v[1], v[int((NR+1)/2)], v[NR]}'; }
+median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+row() { # row LABEL FILE [BASELINE_FILE]: one line of figures, with the ratio of the medians
+  local ratio=""
+  [ -n "${3:-}" ] && ratio=$(awk -v a="$(median <"$2")" -v b="$(median <"$3")" 'BEGIN {printf "%8.2f", b ? a / b : 0}')
+  printf "  %-40s %s %s\n" "$1" "$(stats <"$2")" "$ratio"
+}
+
+# A home with the settings Showbell starts hidden with, and a file of COUNT reminders (none: no
+# file), none of them due in the next three hours.
+make_home() { # make_home DIR [COUNT]
+  mkdir -p "$1/config/Showbell" "$1/data/Showbell"
+  printf '[Settings]\nMinimizeOnStart=1\n' >"$1/config/Showbell/Showbell.conf"
+  [ -z "${2:-}" ] || "$BENCH_BIN/bench_fill" "$1/data/Showbell/Showbell.dat" "$2" --quiet
+}
+
+# start NAME HOME PROGRAM...: starts the program under the watcher, which reports when its tray
+# icon is docked; sets pid, ms and icon, and remembers the watcher to wait for.
+declare -A watchers
+start() {
+  local name=$1 home=$2; shift 2
+  local fifo="$work/fifo.$name"
+  rm -f "$fifo"; mkfifo "$fifo"
+  XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" "$xwatch" dock --timeout 60 -- "$@" >"$fifo" &
+  watchers[$name]=$!
+  read -r pid ms icon <"$fifo" || fail "$name: no tray icon docked"
+}
+stop() { # stop NAME PID
+  kill "$2" 2>/dev/null || true
+  wait "${watchers[$1]}" 2>/dev/null || true
+}
+# memory PID OUT_PREFIX: resident set and proportional set size in MB.
+memory() {
+  awk '/^Rss:/ {print $2 / 1024 >"'"$2"'.rss"} /^Pss:/ {print $2 / 1024 >"'"$2"'.pss"}' "/proc/$1/smaps_rollup"
+}
+append() { cat "$1" >>"$2"; rm -f "$1"; }
+# activity PID SECONDS OUT_PREFIX: context switches (wake-ups) and CPU milliseconds of all the
+# process's threads over SECONDS, into OUT_PREFIX.wake and OUT_PREFIX.cpu. The threads are read
+# every second, so one that ends counts up to its last reading and one that starts counts from 0.
+activity() {
+  local i
+  for i in $(seq 0 "$2"); do
+    [ "$i" -eq 0 ] || sleep 1
+    awk -v t="$i" 'FNR == 1 {split(FILENAME, p, "/"); tid = p[5]}
+                   /ctxt_switches/ {sw[tid] += $2}
+                   FILENAME ~ /schedstat$/ {ns[tid] = $1}
+                   END {for (k in sw) print t, k, sw[k], ns[k]}' /proc/"$1"/task/*/status /proc/"$1"/task/*/schedstat 2>/dev/null
+  done | awk -v out="$3" '!($2 in first) {first[$2] = $1 == 0 ? $3 : 0; firstNs[$2] = $1 == 0 ? $4 : 0}
+                          {last[$2] = $3; lastNs[$2] = $4}
+                          END {for (k in last) {w += last[k] - first[k]; c += lastNs[k] - firstNs[k]}
+                               print w >>(out ".wake"); print c / 1e6 >>(out ".cpu")}'
+}
+# Seconds since the program's exec, from the kernel's start time of the process.
+age() { awk -v hz="$(getconf CLK_TCK)" -v up="$(cut -d' ' -f1 /proc/uptime)" '{print up - $22 / hz}' "/proc/$1/stat"; }
+hold_until() { # hold_until PID SECONDS: sleeps until the process is that old
+  local left
+  left=$(awk -v a="$(age "$1")" -v s="$2" 'BEGIN {print (s > a ? s - a : 0)}')
+  sleep "$left"
+}
+
+make_home "$work/home0" 0
+make_home "$work/home100k" 100000
+make_home "$work/home10k" 10000
+
+echo "Start-up to the tray icon docked, and memory at 10 s while hidden ($BENCH_RUNS interleaved rounds)"
+for round in $(seq "$BENCH_RUNS"); do
+  start bare "$work/bare" "$bare"
+  echo "$ms" >>"$work/start.bare"
+  hold_until "$pid" 10; memory "$pid" "$work/m"; append "$work/m.rss" "$work/rss.bare"; append "$work/m.pss" "$work/pss.bare"
+  stop bare "$pid"
+
+  rm -rf "$work/first"; make_home "$work/first"
+  start first "$work/first" "$SHOWBELL_BIN"
+  echo "$ms" >>"$work/start.first"
+  hold_until "$pid" 10; memory "$pid" "$work/m"; append "$work/m.rss" "$work/rss.first"; append "$work/m.pss" "$work/pss.first"
+  stop first "$pid"
+
+  start second "$work/home0" "$SHOWBELL_BIN"
+  echo "$ms" >>"$work/start.second"
+  hold_until "$pid" 10; memory "$pid" "$work/m"; append "$work/m.rss" "$work/rss.second"; append "$work/m.pss" "$work/pss.second"
+  stop second "$pid"
+
+  start big "$work/home100k" "$SHOWBELL_BIN"
+  echo "$ms" >>"$work/start.big"
+  stop big "$pid"
+done
+printf "  %-40s %10s %10s %10s %8s\n" "" "min" "median" "max" "x bare"
+row "bare tray program, ms" "$work/start.bare" "$work/start.bare"
+row "Showbell, first start (file created), ms" "$work/start.first" "$work/start.bare"
+row "Showbell, second start, 0 reminders, ms" "$work/start.second" "$work/start.bare"
+row "Showbell, 100,000 reminders, ms" "$work/start.big" "$work/start.bare"
+row "bare tray program, RSS MB" "$work/rss.bare" "$work/rss.bare"
+row "Showbell, first start, RSS MB" "$work/rss.first" "$work/rss.bare"
+row "Showbell, 0 reminders, RSS MB" "$work/rss.second" "$work/rss.bare"
+row "bare tray program, PSS MB" "$work/pss.bare" "$work/pss.bare"
+row "Showbell, first start, PSS MB" "$work/pss.first" "$work/pss.bare"
+row "Showbell, 0 reminders, PSS MB" "$work/pss.second" "$work/pss.bare"
+
+echo
+echo "Hidden and idle, side by side for $BENCH_IDLE_MINUTES minute(s), Showbell with 10,000 reminders: each minute's"
+echo "wake-ups (context switches of all threads) and CPU time"
+start bare "$work/bare" "$bare"; bare_pid=$pid
+start idle "$work/home10k" "$SHOWBELL_BIN"; sb_pid=$pid
+hold_until "$sb_pid" 10
+for minute in $(seq "$BENCH_IDLE_MINUTES"); do
+  activity "$bare_pid" 60 "$work/idle.bare" & bare_activity=$!
+  activity "$sb_pid" 60 "$work/idle.sb"
+  wait "$bare_activity"
+done
+stop idle "$sb_pid"; stop bare "$bare_pid"
+printf "  %-40s %10s %10s %10s %8s\n" "" "min" "median" "max" "x bare"
+row "bare tray program, wake-ups a minute" "$work/idle.bare.wake" "$work/idle.bare.wake"
+row "Showbell, wake-ups a minute" "$work/idle.sb.wake" "$work/idle.bare.wake"
+row "bare tray program, CPU ms a minute" "$work/idle.bare.cpu" "$work/idle.bare.cpu"
+row "Showbell, CPU ms a minute" "$work/idle.sb.cpu" "$work/idle.bare.cpu"
+echo "  wake-ups a minute above the bare program (medians): $(( $(median <"$work/idle.sb.wake") - $(median <"$work/idle.bare.wake") ))"
+
+echo
+echo "Five alerts on screen, still: X requests and wake-ups over 5 s once they are fully shown"
+make_home "$work/popups"
+sqlcipher -batch "$work/popups/data/Showbell/Showbell.dat" >/dev/null <<'SQL'
+PRAGMA key='qerdamp';
+CREATE TABLE tblJustOnce(ID INTEGER PRIMARY KEY AUTOINCREMENT, ShowName TEXT, Channel TEXT, Duration TEXT, StartDate TEXT, StartTime TEXT, Remind INTEGER, Sound TEXT);
+CREATE TABLE tblWeekly(ID INTEGER PRIMARY KEY AUTOINCREMENT, ShowName TEXT, Channel TEXT, Duration TEXT, StartTime TEXT, Remind INTEGER, Sound TEXT, Monday INTEGER NOT NULL DEFAULT 0, Tuesday INTEGER NOT NULL DEFAULT 0, Wednesday INTEGER NOT NULL DEFAULT 0, Thursday INTEGER NOT NULL DEFAULT 0, Friday INTEGER NOT NULL DEFAULT 0, Saturday INTEGER NOT NULL DEFAULT 0, Sunday INTEGER NOT NULL DEFAULT 0);
+INSERT INTO tblJustOnce(ShowName, Channel, Duration, StartDate, StartTime, Remind, Sound) VALUES
+  ('bench show 1', 'One', '00:30', '2026-12-14', '21:30', 5, ''), ('bench show 2', 'Two', '00:30', '2026-12-14', '21:30', 5, ''),
+  ('bench show 3', 'Three', '00:30', '2026-12-14', '21:30', 5, ''), ('bench show 4', 'Four', '00:30', '2026-12-14', '21:30', 5, ''),
+  ('bench show 5', 'Five', '00:30', '2026-12-14', '21:30', 5, '');
+SQL
+popups() { xdotool search --onlyvisible --name '^bench show [1-5]$' 2>/dev/null; }
+five() { [ "$(popups | wc -l)" -eq 5 ]; }
+geometry() { for id in $(popups); do xwininfo -id "$id" | grep -E 'Absolute|Width|Height'; done; }
+still() { local a; a=$(geometry); sleep 0.5; [ "$a" = "$(geometry)" ]; }
+for round in $(seq "$BENCH_RUNS"); do
+  start bare "$work/bare" "$bare"; bare_pid=$pid
+  start popups "$work/popups" env LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
+    FAKETIME="@2026-12-14 21:24:58" DONT_FAKE_MONOTONIC=1 "$SHOWBELL_BIN"
+  sb_pid=$pid
+  wait_for "five alerts" 30 five || fail "the five alerts did not come"
+  wait_for "the alerts to stand still" 30 still || fail "the alerts kept moving"
+  first=$(popups | head -1)
+  activity "$bare_pid" 5 "$work/pop.bare" & bare_activity=$!
+  activity "$sb_pid" 5 "$work/pop.sb" & sb_activity=$!
+  "$xwatch" requests 5 "$first" >"$work/requests.out"
+  wait "$bare_activity" "$sb_activity"
+  head -1 "$work/requests.out" >>"$work/requests"
+  tail -1 "$work/requests.out" >>"$work/codes"
+  stop popups "$sb_pid"; stop bare "$bare_pid"
+  rm -f "$work/popups/config/Showbell/Showbell.conf"; make_home "$work/popups"
+done
+printf "  %-40s %10s %10s %10s %8s\n" "" "min" "median" "max" "x bare"
+row "bare tray program, wake-ups in 5 s" "$work/pop.bare.wake" "$work/pop.bare.wake"
+row "Showbell, five alerts, wake-ups in 5 s" "$work/pop.sb.wake" "$work/pop.bare.wake"
+row "Showbell, five alerts, CPU ms in 5 s" "$work/pop.sb.cpu"
+row "Showbell, five alerts, X requests in 5 s" "$work/requests"
+echo "  request codes seen (code:count), last round: $(tail -1 "$work/codes")"
+rm -rf "$work"
