@@ -106,8 +106,16 @@ frmMain::frmMain(QWidget *parent)
     buildCaptionButtons();
     buildTrayMenu();
 
-    tmrClock.setInterval(1000);
-    connect(&tmrClock, &QTimer::timeout, this, &frmMain::tmrClock_Timer);
+    tmrClock = new QTimer(this);
+    tmrClock->setObjectName(QStringLiteral("tmrClock"));
+    tmrClock->setInterval(1000);
+    connect(tmrClock, &QTimer::timeout, this, &frmMain::tmrClock_Timer);
+    // A coarse timer may fire a few milliseconds early and see the minute before.
+    tmrMinute = new QTimer(this);
+    tmrMinute->setObjectName(QStringLiteral("tmrMinute"));
+    tmrMinute->setSingleShot(true);
+    tmrMinute->setTimerType(Qt::PreciseTimer);
+    connect(tmrMinute, &QTimer::timeout, this, &frmMain::tmrMinute_Timer);
     m_showAlert = new ShowAlert([this] { return m_settingsPanel->killScreenSaver(); }, this);
     // Where corner popups cannot be placed, the desktop's notifications are the only way to alert.
     m_showAlert->setNotificationsWanted(
@@ -118,7 +126,11 @@ frmMain::frmMain(QWidget *parent)
     // catch up from.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &frmMain::saveLastChecked);
     connect(m_showAlert, &ShowAlert::snoozed, this, [this](const Reminder &reminder, const QDateTime &start, int minutes) {
-        m_snoozes.add(reminder, start, Clock::current().now(), minutes);
+        const QDateTime now = Clock::current().now();
+        m_snoozes.add(reminder, start, now, minutes);
+        // Hidden, the timer aims at the snoozed alert's time when it comes before the next minute.
+        if (tmrMinute->isActive())
+            startMinuteTimer(now);
     });
     connect(&m_trayHost, &TrayHost::found, this, &frmMain::trayFound);
     connect(&m_trayHost, &TrayHost::notFound, this, &frmMain::trayNotFound);
@@ -386,7 +398,7 @@ bool frmMain::Initialize()
 
     // The first due check, once the database is open; the clock checks every minute after.
     m_dueCheck->tick(Clock::current().now());
-    tmrClock.start();
+    runClock();
     if (!m_settingsPanel->minimizeOnStart())
         showWindow();
     return true;
@@ -463,6 +475,41 @@ void frmMain::bringBackSnoozed(const QDateTime &now)
     }
 }
 
+void frmMain::tmrMinute_Timer()
+{
+    const QDateTime now = Clock::current().now();
+    m_dueCheck->tick(now);
+    bringBackSnoozed(now);
+    updateTrayTip();
+    startMinuteTimer(now);
+}
+
+void frmMain::startMinuteTimer(const QDateTime &now)
+{
+    int wait = DueCheck::msToNextMinute(now);
+    // A snoozed alert comes back at its time, not at the next minute.
+    if (const std::optional<QDateTime> back = m_snoozes.nextBack())
+        wait = static_cast<int>(std::clamp<qint64>(now.msecsTo(*back) + DueCheck::minuteMarginMs, DueCheck::minuteMarginMs, wait));
+    tmrMinute->start(wait);
+}
+
+void frmMain::runClock()
+{
+    if (!m_dueCheck || m_exiting)
+        return;
+    if (isVisible()) {
+        tmrMinute->stop();
+        if (!tmrClock->isActive()) {
+            tmrClock->start();
+            // The seconds show at once, and a minute that passed while hidden is checked now.
+            tmrClock_Timer();
+        }
+    } else {
+        tmrClock->stop();
+        startMinuteTimer(Clock::current().now());
+    }
+}
+
 void frmMain::showNotice(const QString &pattern, const QString &name)
 {
     m_noticeSince = Clock::current().now();
@@ -487,6 +534,7 @@ void frmMain::refreshList()
 void frmMain::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    runClock();
     try {
         m_listPanel->resume();
     } catch (const StoreError &error) {
@@ -498,6 +546,7 @@ void frmMain::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_listPanel->suspend();
+    runClock();
 }
 
 void frmMain::updateStatusLine()
@@ -668,7 +717,8 @@ void frmMain::saveLastChecked()
 
 void frmMain::Terminate()
 {
-    tmrClock.stop();
+    tmrClock->stop();
+    tmrMinute->stop();
     // The exit is meant at once: alerts still on screen go with the program.
     m_showAlert->closePopups();
     modTrayIcon::RemoveTrayIcon();

@@ -68,8 +68,11 @@ public:
     // Shows the window and asks for it to be brought to the front (a second start asked).
     void bringForward() { showWindow(); }
 
-    // The clock's tick: the status line and the due check.
+    // The clock's tick while the window is shown: the status line and the due check.
     void tmrClock_Timer();
+    // The due check (and snoozed alerts, the tray tip) while the window is hidden, just past
+    // each wall-clock minute.
+    void tmrMinute_Timer();
 
     // Shows the TV listing panel and imports file there (from the command line or a second start).
     void importListing(const QString &file);
@@ -93,6 +96,10 @@ private:
     void buildTrayMenu();
     void openDatabase();
     void updateStatusLine();
+    // Shown, the status clock ticks every second and checks the minute; hidden, it stops and
+    // one timer wakes just past each minute (or a snoozed alert's time) for the check alone.
+    void runClock();
+    void startMinuteTimer(const QDateTime &now);
     // Shows pattern, with name put into its %1, in the status line for noticeSeconds, the clock
     // paused meanwhile; the name is shortened if the whole would not fit.
     void showNotice(const QString &pattern, const QString &name);
@@ -129,7 +136,8 @@ private:
     QProgressBar *ProgressBar = nullptr;
     QLabel *lblStatus = nullptr;
     QMenu *mnuTray = nullptr;
-    QTimer tmrClock;
+    QTimer *tmrClock = nullptr;
+    QTimer *tmrMinute = nullptr;
 
     ReminderListPanel *m_listPanel = nullptr;
     NewReminderPanel *m_newPanel = nullptr;

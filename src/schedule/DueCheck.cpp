@@ -164,6 +164,13 @@ int DueCheck::barValue(int minutes)
     return quotient;
 }
 
+int DueCheck::msToNextMinute(const QDateTime &now)
+{
+    const QTime time = now.time();
+    const int intoMinute = time.second() * 1000 + time.msec();
+    return std::min(60000 - intoMinute + minuteMarginMs, 60000);
+}
+
 void DueCheck::updateProgress()
 {
     int minutes = 0;

@@ -61,6 +61,11 @@ public:
     int nextShow() const;
     // 100 / minutes, rounded half to even; 0 for no show.
     static int barValue(int minutes);
+    // How long a timer started at now waits to fire just past the next wall-clock minute: a
+    // little past it, so that a tick a few milliseconds early still sees the new minute, and
+    // never more than a minute, so a clock set forward is seen within one.
+    static int msToNextMinute(const QDateTime &now);
+    static constexpr int minuteMarginMs = 50;
 
     int progress() const { return m_progress; }
 

@@ -39,3 +39,10 @@ QList<SnoozeList::Entry> SnoozeList::takeDue(const QDateTime &now)
     std::stable_sort(due.begin(), due.end(), [](const Entry &a, const Entry &b) { return a.back < b.back; });
     return due;
 }
+
+std::optional<QDateTime> SnoozeList::nextBack() const
+{
+    const auto first = std::min_element(m_entries.begin(), m_entries.end(),
+                                        [](const Entry &a, const Entry &b) { return a.back < b.back; });
+    return first == m_entries.end() ? std::nullopt : std::optional<QDateTime>(first->back);
+}

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <optional>
 
 // Alerts the user put off. The minute check asks for the ones whose time has come, so a clock
 // jump or a sleep over that time brings them back at the next tick. None comes back later than
@@ -32,6 +33,8 @@ public:
     bool add(const Reminder &reminder, const QDateTime &start, const QDateTime &now, int minutes);
     // The entries whose time has come by now, earliest first; they leave the list.
     QList<Entry> takeDue(const QDateTime &now);
+    // When the first entry comes back; none while the list is empty.
+    std::optional<QDateTime> nextBack() const;
 
     int size() const { return static_cast<int>(m_entries.size()); }
 

@@ -2,13 +2,16 @@
 // Start-up, navigation and exit of the main window, with the real database file in a temporary
 // home and every message box answered by the test.
 #include "app/frmMain.h"
+#include "app/StatusLine.h"
 #include "platform/core/Clock.h"
 #include "platform/core/SqlCipherDatabase.h"
 #include "store/ReminderStore.h"
 #include "platform/core/SettingsStore.h"
 #include "popup/PopUpWindows.h"
+#include "schedule/DueCheck.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/TempStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTableView>
 #include <QTest>
 #include <QLineEdit>
@@ -50,6 +54,7 @@ private slots:
     void alertLeavesThePanelInFrontAlone();
     void alertRefreshesTheListInPlace();
     void hiddenWindowBuildsItsListWhenShown();
+    void hiddenWindowStopsTheSecondsClock();
     void removeCanBeUndone();
     void exitClosesOpenAlertsAtOnce();
     void remindersPausedWhileTheFileStaysLocked();
@@ -481,6 +486,68 @@ void tst_frmMain::hiddenWindowBuildsItsListWhenShown()
     QCOMPARE(visiblePanel(window)->title(), QStringLiteral(" All Reminders... "));
     QCOMPARE(gridNames(window), QStringList({"Alpha", "Bravo", "Delta"}));
     QCOMPARE(grid->currentIndex().data(Qt::DisplayRole).toString(), QStringLiteral("09:30 pm")); // delta
+}
+
+// Hidden, the window wakes once a minute, just past it (or at a snoozed alert's time), for the
+// due check alone; shown, the seconds clock runs the check and the status line again, from the
+// moment it shows.
+void tst_frmMain::hiddenWindowStopsTheSecondsClock()
+{
+    SettingsStore::setValue(QStringLiteral("MinimizeOnStart"), QStringLiteral("1"));
+    addShows({QStringLiteral("delta")}); // due 21:25
+    {
+        // Also due 21:25, with time to snooze before its start.
+        auto store = ReminderStore::open(databasePath(), QStringLiteral("qerdamp"), Clock::current());
+        store->insertWeekly({QStringLiteral("echo"), QStringLiteral("7"), QTime(0, 30), QTime(21, 40), 15,
+                             QString()},
+                            days({0}));
+    }
+    MessageBoxRecorder boxes;
+    frmMain window;
+    QVERIFY(window.Initialize());
+    auto *seconds = window.findChild<QTimer *>(QStringLiteral("tmrClock"));
+    auto *minute = window.findChild<QTimer *>(QStringLiteral("tmrMinute"));
+    auto *status = window.findChild<QLabel *>(QStringLiteral("lblStatus"));
+    QVERIFY(!seconds->isActive());
+    QVERIFY(minute->isActive());
+    QCOMPARE(minute->timerType(), Qt::PreciseTimer);
+    QCOMPARE(minute->interval(), 10050); // from 21:24:50 to just past 21:25
+
+    const QString statusBefore = status->text();
+    const int popupsBefore = PopUpWindows::instance().openCount();
+    m_clock->set(QDateTime(QDate(2026, 12, 14), QTime(21, 25, 0, 50)));
+    window.tmrMinute_Timer();
+    QCOMPARE(PopUpWindows::instance().openCount(), popupsBefore + 2);
+    QCOMPARE(status->text(), statusBefore);
+    QCOMPARE(minute->interval(), 60000);
+    QVERIFY(minute->isActive());
+
+    m_clock->set(QDateTime(QDate(2026, 12, 14), QTime(21, 25, 30)));
+    window.show();
+    QVERIFY(seconds->isActive());
+    QVERIFY(!minute->isActive());
+    QCOMPARE(status->text(), StatusLine::text(QLocale(), m_clock->now()));
+    QCOMPARE(PopUpWindows::instance().openCount(), popupsBefore + 2); // 21:25 is not checked twice
+
+    window.hide();
+    QVERIFY(!seconds->isActive());
+    QVERIFY(minute->isActive());
+    QCOMPARE(minute->interval(), 30050);
+
+    // A snoozed alert comes back at its time, not at the minute after it: delta at its start,
+    // 21:30, echo five minutes after the snooze.
+    m_clock->set(QDateTime(QDate(2026, 12, 14), QTime(21, 25, 40)));
+    window.findChild<QAction *>(QStringLiteral("mnuSnoozeAll"))->trigger();
+    QCOMPARE(minute->interval(), 20000 + DueCheck::minuteMarginMs); // the minute comes first
+    m_clock->set(QDateTime(QDate(2026, 12, 14), QTime(21, 30, 0, 50)));
+    const int popupsSnoozed = PopUpWindows::instance().openCount();
+    window.tmrMinute_Timer();
+    QCOMPARE(PopUpWindows::instance().openCount(), popupsSnoozed + 1);
+    QCOMPARE(minute->interval(), 40000);
+    m_clock->set(QDateTime(QDate(2026, 12, 14), QTime(21, 30, 40, 50)));
+    window.tmrMinute_Timer();
+    QCOMPARE(PopUpWindows::instance().openCount(), popupsSnoozed + 2);
+    QCOMPARE(minute->interval(), 20000);
 }
 
 // Remove (here R in the grid) goes at once and offers its undo in the status line for ten

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program runs at 21:20; the clock then jumps to 21:40, as after a sleep. The evening news
+# The program runs hidden at 21:20; the clock then jumps to 21:40, as after a sleep. The evening news
 # (21:30 to 22:00, alert due 21:25) is on air: its popup says how long ago it started and offers
 # no Snooze. A short show (21:22 to 21:27) started and ended in the span: it is named in one
 # "Missed while away" popup. The film club (21:45, due 21:30) is still ahead: its usual alert,
@@ -41,7 +41,8 @@ kill -0 $app || fail "the program ended early (see on_air_test.log)"
 ! has_popup 'evening news' || fail "a popup came before the clock jumped"
 echo "@2026-12-14 21:40:00" >"$clock"
 
-wait_for "the on-air popup" 20 has_popup 'evening news' || fail "no popup for the show on air"
+# Hidden, the window checks just past each minute of its own timer: the jump is seen within one.
+wait_for "the on-air popup" 75 has_popup 'evening news' || fail "no popup for the show on air"
 wait_for "its text" 5 bash -c "/usr/bin/python3 '$here/lib/atspi.py' description 'evening news' | grep -Eq 'started (9|1[0-9]) minutes ago'" \
   || fail "the on-air popup says: $(atspi description 'evening news')"
 ! snoozable 'evening news' || fail "the on-air popup offers Snooze"

@@ -10,15 +10,18 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/desktop.sh"
 
 "$here/lib/sample_db.sh" "$XDG_DATA_HOME/Showbell/Showbell.dat"
+# The window is shown, so its seconds clock runs the check: on a clock ten times fast, the timer
+# a hidden window aims at the next minute (on the monotonic clock) would wake ten minutes late.
 mkdir -p "$XDG_CONFIG_HOME/Showbell"
-printf '[Settings]\nMinimizeOnStart=1\n' >"$XDG_CONFIG_HOME/Showbell/Showbell.conf"
+printf '[Settings]\nMinimizeOnStart=0\n' >"$XDG_CONFIG_HOME/Showbell/Showbell.conf"
 start_accessibility
-keeper=$(focus_keeper)
 
 DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-14 21:24:50 x10" "$SHOWBELL_BIN" \
   >"$SHOWBELL_BUILD_DIR/snooze_test.log" 2>&1 &
 app=$!
 trap 'kill $app 2>/dev/null || true' EXIT
+wait_for "the main window" 20 xdotool search --onlyvisible --classname Showbell || fail "the window did not show"
+keeper=$(focus_keeper)
 
 popup() { xdotool search --onlyvisible --name '^evening news$' 2>/dev/null | head -1; }
 has_popup() { [ -n "$(popup)" ]; }

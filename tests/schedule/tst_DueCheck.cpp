@@ -341,6 +341,24 @@ private slots:
         QCOMPARE(spy.size(), 1);
     }
 
+    void msToNextMinute_data()
+    {
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<int>("wait");
+        QTest::newRow("mid minute") << QTime(21, 24, 50) << 10050;
+        QTest::newRow("last millisecond") << QTime(21, 24, 59, 999) << 51;
+        QTest::newRow("on the minute: never more than one") << QTime(21, 24, 0) << 60000;
+        QTest::newRow("just past it") << QTime(21, 24, 0, 10) << 60000;
+        QTest::newRow("before midnight") << QTime(23, 59, 30, 500) << 29550;
+    }
+
+    void msToNextMinute()
+    {
+        QFETCH(QTime, now);
+        QFETCH(int, wait);
+        QCOMPARE(DueCheck::msToNextMinute(QDateTime(monday, now)), wait);
+    }
+
     void failuresStayInside()
     {
         Rig rig;
