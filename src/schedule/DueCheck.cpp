@@ -3,7 +3,6 @@
 
 #include "platform/core/Clock.h"
 #include "schedule/Log.h"
-#include "store/MergedList.h"
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
 
@@ -28,18 +27,33 @@ QDateTime wallTime(qint64 minute)
                      QTime(static_cast<int>(inDay / 60), static_cast<int>(inDay % 60)));
 }
 
-// The instant a wall-clock minute stands for, in UTC seconds. A minute the clocks skipped when
-// they went forward is read with the day before's offset, as a clock not yet moved would show it.
+// The local offset from UTC at an instant; a conversion that never has to guess.
+int offsetAt(qint64 utc)
+{
+    return QDateTime::fromSecsSinceEpoch(utc).offsetFromUtc();
+}
+
+// The instant a wall-clock minute stands for, in UTC seconds, the same at every call: a minute
+// the clocks showed twice when they went back is its first showing, and a minute they skipped
+// when they went forward is read with the day before's offset, as a clock not yet moved would
+// show it.
 qint64 utcSeconds(qint64 minute)
 {
-    const QDateTime local = wallTime(minute);
-    if (local.isValid())
-        return local.toSecsSinceEpoch();
-    const QDateTime dayBefore = wallTime(minute - minutesPerDay);
-    const int offset = dayBefore.isValid() ? dayBefore.offsetFromUtc() : 0;
-    const QDateTime asUtc(QDate::fromJulianDay(minute / minutesPerDay),
-                          QTime(static_cast<int>(minute % minutesPerDay / 60), static_cast<int>(minute % 60)), Qt::UTC);
-    return asUtc.toSecsSinceEpoch() - offset;
+    const qint64 wall = (minute - QDate(1970, 1, 1).toJulianDay() * minutesPerDay) * 60;
+    const int before = offsetAt(wall - minutesPerDay * 60);
+    const int after = offsetAt(wall + minutesPerDay * 60);
+    std::optional<qint64> first;
+    for (const int offset : {before, after}) {
+        const qint64 candidate = wall - offset;
+        if (candidate + offsetAt(candidate) == wall && (!first || candidate < *first))
+            first = candidate;
+    }
+    return first.value_or(wall - before);
+}
+
+int minuteOfDay(const QTime &time)
+{
+    return time.hour() * 60 + time.minute();
 }
 
 int tableOrder(ReminderTable table)
@@ -144,13 +158,10 @@ int DueCheck::nextShow() const
 {
     if (!m_store)
         return 0;
-    QList<ListRow> rows = MergedList::makeList(*m_store, MergedList::ListView::Todays);
-    MergedList::sortList(rows, {MergedList::SortKey::StartTime});
-    if (rows.isEmpty() || !rows.first().startTime.isValid())
-        return 0;
     const QDateTime now = Clock::current().now();
-    const qint64 minutes = wallMinute(QDateTime(now.date(), rows.first().startTime)) - wallMinute(now);
-    return static_cast<int>(minutes);
+    const int minute = now.time().hour() * 60 + now.time().minute();
+    const std::optional<Reminder> first = m_store->firstStarting(now.date(), minute);
+    return first && first->startTime.isValid() ? minuteOfDay(first->startTime) - minute : 0;
 }
 
 int DueCheck::barValue(int minutes)
@@ -189,8 +200,8 @@ void DueCheck::updateProgress()
 }
 
 // Collects every show whose due minute lies in [firstMinute, lastMinute], started or not: in
-// due-minute order, one-off rows before weekly rows, each in row order. One query
-// per table covers the whole span, so a long sleep or a far jump costs no more than one minute.
+// due-minute order, one-off rows before weekly rows, each in row order. A few indexed queries
+// cover the whole span, so a long sleep or a far jump costs no more than one minute.
 // False when a table could not be read; what could be read is collected all the same.
 bool DueCheck::readDue(qint64 firstMinute, qint64 lastMinute, QList<Due> &due)
 {
@@ -205,14 +216,37 @@ bool DueCheck::readDue(qint64 firstMinute, qint64 lastMinute, QList<Due> &due)
     return justOnce && weekly;
 }
 
+void DueCheck::collect(const Reminder &row, qint64 day, qint64 firstMinute, qint64 lastMinute, QList<Due> &due)
+{
+    // A row whose time cannot be read is never due.
+    if (!row.startTime.isValid())
+        return;
+    const qint64 start = day * minutesPerDay + minuteOfDay(row.startTime);
+    const qint64 dueMinute = start - row.remind;
+    if (dueMinute >= firstMinute && dueMinute <= lastMinute)
+        due.append({dueMinute, start, row});
+}
+
+// A show due in the span starts from its first day to the day after its last (leads of up to a
+// day, the most the panels accept), so only rows of those days are asked for; longer leads
+// written by other programs are read apart from them.
 bool DueCheck::collectJustOnce(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const
 {
+    const qint64 firstDay = firstMinute / minutesPerDay;
+    const qint64 lastDay = lastMinute / minutesPerDay;
     try {
-        for (const DueReminder &row : m_store->dueJustOnce(wallTime(lastMinute))) {
-            const qint64 start = lastMinute - row.diff;
-            const qint64 dueMinute = start - row.reminder.remind;
-            if (dueMinute >= firstMinute && dueMinute <= lastMinute)
-                due.append({dueMinute, start, row.reminder});
+        for (qint64 day = firstDay; day <= lastDay + 1; ++day) {
+            const qint64 dayStart = day * minutesPerDay;
+            const QList<Reminder> rows
+                = m_store->dueJustOnce(QDate::fromJulianDay(day), firstMinute - dayStart, lastMinute - dayStart);
+            for (const Reminder &row : rows) {
+                if (row.remind <= minutesPerDay)
+                    collect(row, day, firstMinute, lastMinute, due);
+            }
+        }
+        for (const Reminder &row : m_store->longLeadJustOnce(QDate::fromJulianDay(firstDay))) {
+            if (row.startDate.isValid())
+                collect(row, row.startDate.toJulianDay(), firstMinute, lastMinute, due);
         }
     } catch (const std::exception &error) {
         readFailed(error);
@@ -222,22 +256,18 @@ bool DueCheck::collectJustOnce(qint64 firstMinute, qint64 lastMinute, QList<Due>
 }
 
 // A weekly row starts on the date it is ticked for, so a lead time that reaches back over
-// midnight is found among tomorrow's rows: today's and tomorrow's are read (leads of up to a day,
-// the most the panels accept). A span that reaches back over midnight reads yesterday's as well,
-// for the shows that started within it.
+// midnight is found among the next day's rows, and a span that reaches back over midnight
+// takes the rows of the days it covers, for the shows that started within it.
 bool DueCheck::collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const
 {
     bool read = true;
-    const qint64 firstDay = firstMinute < lastMinute - lastMinute % minutesPerDay ? -1 : 0;
-    for (qint64 day = firstDay; day <= 1; ++day) {
+    const qint64 lastDay = lastMinute / minutesPerDay;
+    for (qint64 day = firstMinute / minutesPerDay; day <= lastDay + 1; ++day) {
         try {
-            const qint64 shifted = lastMinute + day * minutesPerDay;
-            for (const DueReminder &row : m_store->dueWeekly(wallTime(shifted))) {
-                const qint64 start = shifted - row.diff;
-                const qint64 dueMinute = start - row.reminder.remind;
-                if (dueMinute >= firstMinute && dueMinute <= lastMinute)
-                    due.append({dueMinute, start, row.reminder});
-            }
+            const qint64 dayStart = day * minutesPerDay;
+            const int weekday = QDate::fromJulianDay(day).dayOfWeek() - 1;
+            for (const Reminder &row : m_store->dueWeekly(weekday, firstMinute - dayStart, lastMinute - dayStart))
+                collect(row, day, firstMinute, lastMinute, due);
         } catch (const std::exception &error) {
             readFailed(error);
             read = false;

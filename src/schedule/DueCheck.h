@@ -57,7 +57,8 @@ public:
     QDateTime lastChecked() const;
 
     // Whole minutes from now to the earliest show still to come today; 0 when none is left.
-    // Throws StoreError when today's list cannot be built.
+    // Read through the start-time indexes, not from today's list. Throws StoreError when the
+    // database cannot be read.
     int nextShow() const;
     // 100 / minutes, rounded half to even; 0 for no show.
     static int barValue(int minutes);
@@ -95,6 +96,9 @@ private:
     };
 
     bool readDue(qint64 firstMinute, qint64 lastMinute, QList<Due> &due);
+    // Adds row, starting at its time on the Julian day given, when it starts after lastMinute
+    // and its alert lies in the span.
+    static void collect(const Reminder &row, qint64 day, qint64 firstMinute, qint64 lastMinute, QList<Due> &due);
     bool collectJustOnce(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const;
     bool collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const;
     void forgetAlerts(qint64 nowUtc);

@@ -3,41 +3,33 @@
 
 #include "store/ReminderStore.h"
 
-namespace {
+std::optional<NextShow::Upcoming> NextShow::find(ReminderStore &store, const QDateTime &now)
+{
+    // Later today, else tomorrow up to now's minute: indexed lookups, not the whole list.
+    const int minute = now.time().hour() * 60 + now.time().minute();
+    for (int day = 0; day <= 1; ++day) {
+        const QDate date = now.date().addDays(day);
+        int after = day == 0 ? minute : -1;
+        const int until = day == 0 ? 24 * 60 - 1 : minute;
+        while (const std::optional<Reminder> first = store.firstStarting(date, after, until)) {
+            after = first->startTime.hour() * 60 + first->startTime.minute();
+            const QDateTime start(date, QTime(after / 60, after % 60));
+            // A start the clocks skip (DST) is passed over for the next one.
+            if (start.isValid() && start > now && now.secsTo(start) <= 24 * 60 * 60)
+                return Upcoming{*first, start};
+        }
+    }
+    return std::nullopt;
+}
 
-constexpr qint64 daySeconds = 24 * 60 * 60;
+namespace {
 
 QDateTime minuteOf(const QDateTime &time)
 {
     return QDateTime(time.date(), QTime(time.time().hour(), time.time().minute()));
 }
 
-void consider(std::optional<NextShow::Upcoming> &best, const Reminder &reminder, const QDateTime &start,
-              const QDateTime &now)
-{
-    if (!start.isValid() || start <= now || now.secsTo(start) > daySeconds)
-        return;
-    if (!best || start < best->start)
-        best = NextShow::Upcoming{reminder, start};
-}
-
 } // namespace
-
-std::optional<NextShow::Upcoming> NextShow::find(ReminderStore &store, const QDateTime &now)
-{
-    std::optional<Upcoming> best;
-    for (const Reminder &row : store.allJustOnce()) {
-        consider(best, row, QDateTime(row.startDate, row.startTime), now);
-    }
-    for (const Reminder &row : store.allWeekly()) {
-        for (int day = 0; day <= 1; ++day) {
-            const QDate date = now.date().addDays(day);
-            if (row.days.at(static_cast<std::size_t>(date.dayOfWeek() - 1)))
-                consider(best, row, QDateTime(date, row.startTime), now);
-        }
-    }
-    return best;
-}
 
 QString NextShow::tipLine(const Upcoming &next, const QDateTime &now)
 {

@@ -44,14 +44,6 @@ QString storedText(const QDate &date);
 // Whole minutes of a duration; 0 for one that could not be read.
 int durationMinutes(const QTime &duration);
 
-// A row of the due queries: the reminder and the minutes from its start to the check time
-// (negative while the show is still ahead).
-struct DueReminder
-{
-    Reminder reminder;
-    qint64 diff = 0;
-};
-
 // What the new-reminder and edit panels write.
 struct ReminderFields
 {

@@ -15,10 +15,10 @@
 #include <QFileInfo>
 #include <QTime>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
-const QString dateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 int weekdayIndex(const QDate &date)
 {
@@ -43,7 +43,7 @@ QString reason(const SqlCipherError &error)
 // Column positions of one result, looked up once per statement.
 struct Columns
 {
-    Columns(const SqlCipherStatement &statement, ReminderTable table, bool withDiff)
+    Columns(const SqlCipherStatement &statement, ReminderTable table)
         : id(statement.column("ID"))
         , showName(statement.column("ShowName"))
         , channel(statement.column("Channel"))
@@ -52,7 +52,6 @@ struct Columns
         , remind(statement.column("Remind"))
         , sound(statement.column("Sound"))
         , startDate(table == ReminderTable::JustOnce ? statement.column("StartDate") : -1)
-        , diff(withDiff ? statement.column("diff") : -1)
     {
         if (table == ReminderTable::Weekly) {
             for (std::size_t i = 0; i < days.size(); ++i)
@@ -80,7 +79,7 @@ struct Columns
         return r;
     }
 
-    int id, showName, channel, duration, startTime, remind, sound, startDate, diff;
+    int id, showName, channel, duration, startTime, remind, sound, startDate;
     std::array<int, 7> days{};
 };
 
@@ -149,7 +148,7 @@ public:
             SqlCipherStatement statement = m_db->prepare(sql);
             if (!param.isNull())
                 statement.bind(1, param);
-            const Columns columns(statement, table, false);
+            const Columns columns(statement, table);
             QList<Reminder> result;
             while (statement.step())
                 result.append(columns.read(statement, table));
@@ -157,22 +156,38 @@ public:
         });
     }
 
-    QList<DueReminder> dueRows(ReminderTable table, const QString &sql, const QDateTime &checkTime)
+    // Rows of a statement whose parameters bind() sets.
+    template<typename Bind>
+    QList<Reminder> boundRows(ReminderTable table, const QString &sql, Bind bind)
     {
         return guarded([&] {
             SqlCipherStatement statement = m_db->prepare(sql);
-            statement.bind(1, checkTime.toString(dateTimeFormat));
-            if (table == ReminderTable::Weekly)
-                statement.bind(2, storedText(checkTime.date()));
-            const Columns columns(statement, table, true);
-            QList<DueReminder> result;
-            while (statement.step()) {
-                // A row whose date or time cannot be read has no diff and can never be due.
-                if (statement.isNull(columns.diff))
-                    continue;
-                result.append({columns.read(statement, table), statement.integer(columns.diff)});
-            }
+            bind(statement);
+            const Columns columns(statement, table);
+            QList<Reminder> result;
+            while (statement.step())
+                result.append(columns.read(statement, table));
             return result;
+        });
+    }
+
+    // The first row of a statement's results (ordered by start) whose start time reads as a
+    // minute of the day in (afterMinute, untilMinute].
+    std::optional<Reminder> firstStart(ReminderTable table, const QString &sql,
+                                       const std::function<void(SqlCipherStatement &)> &bind, int afterMinute,
+                                       int untilMinute)
+    {
+        return guarded([&]() -> std::optional<Reminder> {
+            SqlCipherStatement statement = m_db->prepare(sql);
+            bind(statement);
+            const Columns columns(statement, table);
+            while (statement.step()) {
+                const QTime start = storedTime(statement.text(columns.startTime));
+                const int minute = start.hour() * 60 + start.minute();
+                if (start.isValid() && minute > afterMinute && minute <= untilMinute)
+                    return columns.read(statement, table);
+            }
+            return std::nullopt;
         });
     }
 
@@ -219,6 +234,20 @@ void checkChangesCanBeSaved(SqlCipherDatabase &db, const QString &path)
     db.setLockDeadline(std::nullopt);
 }
 
+// The indexes the due check reads through. Without them every answer is the same, only slower,
+// so a file another program holds locked, or one the indexes cannot be added to, still opens;
+// the next start tries again.
+void addIndexes(SqlCipherDatabase &db)
+{
+    db.setLockDeadline(QDeadlineTimer(std::chrono::milliseconds(500)));
+    try {
+        for (const QString &sql : Statements::createIndexes())
+            db.execute(sql);
+    } catch (const SqlCipherError &) {
+    }
+    db.setLockDeadline(std::nullopt);
+}
+
 // Checks, before anything is written, that the file holds both tables with every column the
 // statements use, or nothing at all (a new or empty database, which then gets both tables); a
 // database with other contents is not ours and is left alone. Then makes sure a change can be
@@ -248,17 +277,18 @@ void prepareTables(SqlCipherDatabase &db, const QString &path)
         checkColumns(ReminderTable::Weekly, weekly);
     }
     checkChangesCanBeSaved(db, path);
-    if (!empty)
-        return;
-    db.execute(QStringLiteral("BEGIN"));
-    try {
-        db.execute(Statements::createJustOnce());
-        db.execute(Statements::createWeekly());
-        db.execute(QStringLiteral("COMMIT"));
-    } catch (const SqlCipherError &) {
-        db.execute(QStringLiteral("ROLLBACK"));
-        throw;
+    if (empty) {
+        db.execute(QStringLiteral("BEGIN"));
+        try {
+            db.execute(Statements::createJustOnce());
+            db.execute(Statements::createWeekly());
+            db.execute(QStringLiteral("COMMIT"));
+        } catch (const SqlCipherError &) {
+            db.execute(QStringLiteral("ROLLBACK"));
+            throw;
+        }
     }
+    addIndexes(db);
 }
 
 std::unique_ptr<SqlCipherDatabase> connect(const QString &path, const QString &key, SqlCipherDatabase::Mode mode)
@@ -393,14 +423,50 @@ QList<Reminder> ReminderStore::allWeekly()
     return m_impl->rows(ReminderTable::Weekly, Statements::all(ReminderTable::Weekly));
 }
 
-QList<DueReminder> ReminderStore::dueJustOnce(const QDateTime &checkTime)
+QList<Reminder> ReminderStore::dueJustOnce(const QDate &date, qint64 firstAlert, qint64 lastAlert)
 {
-    return m_impl->dueRows(ReminderTable::JustOnce, Statements::dueJustOnce(), checkTime);
+    return m_impl->boundRows(ReminderTable::JustOnce, Statements::dueJustOnce(), [&](SqlCipherStatement &statement) {
+        statement.bind(1, storedText(date));
+        statement.bind(2, firstAlert);
+        statement.bind(3, lastAlert);
+    });
 }
 
-QList<DueReminder> ReminderStore::dueWeekly(const QDateTime &checkTime)
+QList<Reminder> ReminderStore::dueWeekly(int weekday, qint64 firstAlert, qint64 lastAlert)
 {
-    return m_impl->dueRows(ReminderTable::Weekly, Statements::dueWeekly(weekdayIndex(checkTime.date())), checkTime);
+    if (weekday < 0 || weekday > 6)
+        throw StoreError(QStringLiteral("The weekday %1 is not one of 0 (Monday) to 6 (Sunday).").arg(weekday));
+    return m_impl->boundRows(ReminderTable::Weekly, Statements::dueWeekly(weekday), [&](SqlCipherStatement &statement) {
+        statement.bind(1, firstAlert);
+        statement.bind(2, lastAlert);
+    });
+}
+
+QList<Reminder> ReminderStore::longLeadJustOnce(const QDate &from)
+{
+    return m_impl->boundRows(ReminderTable::JustOnce, Statements::longLeadJustOnce(),
+                             [&](SqlCipherStatement &statement) { statement.bind(1, storedText(from)); });
+}
+
+std::optional<Reminder> ReminderStore::firstStarting(const QDate &date, int afterMinute, int untilMinute)
+{
+    const auto bindSpan = [&](SqlCipherStatement &statement, int first) {
+        statement.bind(first, static_cast<qint64>(afterMinute));
+        statement.bind(first + 1, static_cast<qint64>(untilMinute));
+    };
+    const std::optional<Reminder> once = m_impl->firstStart(
+        ReminderTable::JustOnce, Statements::startsJustOnce(),
+        [&](SqlCipherStatement &statement) {
+            statement.bind(1, storedText(date));
+            bindSpan(statement, 2);
+        },
+        afterMinute, untilMinute);
+    const std::optional<Reminder> weekly = m_impl->firstStart(
+        ReminderTable::Weekly, Statements::startsWeekly(weekdayIndex(date)),
+        [&](SqlCipherStatement &statement) { bindSpan(statement, 1); }, afterMinute, untilMinute);
+    if (once && weekly)
+        return weekly->startTime < once->startTime ? weekly : once;
+    return once ? once : weekly;
 }
 
 std::optional<Reminder> ReminderStore::reminder(ReminderTable table, qint64 id)
@@ -408,7 +474,7 @@ std::optional<Reminder> ReminderStore::reminder(ReminderTable table, qint64 id)
     return m_impl->guarded([&]() -> std::optional<Reminder> {
         SqlCipherStatement statement = m_impl->m_db->prepare(Statements::selectOne(table));
         statement.bind(1, id);
-        const Columns columns(statement, table, false);
+        const Columns columns(statement, table);
         if (!statement.step())
             return std::nullopt;
         return columns.read(statement, table);

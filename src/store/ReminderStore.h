@@ -55,10 +55,19 @@ public:
     // Every row of each table, in row order.
     QList<Reminder> allJustOnce();
     QList<Reminder> allWeekly();
-    // Rows with Remind > 0 and their diff against checkTime (one-off: its own date; weekly:
-    // rows ticked for checkTime's weekday, paired with checkTime's date).
-    QList<DueReminder> dueJustOnce(const QDateTime &checkTime);
-    QList<DueReminder> dueWeekly(const QDateTime &checkTime);
+    // Rows with Remind > 0 whose alert minute (the minute of the day the show starts, less
+    // Remind: negative for the day before) lies in [firstAlert, lastAlert], read through indexes
+    // so the cost follows the rows found, not the rows stored. One-off: rows starting on date;
+    // weekly: rows ticked for the weekday (0 = Monday .. 6 = Sunday).
+    QList<Reminder> dueJustOnce(const QDate &date, qint64 firstAlert, qint64 lastAlert);
+    QList<Reminder> dueWeekly(int weekday, qint64 firstAlert, qint64 lastAlert);
+    // One-off rows warning more than a day ahead (only other programs write them), starting on
+    // or after from.
+    QList<Reminder> longLeadJustOnce(const QDate &from);
+    // The show that starts first on date at a minute of the day in (afterMinute, untilMinute]:
+    // one-off rows of that date, weekly rows of its weekday; at the same minute one-off rows
+    // before weekly ones, each in row order. None when no show starts then.
+    std::optional<Reminder> firstStarting(const QDate &date, int afterMinute, int untilMinute = 1439);
     // One row by table and key.
     std::optional<Reminder> reminder(ReminderTable table, qint64 id);
     // New rows; each returns the new key.

@@ -18,6 +18,12 @@ QString insertWeeklyWithDays(const QStringList &dayColumns)
         .arg(dayColumns.join(QLatin1Char(',')), ones.join(QLatin1Char(',')));
 }
 
+// The minute of its day a row's StartTime stands for, and its alert minute; the indexes and the
+// statements that read through them must spell these the same way.
+const QString startMinute = QStringLiteral(
+    "(CAST(substr(StartTime,1,2) AS INTEGER)*60 + CAST(substr(StartTime,4,2) AS INTEGER))");
+const QString alertMinute = startMinute + QStringLiteral(" - Remind");
+
 } // namespace
 
 QString Statements::createJustOnce()
@@ -68,17 +74,48 @@ QString Statements::all(ReminderTable table)
     return QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(tableName(table));
 }
 
+QStringList Statements::createIndexes()
+{
+    QStringList sql{
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idxJustOnceDue ON tblJustOnce(StartDate, %1)").arg(alertMinute),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idxJustOnceLongLead ON tblJustOnce(StartDate) WHERE Remind>1440")};
+    for (int i = 0; i < 7; ++i) {
+        const QString day = weekdayColumn(i);
+        sql << QStringLiteral("CREATE INDEX IF NOT EXISTS idxWeeklyDue%1 ON tblWeekly(%2) WHERE %1<>0 AND Remind>0")
+                   .arg(day, alertMinute)
+            << QStringLiteral("CREATE INDEX IF NOT EXISTS idxWeeklyStart%1 ON tblWeekly(%2) WHERE %1<>0")
+                   .arg(day, startMinute);
+    }
+    return sql;
+}
+
 QString Statements::dueJustOnce()
 {
-    return QStringLiteral("SELECT DATEDIFF('n', StartDate || ' ' || StartTime, ?1) AS diff, * "
-                          "FROM tblJustOnce WHERE Remind > 0 ORDER BY ID");
+    return QStringLiteral("SELECT * FROM tblJustOnce WHERE StartDate=?1 AND %1 BETWEEN ?2 AND ?3 AND Remind>0")
+        .arg(alertMinute);
 }
 
 QString Statements::dueWeekly(int weekday)
 {
-    return QStringLiteral("SELECT DATEDIFF('n', ?2 || ' ' || StartTime, ?1) AS diff, * "
-                          "FROM tblWeekly WHERE %1<>0 AND Remind > 0 ORDER BY ID")
-        .arg(weekdayColumn(weekday));
+    return QStringLiteral("SELECT * FROM tblWeekly WHERE %1<>0 AND Remind>0 AND %2 BETWEEN ?1 AND ?2")
+        .arg(weekdayColumn(weekday), alertMinute);
+}
+
+QString Statements::longLeadJustOnce()
+{
+    return QStringLiteral("SELECT * FROM tblJustOnce WHERE Remind>1440 AND StartDate>=?1");
+}
+
+QString Statements::startsJustOnce()
+{
+    return QStringLiteral("SELECT * FROM tblJustOnce WHERE StartDate=?1 AND %1 > ?2 AND %1 <= ?3 ORDER BY %1, ID")
+        .arg(startMinute);
+}
+
+QString Statements::startsWeekly(int weekday)
+{
+    return QStringLiteral("SELECT * FROM tblWeekly WHERE %1<>0 AND %2 > ?1 AND %2 <= ?2 ORDER BY %2, ID")
+        .arg(weekdayColumn(weekday), startMinute);
 }
 
 QString Statements::selectOne(ReminderTable table)

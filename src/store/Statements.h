@@ -22,10 +22,20 @@ QString todaysJustOnce();
 QString todaysWeekly(int weekday);
 // Every row of a table, in row order.
 QString all(ReminderTable table);
-// Rows with a reminder and their diff against ?1 = check time 'yyyy-MM-dd HH:mm:ss'; the weekly
-// statement also takes ?2 = check date 'yyyy-MM-dd'.
+// The indexes the due check and the next-show bar read through, made if missing. Built-in SQL
+// functions only, so the sqlcipher tool and earlier versions still read and write the file.
+QStringList createIndexes();
+// Rows with a reminder whose alert minute (the start's minute of its day less Remind; negative
+// for the day before) lies in ?2 .. ?3 (one-off: starting on ?1 'yyyy-MM-dd'), or in ?1 .. ?2
+// (weekly: ticked for the weekday).
 QString dueJustOnce();
 QString dueWeekly(int weekday);
+// One-off rows warning more than a day ahead, starting on or after ?1.
+QString longLeadJustOnce();
+// Rows starting on the date ?1 at a minute of the day in (?2, ?3] (one-off), or in (?1, ?2]
+// (weekly, ticked for the weekday), earliest first, then in row order.
+QString startsJustOnce();
+QString startsWeekly(int weekday);
 // ?1 = ID.
 QString selectOne(ReminderTable table);
 // ?1 name, ?2 channel, ?3 duration, ?4 start time, ?5 remind, ?6 sound, then ?7 the date for a

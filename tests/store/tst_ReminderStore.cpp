@@ -42,14 +42,6 @@ QStringList names(const QList<Reminder> &rows)
     return result;
 }
 
-QStringList dueNames(const QList<DueReminder> &rows)
-{
-    QStringList result;
-    for (const DueReminder &r : rows)
-        result << r.reminder.showName;
-    return result;
-}
-
 std::array<bool, 7> days(std::initializer_list<int> ticked)
 {
     std::array<bool, 7> result{};
@@ -157,38 +149,100 @@ private slots:
         QCOMPARE(names(store->todaysWeekly()), QStringList{});
     }
 
-    void due_givesMinutesFromStartAndSkipsRemindZero_data()
+    // News starts at 21:30 with a 5-minute lead: its alert minute is 21:25 (1285).
+    void due_findsRowsByAlertMinute_data()
     {
-        QTest::addColumn<QDateTime>("checkTime");
-        QTest::addColumn<qint64>("diff");
-        QTest::newRow("21:24") << QDateTime(monday, QTime(21, 24)) << qint64(-6);
-        QTest::newRow("21:25") << QDateTime(monday, QTime(21, 25)) << qint64(-5);
-        QTest::newRow("21:25:59 counts as 21:25") << QDateTime(monday, QTime(21, 25, 59)) << qint64(-5);
-        QTest::newRow("after the start") << QDateTime(monday, QTime(21, 42)) << qint64(12);
-        QTest::newRow("day before") << QDateTime(monday.addDays(-1), QTime(21, 30)) << qint64(-1440);
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("last");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("its minute") << qint64(1285) << qint64(1285) << true;
+        QTest::newRow("the minute before") << qint64(1284) << qint64(1284) << false;
+        QTest::newRow("the minute after") << qint64(1286) << qint64(1290) << false;
+        QTest::newRow("a wide span") << qint64(-1440) << qint64(1439) << true;
     }
-    void due_givesMinutesFromStartAndSkipsRemindZero()
+    void due_findsRowsByAlertMinute()
     {
-        QFETCH(QDateTime, checkTime);
-        QFETCH(qint64, diff);
+        QFETCH(qint64, first);
+        QFETCH(qint64, last);
+        QFETCH(bool, found);
         auto store = openStore();
-        store->insertJustOnce(fields(QStringLiteral("Silent"), QTime(21, 30), 0), monday);
-        const qint64 id = store->insertJustOnce(fields(QStringLiteral("News")), monday);
-        store->insertWeekly(fields(QStringLiteral("Silent weekly"), QTime(21, 30), 0), days({0, 1, 2, 3, 4, 5, 6}));
-        store->insertWeekly(fields(QStringLiteral("Weekly news")), days({checkTime.date().dayOfWeek() - 1}));
-        store->insertWeekly(fields(QStringLiteral("Other day")), days({checkTime.date().dayOfWeek() % 7}));
+        store->insertJustOnce(fields(QStringLiteral("Silent"), QTime(21, 25), 0), monday);
+        store->insertJustOnce(fields(QStringLiteral("News")), monday);
+        store->insertJustOnce(fields(QStringLiteral("Tomorrow")), monday.addDays(1));
+        store->insertWeekly(fields(QStringLiteral("Silent weekly"), QTime(21, 25), 0), days({0, 1, 2, 3, 4, 5, 6}));
+        store->insertWeekly(fields(QStringLiteral("Weekly news")), days({0, 3}));
+        store->insertWeekly(fields(QStringLiteral("Other day")), days({1}));
 
-        const QList<DueReminder> once = store->dueJustOnce(checkTime);
-        QCOMPARE(dueNames(once), QStringList{"News"});
-        QCOMPARE(once.first().reminder.id, id);
-        QCOMPARE(once.first().diff, diff);
+        const QStringList once = found ? QStringList{"News"} : QStringList{};
+        QCOMPARE(names(store->dueJustOnce(monday, first, last)), once);
+        const QStringList weekly = found ? QStringList{"Weekly news"} : QStringList{};
+        QCOMPARE(names(store->dueWeekly(0, first, last)), weekly);
+        QCOMPARE(names(store->dueWeekly(3, first, last)), weekly);
+    }
 
-        // Weekly rows pair their start with the check date, so the same time gives the same diff
-        // (the day-before row is measured against that day's start).
-        const QList<DueReminder> weekly = store->dueWeekly(checkTime);
-        QCOMPARE(dueNames(weekly), QStringList{"Weekly news"});
-        const qint64 weeklyDiff = checkTime.time().hour() * 60 + checkTime.time().minute() - (21 * 60 + 30);
-        QCOMPARE(weekly.first().diff, weeklyDiff);
+    // A lead that reaches back over midnight has a negative alert minute on the show's date;
+    // leads beyond a day (written by other programs) are read apart.
+    void due_leadsBeforeTheShowsDate()
+    {
+        auto store = openStore();
+        store->insertJustOnce(fields(QStringLiteral("Early"), QTime(0, 10), 30), monday);
+        ReminderFields far = fields(QStringLiteral("Far ahead"), QTime(20, 0), 3000);
+        store->insertJustOnce(far, monday.addDays(2));
+        store->insertJustOnce(far, monday.addDays(-1));
+        QCOMPARE(names(store->dueJustOnce(monday, -20, -20)), QStringList{"Early"});
+        QCOMPARE(names(store->dueJustOnce(monday, 0, 1439)), QStringList{});
+        QCOMPARE(names(store->longLeadJustOnce(monday)), QStringList{"Far ahead"});
+    }
+
+    // The first show in a span of the day: both tables, one-off rows first at the same minute,
+    // rows whose time cannot be read passed over.
+    void firstStarting_takesBothTablesAndSkipsUnreadableTimes_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("until");
+        QTest::addColumn<QString>("first"); // empty: none
+        QTest::newRow("morning") << 8 * 60 << 1439 << "Weekly";
+        QTest::newRow("at the weekly start") << 21 * 60 + 31 << 1439 << "Once";
+        QTest::newRow("same minute: one-off first") << 21 * 60 + 39 << 1439 << "Once";
+        QTest::newRow("at the last start") << 21 * 60 + 40 << 1439 << "";
+        QTest::newRow("before the span's end") << 8 * 60 << 21 * 60 + 30 << "";
+        QTest::newRow("from midnight") << -1 << 21 * 60 + 31 << "Weekly";
+    }
+    void firstStarting_takesBothTablesAndSkipsUnreadableTimes()
+    {
+        QFETCH(int, after);
+        QFETCH(int, until);
+        QFETCH(QString, first);
+        auto store = openStore();
+        store->insertWeekly(fields(QStringLiteral("Weekly late"), QTime(21, 40), 5), days({0}));
+        store->insertJustOnce(fields(QStringLiteral("Once"), QTime(21, 40), 0), monday);
+        store->insertJustOnce(fields(QStringLiteral("Tomorrow"), QTime(9, 0), 0), monday.addDays(1));
+        store->insertWeekly(fields(QStringLiteral("Weekly"), QTime(21, 31), 5), days({0}));
+        store->insertWeekly(fields(QStringLiteral("Tuesday"), QTime(9, 0), 5), days({1}));
+        store->connection().execute(QStringLiteral("INSERT INTO tblWeekly(ShowName,StartTime,Remind,Monday) "
+                                                   "VALUES('Bad','10:3x',0,1)"));
+        const std::optional<Reminder> found = store->firstStarting(monday, after, until);
+        QCOMPARE(found ? found->showName : QString(), first);
+    }
+
+    // The due check's statements read through their indexes, never the whole table.
+    void dueStatements_useTheirIndexes()
+    {
+        auto store = openStore();
+        const QList<QPair<QString, QString>> plans{
+            {Statements::dueJustOnce(), QStringLiteral("idxJustOnceDue")},
+            {Statements::longLeadJustOnce(), QStringLiteral("idxJustOnceLongLead")},
+            {Statements::startsJustOnce(), QStringLiteral("idxJustOnceDue")},
+            {Statements::dueWeekly(2), QStringLiteral("idxWeeklyDueWednesday")},
+            {Statements::startsWeekly(6), QStringLiteral("idxWeeklyStartSunday")}};
+        for (const auto &[sql, index] : plans) {
+            SqlCipherStatement plan = store->connection().prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+            QStringList steps;
+            while (plan.step())
+                steps << plan.text(3);
+            QVERIFY2(!steps.isEmpty() && steps.first().contains(QStringLiteral("USING INDEX ") + index),
+                     qPrintable(sql + QStringLiteral(": ") + steps.join(QStringLiteral("; "))));
+        }
     }
 
     void texts_areStoredExactlyAsGiven()
@@ -317,10 +371,14 @@ private slots:
             QSKIP("the sqlcipher tool is not installed (scripts/install-deps.sh installs it)");
         QProcess process;
         process.start(tool, {QStringLiteral("-batch"), path});
-        process.write("PRAGMA key='qerdamp';\nSELECT count(*) FROM tblWeekly;\nSELECT count(*) FROM tblJustOnce;\n");
+        // The tool writes through the due check's indexes too, and finds them sound.
+        process.write("PRAGMA key='qerdamp';\nSELECT count(*) FROM tblWeekly;\n"
+                      "INSERT INTO tblJustOnce(ShowName,StartDate,StartTime,Remind) VALUES('By tool','2026-12-14','21:30',5);\n"
+                      "PRAGMA integrity_check;\n");
         process.closeWriteChannel();
         QVERIFY(process.waitForFinished(10000));
-        QCOMPARE(process.readAllStandardOutput().trimmed(), QByteArray("1\n0"));
+        QCOMPARE(process.readAllStandardOutput().trimmed(), QByteArray("1\nok"));
+        QCOMPARE(names(ReminderStore::open(path, key, m_clock)->dueJustOnce(monday, 1285, 1285)), QStringList{"By tool"});
     }
 
     void file_thatCannotBeOpenedStaysUntouched_data()
