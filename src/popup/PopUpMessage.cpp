@@ -27,6 +27,15 @@ void PopUpMessage::setValue(int value)
     m_value = value;
     if (mfrmPopup)
         mfrmPopup->setProgressValue(value);
+    if (mlngManager && mfrmPopup)
+        mlngManager->Wake();
+}
+
+void PopUpMessage::ClosePopUp()
+{
+    m_closeRequested = true;
+    if (mlngManager && mfrmPopup)
+        mlngManager->Wake();
 }
 
 qint64 PopUpMessage::WindowHandle() const

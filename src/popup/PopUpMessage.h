@@ -39,13 +39,13 @@ public:
     QString MoreText() const { return m_moreText; }
 
     int Value() const { return m_value; }
-    // Also moves the bar of a window on screen.
+    // Also moves the bar of a window on screen; a full bar lets the popup leave.
     void setValue(int value);
     // True from Show until the window closes.
     bool Visible() const { return !mfrmPopup.isNull(); }
 
     // Asks the popup to leave; the manager turns it round on its next tick.
-    void ClosePopUp() { m_closeRequested = true; }
+    void ClosePopUp();
 
     // Used by the manager.
     void CreatePopUp(PopUpMessages *manager);

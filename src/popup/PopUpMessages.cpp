@@ -79,8 +79,17 @@ void PopUpMessages::RemovePopUp(PopUpMessage *Item)
     if (found == mcolPopups.end())
         return;
     mcolPopups.erase(found);
+    // Those above slide into its room, and one waiting may now come.
     if (mcolPopups.isEmpty())
         StopScrolling();
+    else
+        StartScrolling();
+}
+
+void PopUpMessages::Wake()
+{
+    if (!mcolPopups.isEmpty())
+        StartScrolling();
 }
 
 void PopUpMessages::RaiseClicked(const std::shared_ptr<PopUpMessage> &Item)
@@ -222,10 +231,14 @@ void PopUpMessages::UpdatePopUps()
 
     int i = 0;
     qsizetype index = 0;
+    // Whether every popup on screen stays as it is until something happens to it.
+    bool still = true;
     while (index < mcolPopups.size()) {
         const std::shared_ptr<PopUpMessage> popup = mcolPopups.at(index).popup;
         ++i;
         step(*popup, now);
+        still = still && popup->FullyShown() && popup->ShownPercent() == 100 && !popup->CloseRequested()
+             && (popup->Sticky || (popup->ProgressBar && popup->Value() < 100));
 
         int left = 0;
         int top = 0;
@@ -261,4 +274,7 @@ void PopUpMessages::UpdatePopUps()
         for (const Entry &entry : popups)
             entry.popup->FadePopUp();
     }
+    // Nothing moves until a popup is closed, its bar fills or another comes: no more ticks.
+    if (still)
+        StopScrolling();
 }

@@ -13,7 +13,9 @@ class APITimer;
 class PopUpMessage;
 
 // Shows popups stacked from a corner of the work area and moves each one a step along its life
-// (appear, stay, leave) on every tick of its own timer, which runs only while it has popups.
+// (appear, stay, leave) on every tick of its own timer, which runs only while a popup has a step
+// to take: it stops while every popup on screen is fully shown and held there (sticky, or an
+// unfinished bar), and starts again when one is closed, leaves, or comes.
 class PopUpMessages : public QObject
 {
     Q_OBJECT
@@ -68,6 +70,8 @@ public:
     int EffectiveDirection() const;
     // One animation step for every popup within the limit.
     void UpdatePopUps();
+    // A popup has a step to take again (asked to close, its bar moved): the timer runs.
+    void Wake();
 
 signals:
     void PopupMessageClicked(const std::shared_ptr<PopUpMessage> &Item);

@@ -384,9 +384,13 @@ void frmPopUpMessage::showSnoozeMenu(const QPoint &globalPos)
 void frmPopUpMessage::setOuterGeometryTwips(int left, int top, int width, int height)
 {
     // Never smaller than the frame, as a framed window cannot be.
-    setGeometry(modFunctions::PixelsFromTwipsX(left), modFunctions::PixelsFromTwipsY(top),
-                std::max(2, modFunctions::PixelsFromTwipsX(width)),
-                std::max(2, modFunctions::PixelsFromTwipsY(height)));
+    const QRect place(modFunctions::PixelsFromTwipsX(left), modFunctions::PixelsFromTwipsY(top),
+                      std::max(2, modFunctions::PixelsFromTwipsX(width)),
+                      std::max(2, modFunctions::PixelsFromTwipsY(height)));
+    // A popup that stays where it is sends nothing to the window system.
+    if (place == geometry() && testAttribute(Qt::WA_WState_Created))
+        return;
+    setGeometry(place);
     // A hidden window gets its resize event only when shown; the content must follow now.
     dockHolder();
 }

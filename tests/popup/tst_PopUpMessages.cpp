@@ -296,6 +296,45 @@ private slots:
         QCOMPARE(rig.timers.runningCount(), 1);
     }
 
+    // Alerts stay until they are closed: once every popup on screen is fully shown the timer
+    // stops (one waiting for room changes nothing), and a close starts it again until the
+    // others have slid into place and the waiting one has come up.
+    void timerStopsWhileEveryPopupIsHeldStill()
+    {
+        Rig rig;
+        QList<std::shared_ptr<PopUpMessage>> popups;
+        for (int n = 0; n < 6; ++n) {
+            popups << std::make_shared<PopUpMessage>();
+            popups.last()->Sticky = true;
+            rig.manager.Show(popups.last());
+        }
+        rig.tick(19);
+        QCOMPARE(rig.timers.runningCount(), 1);
+        rig.tick();
+        QCOMPARE(popups[4]->ShownPercent(), 100);
+        QCOMPARE(rig.timers.runningCount(), 0);
+        QCOMPARE(rig.manager.Waiting(), QList<std::shared_ptr<PopUpMessage>>({popups[5]}));
+
+        popups[1]->ClosePopUp();
+        QCOMPARE(rig.timers.runningCount(), 1);
+        rig.tick(40);
+        QVERIFY(!popups[1]->Visible());
+        QCOMPARE(popups[5]->ShownPercent(), 100);
+        QCOMPARE(Rig::geometry(popups[5]).top(), px(11070 - 5 * 1890));
+        QCOMPARE(rig.timers.runningCount(), 0);
+
+        // An unfinished bar holds a popup too, until it fills.
+        auto bar = std::make_shared<PopUpMessage>();
+        bar->ProgressBar = true;
+        popups[0]->ClosePopUp();
+        rig.manager.Show(bar);
+        rig.tick(40);
+        QCOMPARE(bar->ShownPercent(), 100);
+        QCOMPARE(rig.timers.runningCount(), 0);
+        bar->setValue(100);
+        QCOMPARE(rig.timers.runningCount(), 1);
+    }
+
     void scrollDelayChangeRestartsRunningTimer()
     {
         Rig rig;
