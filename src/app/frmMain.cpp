@@ -98,12 +98,6 @@ frmMain::frmMain(QWidget *parent)
     m_dragSurfaces->add(this);
     buildSkin();
     buildBody();
-    // The panels are given the database, or nothing when it cannot be opened (Initialize then
-    // stops the program).
-    openDatabase();
-    m_removals.setStore(mobjDatabase.get());
-    buildPanels();
-    buildCaptionButtons();
     buildTrayMenu();
 
     tmrClock = new QTimer(this);
@@ -120,8 +114,9 @@ frmMain::frmMain(QWidget *parent)
     // Where corner popups cannot be placed, the desktop's notifications are the only way to alert.
     m_showAlert->setNotificationsWanted(
         [this] { return m_settingsPanel->useNotifications() || !cornerPopupsPlaceable(); });
-    // An alert refreshes the list where it stands and touches nothing else the user works on.
-    connect(m_showAlert, &ShowAlert::alerted, this, &frmMain::refreshList);
+    // An alert refreshes the list where it stands and touches nothing else the user works on;
+    // the alerts of one check (every show due that minute) refresh it once, after the last.
+    connect(m_showAlert, &ShowAlert::alerted, this, &frmMain::queueListRefresh);
     // However the program ends (the Exit command, the session's end), the next run knows where to
     // catch up from.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &frmMain::saveLastChecked);
@@ -347,8 +342,15 @@ bool frmMain::Initialize()
     setAccessibleName(caption);
     lblCaption->setText(caption);
     updateStatusLine();
+    // The tray icon comes first: the user sees Showbell there while it opens the database.
     m_trayHost.watch(trayWaitMs);
 
+    // The panels are given the database, or nothing when it cannot be opened (the program then
+    // stops).
+    openDatabase();
+    m_removals.setStore(mobjDatabase.get());
+    buildPanels();
+    buildCaptionButtons();
     if (!mobjDatabase)
         return false;
     m_dueCheck = std::make_unique<DueCheck>(mobjDatabase.get(), [this](const Reminder &reminder) {
@@ -518,6 +520,20 @@ void frmMain::showNotice(const QString &pattern, const QString &name)
     // Shortened or not, the whole notice is what the tooltip and a screen reader give.
     lblStatus->setToolTip(whole);
     lblStatus->setAccessibleName(whole);
+}
+
+void frmMain::queueListRefresh()
+{
+    if (m_listRefreshQueued)
+        return;
+    m_listRefreshQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_listRefreshQueued = false;
+            refreshList();
+        },
+        Qt::QueuedConnection);
 }
 
 void frmMain::refreshList()
@@ -727,6 +743,9 @@ void frmMain::Terminate()
 
 void frmMain::toggleWindow()
 {
+    // Not before the start is complete (a message box at start runs the event loop).
+    if (!m_dueCheck)
+        return;
     if (isVisible())
         hide();
     else

@@ -104,6 +104,8 @@ private:
     // paused meanwhile; the name is shortened if the whole would not fit.
     void showNotice(const QString &pattern, const QString &name);
     void refreshList();
+    // One refresh once the event loop is back, however many ask for it before then.
+    void queueListRefresh();
     // The next-show bar says what it shows, to the mouse and to screen readers.
     void showNextShow(int minutes);
     // The due check paused or resumed: the status line and the tray tip say so.
@@ -160,6 +162,7 @@ private:
     bool m_hasTray = false;
     bool m_trayWaitOver = false;
     bool m_exiting = false;
+    bool m_listRefreshQueued = false;
     bool m_positioned = false;
     QDateTime m_noticeSince; // invalid while the status line shows the clock
     QString m_nextShowText;

@@ -150,14 +150,22 @@ void ReminderListPanel::setList(const QString &selection, const QString &sortAft
 
 void ReminderListPanel::build()
 {
+    m_kept.reset();
     QList<ListRow> rows;
     try {
         rows = viewRows();
     } catch (const StoreError &) {
+        m_unsorted.reset();
         m_model->setRows({});
         throw;
     }
-    m_model->setRows(std::move(rows));
+    showRows(std::move(rows));
+}
+
+void ReminderListPanel::showRows(QList<ListRow> unsorted)
+{
+    m_model->setRows(sorted(unsorted));
+    m_unsorted = std::move(unsorted);
     m_grid->scrollToTop();
     if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_grid->model()->index(0, 0));
@@ -167,7 +175,11 @@ QList<ListRow> ReminderListPanel::viewRows() const
 {
     if (!m_store || !m_view)
         return {};
-    QList<ListRow> rows = MergedList::makeList(*m_store, *m_view);
+    return MergedList::makeList(*m_store, *m_view);
+}
+
+QList<ListRow> ReminderListPanel::sorted(QList<ListRow> rows) const
+{
     if (m_sort)
         MergedList::sortList(rows, *m_sort);
     return rows;
@@ -184,12 +196,18 @@ void ReminderListPanel::refresh()
     }
     // Read first: a failure leaves the grid as it was.
     QList<ListRow> rows = viewRows();
-    const std::optional<ListRow> chosen = currentRow();
-    QScrollBar *scroll = m_grid->verticalScrollBar();
-    const int position = scroll->value();
-    m_model->setRows(std::move(rows));
-    if (chosen) {
-        const int row = m_model->rowOf(chosen->dbase, chosen->dbid);
+    Kept kept;
+    if (m_kept) {
+        kept = *std::exchange(m_kept, std::nullopt);
+    } else {
+        if (const std::optional<ListRow> chosen = currentRow())
+            kept.chosen = std::pair(chosen->dbase, chosen->dbid);
+        kept.scroll = m_grid->verticalScrollBar()->value();
+    }
+    m_model->setRows(sorted(rows));
+    m_unsorted = std::move(rows);
+    if (kept.chosen) {
+        const int row = m_model->rowOf(kept.chosen->first, kept.chosen->second);
         if (row >= 0) {
             // Selecting must not scroll now, nor later when a hidden grid is shown.
             const bool autoScroll = m_grid->hasAutoScroll();
@@ -199,7 +217,26 @@ void ReminderListPanel::refresh()
         }
     }
     m_grid->doItemsLayout();
-    scroll->setValue(position);
+    m_grid->verticalScrollBar()->setValue(kept.scroll);
+}
+
+void ReminderListPanel::suspend()
+{
+    if (m_suspended)
+        return;
+    m_suspended = true;
+    if (!m_unsorted)
+        return;
+    // The rows go while the window is hidden; the next refresh lists the view as the user left it.
+    Kept kept;
+    if (const std::optional<ListRow> chosen = currentRow())
+        kept.chosen = std::pair(chosen->dbase, chosen->dbid);
+    kept.scroll = m_grid->verticalScrollBar()->value();
+    m_kept = kept;
+    m_unsorted.reset();
+    m_model->setRows({});
+    if (m_pending == Pending::Nothing)
+        m_pending = Pending::Refresh;
 }
 
 void ReminderListPanel::resume()
@@ -231,7 +268,14 @@ void ReminderListPanel::lblSort_Click(int index, Qt::SortOrder order)
     for (std::size_t i = 0; i < m_headers.size(); ++i)
         m_headers[i]->setChosen(static_cast<int>(i) == index);
     const QString caption = m_headers.at(static_cast<std::size_t>(index))->label()->text();
-    setList(view(), sortKeyFor(caption, order));
+    if (m_unsorted && !m_suspended) {
+        // The rows are here: sorted in memory, listed from the top as a new list is.
+        m_sort = MergedList::sortFromText(sortKeyFor(caption, order));
+        showSortIndicator(m_sort);
+        showRows(*m_unsorted);
+    } else {
+        setList(view(), sortKeyFor(caption, order));
+    }
     emit listPanelRequested();
 }
 
@@ -267,8 +311,13 @@ int ReminderListPanel::rowCount() const
 void ReminderListPanel::removeCurrentRow()
 {
     const int row = m_grid->currentIndex().row();
-    if (row < 0 || !m_model->removeRow(row))
+    const std::optional<ListRow> removed = currentRow();
+    if (row < 0 || !removed || !m_model->removeRow(row))
         return;
+    if (m_unsorted) {
+        m_unsorted->removeIf(
+            [&](const ListRow &kept) { return kept.dbase == removed->dbase && kept.dbid == removed->dbid; });
+    }
     const int count = m_model->rowCount();
     if (count > 0)
         m_grid->setCurrentIndex(m_grid->model()->index(std::min(row, count - 1), 0));

@@ -32,15 +32,17 @@ public:
     // reminder (by its key; no selection when it is gone). The focus stays where it is. Throws
     // StoreError; the grid then keeps its rows. While suspended it only notes that it is due.
     void refresh();
-    // A suspended panel reads nothing from the store (its window is hidden); resuming builds
-    // what was asked for meanwhile, once. resume() throws StoreError as setList() does.
-    void suspend() { m_suspended = true; }
+    // A suspended panel (its window is hidden) holds no rows and reads nothing from the store;
+    // resuming builds the list once: what was asked for meanwhile, or else the view as the user
+    // left it, with its sort, chosen row and scroll. resume() throws StoreError as setList() does.
+    void suspend();
     void resume();
     // Selects the row of this reminder when the view lists it; the view's scroll follows.
     void selectReminder(ReminderTable table, qint64 id);
     // The header click: marks header index green and the others black, re-lists the remembered
     // view sorted by that column, and asks for the list panel to be shown. A user's click on
-    // the header the list is sorted by asks for the reverse order.
+    // the header the list is sorted by asks for the reverse order. Rows already listed are sorted
+    // where they are, without reading the store again.
     void lblSort_Click(int index, Qt::SortOrder order = Qt::AscendingOrder);
 
     QString view() const { return m_view ? MergedList::viewText(*m_view) : QString(); }
@@ -66,7 +68,10 @@ private:
 
     void setColumnWidths();
     void build();
+    // The view's rows in row order, and sorted as asked.
     QList<ListRow> viewRows() const;
+    QList<ListRow> sorted(QList<ListRow> rows) const;
+    void showRows(QList<ListRow> unsorted);
     void headerClicked(int index);
     void showSortIndicator(const std::optional<MergedList::SortOrder> &sort);
     void requestIfRows(void (ReminderListPanel::*signal)());
@@ -83,6 +88,15 @@ private:
     QString m_caption;
     bool m_suspended = false;
     Pending m_pending = Pending::Nothing;
+    // The grid's rows in row order, for a header click to sort; set while the grid lists the view.
+    std::optional<QList<ListRow>> m_unsorted;
+    // The chosen row and scroll of the grid when its rows were let go, for the next refresh.
+    struct Kept
+    {
+        std::optional<std::pair<ReminderTable, qint64>> chosen;
+        int scroll = 0;
+    };
+    std::optional<Kept> m_kept;
     int m_sortIndex = -1; // the header the list is sorted by, -1 when unsorted
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

@@ -437,6 +437,13 @@ void tst_frmMain::alertLeavesThePanelInFrontAlone()
 void tst_frmMain::alertRefreshesTheListInPlace()
 {
     addShows({QStringLiteral("delta"), QStringLiteral("alpha"), QStringLiteral("charlie"), QStringLiteral("bravo")});
+    {
+        // Due at 21:25 as well: two alerts in one check.
+        auto store = ReminderStore::open(databasePath(), QStringLiteral("qerdamp"), Clock::current());
+        store->insertWeekly({QStringLiteral("echo"), QStringLiteral("7"), QTime(0, 30), QTime(21, 40), 15,
+                             QString()},
+                            days({0}));
+    }
     MessageBoxRecorder boxes;
     frmMain window;
     QVERIFY(window.Initialize());
@@ -448,18 +455,23 @@ void tst_frmMain::alertRefreshesTheListInPlace()
     grid->setCurrentIndex(grid->model()->index(2, 0));
     QCOMPARE(grid->currentIndex().data().toString(), QStringLiteral("09:32 pm")); // charlie
 
-    tickAt(window, QTime(21, 25)); // delta's alert
+    QSignalSpy resets(grid->model(), &QAbstractItemModel::modelReset);
+    const int popupsBefore = PopUpWindows::instance().openCount();
+    tickAt(window, QTime(21, 25)); // delta's and echo's alerts
+    QCOMPARE(PopUpWindows::instance().openCount(), popupsBefore + 2);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(resets.size(), 1); // one refresh for the two
     QCOMPARE(visiblePanel(window)->title(), QStringLiteral(" All Reminders... "));
-    QCOMPARE(gridNames(window), QStringList({"Alpha", "Bravo", "Charlie", "Delta"}));
+    QCOMPARE(gridNames(window), QStringList({"Alpha", "Bravo", "Charlie", "Delta", "Echo"}));
     QCOMPARE(QApplication::focusWidget(), grid);
     QCOMPARE(grid->currentIndex().row(), 2);
 
     QTest::keyClick(grid, Qt::Key_R);
-    QCOMPARE(gridNames(window), QStringList({"Alpha", "Bravo", "Delta"}));
+    QCOMPARE(gridNames(window), QStringList({"Alpha", "Bravo", "Delta", "Echo"}));
     QStringList stored;
     for (const Reminder &row : ReminderStore::open(databasePath(), QStringLiteral("qerdamp"), Clock::current())->allWeekly())
         stored << row.showName;
-    QCOMPARE(stored, QStringList({"delta", "alpha", "bravo"}));
+    QCOMPARE(stored, QStringList({"delta", "alpha", "bravo", "echo"}));
 }
 
 // Nothing is read while the window is hidden; shown again, the list comes back once, in the
@@ -475,10 +487,12 @@ void tst_frmMain::hiddenWindowBuildsItsListWhenShown()
     auto *grid = window.findChild<QTableView *>(QStringLiteral("lstReminders"));
     grid->setCurrentIndex(grid->model()->index(1, 0));
     window.hide();
+    QCOMPARE(grid->model()->rowCount(), 0); // no rows held while hidden
     addShows({QStringLiteral("bravo")});
     QSignalSpy resets(grid->model(), &QAbstractItemModel::modelReset);
     tickAt(window, QTime(21, 25));
     tickAt(window, QTime(21, 26));
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(resets.size(), 0);
 
     window.show();

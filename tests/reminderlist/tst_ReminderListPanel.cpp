@@ -222,7 +222,9 @@ private slots:
         QCOMPARE(names().first(), QStringLiteral("Cartoons"));
         QCOMPARE(label(2)->toolTip(), QStringLiteral("Sort after: Show Name"));
 
+        // Listed rows are sorted in memory; a list that could not be read asks the file again.
         m_temp->openRaw()->execute(QStringLiteral("DROP TABLE tblWeekly"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, m_panel->setList(QStringLiteral("list all"), QString()));
         MessageBoxRecorder boxes;
         QTest::mouseClick(label(0), Qt::LeftButton);
         QCOMPARE(boxes.shown().size(), 1);
@@ -292,37 +294,72 @@ private slots:
         QCOMPARE(m_panel->rowCount(), 34);
     }
 
-    // A hidden window's list reads nothing; shown again, it is built once, in the view and sort
-    // asked for meanwhile.
-    void suspended_readsNothingAndResumeBuildsOnce()
+    // A hidden window's list holds no rows and reads nothing; shown again, it is built once, in
+    // the view and sort asked for meanwhile, or as the user left it: chosen row and scroll.
+    void suspended_holdsNothingAndResumeBuildsOnce()
     {
+        m_panel->resize(417, 245);
+        m_panel->show();
         m_panel->setList(QStringLiteral("list todays"), QString());
         QCOMPARE(m_panel->rowCount(), 2);
         QSignalSpy resets(grid()->model(), &QAbstractItemModel::modelReset);
         m_panel->suspend();
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(m_panel->rowCount(), 0);
         m_store->insertDaily(fields(QStringLiteral("added"), QStringLiteral("7"), QTime(22, 0)), 0);
         m_panel->refresh();
         m_panel->setList(QStringLiteral("list all"), QString());
         m_panel->lblSort_Click(2);
         m_panel->refresh();
-        QCOMPARE(resets.size(), 0);
-        QCOMPARE(m_panel->rowCount(), 2);
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(m_panel->rowCount(), 0);
         QCOMPARE(m_panel->caption(), QStringLiteral(" All Reminders... "));
 
         m_panel->resume();
-        QCOMPARE(resets.size(), 1);
+        QCOMPARE(resets.size(), 2);
         QCOMPARE(names(), (QStringList{"Added", "Cartoons", "Film", "News", "The Late Show"}));
         QCOMPARE(m_panel->currentRow()->showName, QStringLiteral("added"));
 
-        // Only refreshes asked for while hidden keep the chosen row.
-        grid()->setCurrentIndex(grid()->model()->index(3, 0));
-        m_panel->suspend();
+        // Hidden and shown again with nothing asked for: the same view, row and scroll.
+        for (int i = 0; i < 40; ++i)
+            m_store->insertDaily(fields(QStringLiteral("more %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("7"), QTime(22, 0)), 1);
         m_panel->refresh();
+        grid()->setCurrentIndex(grid()->model()->index(30, 0));
+        const int scroll = grid()->verticalScrollBar()->value();
+        QVERIFY(scroll > 0);
+        m_panel->suspend();
         m_panel->resume();
-        QCOMPARE(resets.size(), 2);
-        QCOMPARE(m_panel->currentRow()->showName, QStringLiteral("news"));
+        QCOMPARE(resets.size(), 5);
+        QCOMPARE(grid()->currentIndex().row(), 30);
+        QCOMPARE(grid()->verticalScrollBar()->value(), scroll);
         m_panel->resume();
-        QCOMPARE(resets.size(), 2);
+        QCOMPARE(resets.size(), 5);
+    }
+
+    // A header click sorts the rows listed without reading the file again; equal keys keep
+    // their row order, as a list read afresh has them; a removed row stays out.
+    void headerClick_sortsInMemory()
+    {
+        // The order a list read afresh in that sort has.
+        m_panel->setList(QStringLiteral("list all"), QString());
+        m_panel->lblSort_Click(2);
+        const QString byName = m_panel->sortAfter();
+        m_panel->setList(QStringLiteral("list all"), byName);
+        const QStringList fromFile = names();
+
+        m_panel->setList(QStringLiteral("list all"), QString());
+        m_temp->openRaw()->execute(QStringLiteral("DROP TABLE tblWeekly"));
+        m_panel->lblSort_Click(2);
+        QCOMPARE(m_panel->sortAfter(), byName);
+        QCOMPARE(names(), fromFile);
+        QCOMPARE(grid()->currentIndex().row(), 0);
+
+        const QString removed = names().first();
+        m_panel->removeCurrentRow();
+        m_panel->lblSort_Click(2, Qt::DescendingOrder);
+        QStringList expected = fromFile.mid(1);
+        std::reverse(expected.begin(), expected.end());
+        QCOMPARE(names(), expected);
     }
 
     void editAndRemoveKeys_needRows()
