@@ -46,6 +46,19 @@ FollowedProgramme readFollowed(const SqlCipherStatement &s)
 FollowStore::FollowStore(SqlCipherDatabase &db)
     : m_db(db)
 {
+    // Another program holding the file at start must not stop the program: the tables are made
+    // at the first use instead, where a failure is reported like any other.
+    try {
+        ensureTables();
+    } catch (const ListingError &error) {
+        qCWarning(lcListings) << error.message();
+    }
+}
+
+void FollowStore::ensureTables()
+{
+    if (m_tablesReady)
+        return;
     guarded([&] {
         m_db.execute(QStringLiteral(
             "CREATE TABLE IF NOT EXISTS tblFollowRule(ID INTEGER PRIMARY KEY AUTOINCREMENT, Title TEXT NOT NULL, "
@@ -56,10 +69,12 @@ FollowStore::FollowStore(SqlCipherDatabase &db)
             "Duration TEXT, StartDate TEXT, StartTime TEXT, Remind INTEGER, Sound TEXT, "
             "PRIMARY KEY(ChannelId, StartUtc, TitleKey));"));
     });
+    m_tablesReady = true;
 }
 
 QList<FollowRule> FollowStore::rules()
 {
+    ensureTables();
     return guarded([&] {
         SqlCipherStatement s = m_db.prepare(QStringLiteral(
             "SELECT ID, Title, ChannelId, ChannelName, Remind, Sound FROM tblFollowRule ORDER BY ID"));
@@ -72,6 +87,7 @@ QList<FollowRule> FollowStore::rules()
 
 qint64 FollowStore::addRule(const FollowRule &rule)
 {
+    ensureTables();
     const QString title = rule.title.simplified();
     if (title.isEmpty())
         throw ListingError(QStringLiteral("Please enter the title of the show to follow!"));
@@ -94,6 +110,7 @@ qint64 FollowStore::addRule(const FollowRule &rule)
 
 void FollowStore::removeRule(qint64 id)
 {
+    ensureTables();
     guarded([&] {
         SqlCipherStatement s = m_db.prepare(QStringLiteral("DELETE FROM tblFollowRule WHERE ID=?1"));
         s.bind(1, id);
@@ -103,6 +120,7 @@ void FollowStore::removeRule(qint64 id)
 
 QList<FollowedProgramme> FollowStore::followed()
 {
+    ensureTables();
     return guarded([&] {
         SqlCipherStatement s = m_db.prepare(QStringLiteral("SELECT ") + followedColumns
                                             + QStringLiteral(" FROM tblFollowed ORDER BY StartUtc"));
@@ -115,6 +133,7 @@ QList<FollowedProgramme> FollowStore::followed()
 
 std::optional<FollowedProgramme> FollowStore::followed(const QString &channelId, qint64 startUtc, const QString &titleKey)
 {
+    ensureTables();
     return guarded([&]() -> std::optional<FollowedProgramme> {
         SqlCipherStatement s = m_db.prepare(QStringLiteral("SELECT ") + followedColumns
                                             + QStringLiteral(" FROM tblFollowed WHERE ChannelId=?1 AND StartUtc=?2 AND TitleKey=?3"));
@@ -129,6 +148,7 @@ std::optional<FollowedProgramme> FollowStore::followed(const QString &channelId,
 
 void FollowStore::record(const FollowedProgramme &f)
 {
+    ensureTables();
     guarded([&] {
         SqlCipherStatement s = m_db.prepare(QStringLiteral("INSERT OR REPLACE INTO tblFollowed(") + followedColumns
                                             + QStringLiteral(") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)"));
@@ -150,6 +170,7 @@ void FollowStore::record(const FollowedProgramme &f)
 
 void FollowStore::forget(const QString &channelId, qint64 startUtc, const QString &titleKey)
 {
+    ensureTables();
     guarded([&] {
         SqlCipherStatement s = m_db.prepare(
             QStringLiteral("DELETE FROM tblFollowed WHERE ChannelId=?1 AND StartUtc=?2 AND TitleKey=?3"));
@@ -162,6 +183,7 @@ void FollowStore::forget(const QString &channelId, qint64 startUtc, const QStrin
 
 void FollowStore::forgetBefore(qint64 startUtc)
 {
+    ensureTables();
     guarded([&] {
         SqlCipherStatement s = m_db.prepare(QStringLiteral("DELETE FROM tblFollowed WHERE StartUtc<?1"));
         s.bind(1, startUtc);
@@ -171,6 +193,7 @@ void FollowStore::forgetBefore(qint64 startUtc)
 
 void FollowStore::begin()
 {
+    ensureTables();
     guarded([&] { m_db.execute(QStringLiteral("BEGIN IMMEDIATE")); });
 }
 

@@ -81,9 +81,11 @@ public:
     }
 
 private:
+    void ensureTables();
     void begin();
     void commit();
     void rollback();
 
     SqlCipherDatabase &m_db;
+    bool m_tablesReady = false;
 };

@@ -7,6 +7,7 @@
 #include "listings/SeriesFollower.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
+#include "platform/core/SqlCipherDatabase.h"
 #include "support/TempStore.h"
 
 #include <QTemporaryDir>
@@ -168,6 +169,22 @@ private slots:
         m_follows->removeRule(id);
         QCOMPARE(m_follows->rules().size(), 1);
         QVERIFY(m_store->allJustOnce().isEmpty());
+    }
+
+    // A file another program holds at start: the follow tables are made at their first use.
+    void tablesOfAFileHeldAtStartComeAtFirstUse()
+    {
+        m_follows.reset();
+        TempStore fresh(m_clock);
+        std::unique_ptr<SqlCipherDatabase> tool = fresh.openRaw();
+        tool->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        fresh->connection().setLockDeadline(QDeadlineTimer(10));
+        FollowStore follows(fresh->connection());
+        QVERIFY_THROWS_EXCEPTION(ListingError, follows.rules());
+        tool->execute(QStringLiteral("COMMIT"));
+        fresh->connection().setLockDeadline(std::nullopt);
+        QVERIFY(follows.rules().isEmpty());
+        QVERIFY(follows.addRule({0, QStringLiteral("Krimi"), {}, {}, 5, {}}) > 0);
     }
 };
 
