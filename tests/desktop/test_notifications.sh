@@ -80,9 +80,10 @@ grep -qF '#Dismiss (News & Weather <live>)' "$menu" || fail "dunst's menu offers
 wait_for "the snoozed notice to leave" 10 displayed 0 || fail "the notice stayed after Snooze"
 pass "Snooze from dunst's menu took the notice away"
 
-# Five minutes later is the show's start.
+# Five minutes later is the show's start. The window is hidden, so the jump is seen when its
+# minute timer next wakes, within a minute.
 echo "@2026-12-14 21:29:58" >"$clock"
-wait_for "the notice at the start" 20 displayed 1 || fail "the snoozed alert did not come back at the start"
+wait_for "the notice at the start" 75 displayed 1 || fail "the snoozed alert did not come back at the start"
 choose "#Dismiss ("
 if grep -qF '#Snooze' "$menu"; then fail "the notice at the show's start still offers Snooze: $(cat "$menu")"; fi
 wait_for "the dismissed notice to leave" 10 displayed 0 || fail "the notice stayed after Dismiss"
