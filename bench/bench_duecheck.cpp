@@ -56,8 +56,10 @@ int main(int argc, char **argv)
     // A Monday evening, when weekly and one-off rows are due alike.
     FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(19, 0, 5)));
     QTemporaryDir dir;
+    const std::vector<int> sizes{100, 1000, 10000, 30000, 100000};
     std::vector<Subject> subjects;
-    for (int rows : {100, 1000, 10000, 30000, 100000}) {
+    subjects.reserve(sizes.size()); // each check's alert counter refers to its subject
+    for (int rows : sizes) {
         const QString path = dir.filePath(QStringLiteral("bench%1.dat").arg(rows));
         BenchData::fill(path, rows, clock);
         Subject subject{rows, ReminderStore::open(path, BenchData::key, clock), nullptr, {}, {}, 0};
