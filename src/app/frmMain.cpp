@@ -96,9 +96,14 @@ frmMain::frmMain(QWidget *parent)
 
     m_dragSurfaces = new modMoveForm::DragSurfaces(this, this);
     m_dragSurfaces->add(this);
+    buildTrayMenu();
+    // The tray icon comes first: the user sees Showbell there while the window is drawn and the
+    // database opened.
+    connect(&m_trayHost, &TrayHost::found, this, &frmMain::trayFound);
+    connect(&m_trayHost, &TrayHost::notFound, this, &frmMain::trayNotFound);
+    m_trayHost.watch(trayWaitMs);
     buildSkin();
     buildBody();
-    buildTrayMenu();
 
     tmrClock = new QTimer(this);
     tmrClock->setObjectName(QStringLiteral("tmrClock"));
@@ -127,8 +132,6 @@ frmMain::frmMain(QWidget *parent)
         if (tmrMinute->isActive())
             startMinuteTimer(now);
     });
-    connect(&m_trayHost, &TrayHost::found, this, &frmMain::trayFound);
-    connect(&m_trayHost, &TrayHost::notFound, this, &frmMain::trayNotFound);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
         // The session is ending: close without asking.
         m_exiting = true;
@@ -342,8 +345,6 @@ bool frmMain::Initialize()
     setAccessibleName(caption);
     lblCaption->setText(caption);
     updateStatusLine();
-    // The tray icon comes first: the user sees Showbell there while it opens the database.
-    m_trayHost.watch(trayWaitMs);
 
     // The panels are given the database, or nothing when it cannot be opened (the program then
     // stops).
@@ -796,7 +797,7 @@ void frmMain::trayNotFound()
     m_trayWaitOver = true;
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(appTitle);
-    if (wasVisible || m_settingsPanel->minimizeOnStart())
+    if (wasVisible || (m_settingsPanel && m_settingsPanel->minimizeOnStart()))
         showWindow();
 }
 
