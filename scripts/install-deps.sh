@@ -15,8 +15,8 @@ packages=(
   xvfb xauth openbox trayer xdotool x11-utils imagemagick dbus-daemon dbus-x11
   pulseaudio pulseaudio-utils sox faketime sqlcipher desktop-file-utils appstream
   python3-pyatspi at-spi2-core
-  # a real notification server for the notification test
-  dunst
+  # a real notification server for the notification tests, and a Wayland session without X11
+  dunst weston
   # TV listing tests: the guide format's validator
   xmltv-util
   # benchmarks (bench/run): the plot
