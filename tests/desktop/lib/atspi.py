@@ -12,6 +12,7 @@
   atspi.py selected NAME       print the selected rows of a table, as cells does
   atspi.py headers NAME        print a table's column names joined by " | "
   atspi.py is-button NAME      exit 0 when that object is a push button with a press action
+  atspi.py tooltip             print the text of the tool tip on screen; exit 1 when none is
   atspi.py dump                print the tree
 """
 import sys
@@ -55,6 +56,13 @@ def main(argv):
             showing = node.getState().contains(pyatspi.STATE_SHOWING)
             print("  " * depth + f"{node.getRoleName()} '{node.name}'" + (" showing" if showing else ""))
         return 0
+    if command == "tooltip":
+        app = application()
+        for node, _ in walk(app) if app is not None else ():
+            if node.getRole() == pyatspi.ROLE_TOOL_TIP and node.getState().contains(pyatspi.STATE_SHOWING):
+                print(node.name)
+                return 0
+        return 1
     node = find(argv[2])
     if node is None:
         return 1
