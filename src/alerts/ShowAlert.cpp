@@ -91,6 +91,7 @@ void ShowAlert::present(const QString &Title, const QString &Message, const QStr
 
     if (!m_popups) {
         m_popups = std::make_unique<PopUpMessages>();
+        connect(m_popups.get(), &PopUpMessages::WaitingChanged, this, &ShowAlert::waitingChanged);
         m_popups->setSoundPlayer(m_soundPlayer);
     }
     // The corner as the work area is now: a panel may have moved or grown since the last alert.

@@ -63,6 +63,8 @@ public:
 signals:
     // After each popup has been handed over; today's list is due for a refresh.
     void alerted();
+    // Alerts began or stopped waiting for room on screen (waitingAlerts()).
+    void waitingChanged();
     // The user put an alert off: minutes, or frmPopUpMessage::whenItStarts.
     void snoozed(const Reminder &reminder, const QDateTime &start, int minutes);
 

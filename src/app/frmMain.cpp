@@ -122,6 +122,9 @@ frmMain::frmMain(QWidget *parent)
     // An alert refreshes the list where it stands and touches nothing else the user works on;
     // the alerts of one check (every show due that minute) refresh it once, after the last.
     connect(m_showAlert, &ShowAlert::alerted, this, &frmMain::queueListRefresh);
+    // The tray tip names the waiting alerts as they change, also while the window is hidden and
+    // the clock wakes once a minute.
+    connect(m_showAlert, &ShowAlert::waitingChanged, this, &frmMain::updateTrayTip);
     // However the program ends (the Exit command, the session's end), the next run knows where to
     // catch up from.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &frmMain::saveLastChecked);

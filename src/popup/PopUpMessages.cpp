@@ -210,6 +210,10 @@ void PopUpMessages::markWaiting()
 {
     const int shown = shownCount();
     const int waiting = Count() - shown;
+    if (waiting != m_waitingCount) {
+        m_waitingCount = waiting;
+        emit WaitingChanged();
+    }
     for (int index = 0; index < Count(); ++index) {
         const bool newest = index == shown - 1 && waiting > 0;
         mcolPopups.at(index).popup->setMoreText(newest ? tr("+%1 more").arg(waiting) : QString());

@@ -75,6 +75,8 @@ public:
 
 signals:
     void PopupMessageClicked(const std::shared_ptr<PopUpMessage> &Item);
+    // The number of popups waiting for room changed.
+    void WaitingChanged();
 
 private:
     struct Entry
@@ -92,6 +94,7 @@ private:
     int shownCount() const;
     void markWaiting();
 
+    int m_waitingCount = 0; // as last marked
     int m_direction = 0;
     int m_showDelay = 3000;
     int m_scrollDelay = 30;

@@ -176,15 +176,20 @@ private slots:
         QVERIFY(!rig.alert.snoozeAll(5));
         rig.alert.showPopup(news, start);
         rig.alert.showPopup(late, QDateTime(), QStringLiteral("started 3 minutes ago"));
+        QSignalSpy waitingChanged(&rig.alert, &ShowAlert::waitingChanged);
         rig.alert.mobjPopups()->setYPos(1900); // room for one: the second waits
         rig.tick(20);
         QCOMPARE(rig.alert.waitingAlerts(), QStringList({"late film"}));
+        QCOMPARE(waitingChanged.count(), 1); // the tray tip follows at once
         QVERIFY(rig.alert.mobjPopups()->Item(1)->Snoozable);
         QVERIFY(!rig.alert.mobjPopups()->Item(2)->Snoozable);
         QVERIFY(rig.alert.mobjPopups()->Item(2)->Message.contains(QStringLiteral("Starts: 21:30, started 3 minutes ago")));
         QVERIFY(rig.alert.hasSnoozable());
 
         QVERIFY(rig.alert.snoozeAll(5));
+        rig.tick(20);
+        QVERIFY(rig.alert.waitingAlerts().isEmpty());
+        QCOMPARE(waitingChanged.count(), 2);
         QCOMPARE(snoozed.count(), 1);
         QCOMPARE(snoozed.at(0).at(0).value<Reminder>().id, 3);
         QCOMPARE(snoozed.at(0).at(1).toDateTime(), start);
