@@ -36,7 +36,11 @@ snoozable() {
                                           inside && /push button .Snooze. showing/ {found = 1} END {exit !found}'
 }
 
-sleep 6
+# The first check runs as soon as the reminder file is open; a slow start must not let the jump
+# come before it.
+db_open() { ls -l "/proc/$app/fd" 2>/dev/null | grep -q 'Showbell\.dat$'; }
+wait_for "the reminder file to be open" 60 db_open || fail "the program did not open its reminders (see on_air_test.log)"
+sleep 2
 kill -0 $app || fail "the program ended early (see on_air_test.log)"
 ! has_popup 'evening news' || fail "a popup came before the clock jumped"
 echo "@2026-12-14 21:40:00" >"$clock"
