@@ -35,7 +35,6 @@ std::optional<ReminderTable> tableFromName(const QString &name)
 
 QTime storedTime(QStringView text)
 {
-    text = text.trimmed();
     if ((text.size() != 5 && text.size() != 8) || text[2] != u':' || (text.size() == 8 && text[5] != u':'))
         return {};
     // QTime is invalid for what is out of range, -1 for a non-digit included.
@@ -44,7 +43,6 @@ QTime storedTime(QStringView text)
 
 QDate storedDate(QStringView text)
 {
-    text = text.trimmed();
     if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
         return {};
     const int year = digits(text, 0, 4);

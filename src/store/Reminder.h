@@ -34,9 +34,9 @@ struct Reminder
     std::array<bool, 7> days{}; // weekly rows only, Monday first
 };
 
-// The stored texts and the values they stand for. Readers take "HH:mm" (or "HH:mm:ss") and
-// "yyyy-MM-dd", blanks around them allowed, and give an invalid value for anything else;
-// writers give what the file has always held.
+// The stored texts and the values they stand for. Readers take exactly "HH:mm" (or "HH:mm:ss")
+// and "yyyy-MM-dd", as the due check's indexes read them, and give an invalid value for anything
+// else; writers give what the file has always held.
 QTime storedTime(QStringView text);
 QDate storedDate(QStringView text);
 QString storedText(const QTime &time);

@@ -16,7 +16,7 @@ private slots:
         QTest::newRow("hours and minutes") << "21:30" << QTime(21, 30);
         QTest::newRow("midnight") << "00:00" << QTime(0, 0);
         QTest::newRow("with seconds") << "07:05:09" << QTime(7, 5, 9);
-        QTest::newRow("blanks around") << " 23:59 " << QTime(23, 59);
+        QTest::newRow("blanks around") << " 23:59 " << QTime();
         QTest::newRow("one-digit hour") << "9:30" << QTime();
         QTest::newRow("hour 24") << "24:00" << QTime();
         QTest::newRow("minute 60") << "21:60" << QTime();
@@ -30,7 +30,7 @@ private slots:
         QFETCH(QTime, time);
         QCOMPARE(storedTime(text), time);
         if (time.isValid() && time.second() == 0)
-            QCOMPARE(storedText(time), text.trimmed());
+            QCOMPARE(storedText(time), text);
     }
 
     void dates_data()
