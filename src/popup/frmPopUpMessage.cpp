@@ -224,16 +224,17 @@ void frmPopUpMessage::ResizeControls(int plngMsgHeight, int plngMsgWidth)
     placeInTwips(prgBar, layout.prgBar);
     lblCaption->move(modFunctions::PixelsFromTwipsX(layout.lblCaption.x()),
                      modFunctions::PixelsFromTwipsY(layout.lblCaption.y()));
-    // The snooze control stands left of the close button, centred on it.
-    const QSize snooze = sizeInTwips(cmdSnooze);
-    cmdSnooze->move(modFunctions::PixelsFromTwipsX(layout.imgClose.x() - 60 - snooze.width()),
-                    modFunctions::PixelsFromTwipsY(layout.imgClose.center().y() - snooze.height() / 2));
-    // The note sits in the rectangle's lower right corner; the message moves up to make room.
+    // The snooze control sits in the rectangle's lower left corner and the note in its lower
+    // right, so the heading keeps its whole width; the message moves up to make room for them.
+    const QSize snooze = m_snoozable ? sizeInTwips(cmdSnooze) : QSize();
+    cmdSnooze->move(modFunctions::PixelsFromTwipsX(layout.shpBorder.left() + 30),
+                    modFunctions::PixelsFromTwipsY(layout.shpBorder.bottom() - 15 - snooze.height()));
     const QSize more = lblMore->isHidden() ? QSize() : sizeInTwips(lblMore);
     lblMore->move(modFunctions::PixelsFromTwipsX(layout.shpBorder.right() - 60 - more.width()),
                   modFunctions::PixelsFromTwipsY(layout.shpBorder.bottom() - 30 - more.height()));
+    const int bottomRow = std::max(snooze.height(), more.height());
     lblMessage->move(modFunctions::PixelsFromTwipsX(layout.lblMessage.x()),
-                     modFunctions::PixelsFromTwipsY(layout.lblMessage.y() - more.height() / 2));
+                     modFunctions::PixelsFromTwipsY(layout.lblMessage.y() - bottomRow / 2));
     dockHolder();
 }
 
@@ -242,9 +243,7 @@ void frmPopUpMessage::fitTexts(int clientWidthTwips)
     // The heading stops before the close button; each body line stays inside the rectangle.
     const bool hasLogo = !imgLogo->pixmap().isNull();
     const int captionLeft = hasLogo ? 120 + sizeInTwips(imgLogo).width() : 60;
-    int closeLeft = clientWidthTwips - 60 - sizeInTwips(imgClose).width();
-    if (m_snoozable)
-        closeLeft -= 60 + sizeInTwips(cmdSnooze).width();
+    const int closeLeft = clientWidthTwips - 60 - sizeInTwips(imgClose).width();
     const int captionRoom = modFunctions::PixelsFromTwipsX(closeLeft - 60 - captionLeft);
     const int messageRoom = modFunctions::PixelsFromTwipsX(clientWidthTwips - 60 - 2 * textMarginTwips);
 

@@ -411,6 +411,7 @@ private slots:
         auto popup = std::make_shared<PopUpMessage>();
         popup->Snoozable = true;
         popup->Caption = QStringLiteral("evening news");
+        popup->Message = QStringLiteral("Channel: Channel 4\r\nStarts: 21:30\r\nDuration: 00:30");
         rig.manager.Show(popup);
         rig.tick(20);
         QSignalSpy snoozed(popup.get(), &PopUpMessage::Snoozed);
@@ -418,11 +419,13 @@ private slots:
         QVERIFY(control->isVisibleTo(popup->Window()));
         QCOMPARE(control->accessibleName(), QStringLiteral("Snooze"));
         QCOMPARE(control->focusPolicy(), Qt::NoFocus);
-        // Beside the close button, clear of the heading.
-        const auto *close = popup->Window()->findChild<QLabel *>(QStringLiteral("imgClose"));
+        // In the rectangle's lower left corner, under the message: the heading keeps its room.
+        const auto *border = popup->Window()->findChild<QFrame *>(QStringLiteral("shpBorder"));
+        const auto *message = popup->Window()->findChild<QLabel *>(QStringLiteral("lblMessage"));
         const auto *caption = popup->Window()->findChild<QLabel *>(QStringLiteral("lblCaption"));
-        QVERIFY(control->geometry().right() < close->geometry().left());
-        QVERIFY(caption->geometry().right() < control->geometry().left());
+        QVERIFY(border->geometry().contains(control->geometry()));
+        QVERIFY(!control->geometry().intersects(message->geometry()));
+        QCOMPARE(caption->text(), QStringLiteral("evening news"));
         control->click();
         QCOMPARE(snoozed.count(), 1);
         QCOMPARE(snoozed.at(0).at(0).toInt(), 5);
