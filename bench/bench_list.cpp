@@ -12,7 +12,6 @@
 #include "support/FakeClock.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <vector>
@@ -37,21 +36,6 @@ int bareQuery(SqlCipherDatabase &db)
     return rows;
 }
 
-template<typename Fn>
-double timeMs(Fn fn)
-{
-    QElapsedTimer timer;
-    timer.start();
-    fn();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-void print(const char *what, const std::vector<double> &times, double base)
-{
-    const BenchData::Spread s = BenchData::spread(times);
-    std::printf("  %-26s %10.2f %10.2f %10.2f %8.2f\n", what, s.min, s.median, s.max, s.median / base);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -69,7 +53,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
 
     std::printf("All Reminders against the bare query of the same rows (%d interleaved rounds)\n", runs);
-    std::printf("  %-26s %10s %10s %10s %8s\n", "", "min ms", "median ms", "max ms", "x query");
+    std::printf("  %-34s %10s %10s %10s %8s\n", "", "min ms", "median ms", "max ms", "x query");
     for (int count : {1000, 10000}) {
         const QString path = dir.filePath(QStringLiteral("bench%1.dat").arg(count));
         BenchData::fill(path, count, clock);
@@ -79,21 +63,21 @@ int main(int argc, char **argv)
         panel.show();
         std::vector<double> query, all, sorted;
         for (int run = 0; run < runs; ++run) {
-            query.push_back(timeMs([&] { bareQuery(store->connection()); }));
-            all.push_back(timeMs([&] {
+            query.push_back(BenchData::timeMs([&] { bareQuery(store->connection()); }));
+            all.push_back(BenchData::timeMs([&] {
                 panel.setList(QStringLiteral("list all"), QString());
                 QApplication::processEvents();
             }));
-            sorted.push_back(timeMs([&] {
+            sorted.push_back(BenchData::timeMs([&] {
                 panel.lblSort_Click(2);
                 QApplication::processEvents();
             }));
         }
         const double base = BenchData::spread(query).median;
         std::printf("%d rows\n", count);
-        print("bare query", query, base);
-        print("All Reminders", all, base);
-        print("header click (Starts)", sorted, base);
+        BenchData::print("bare query", query, base);
+        BenchData::print("All Reminders", all, base);
+        BenchData::print("header click (Starts)", sorted, base);
     }
     return 0;
 }

@@ -15,30 +15,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-template<typename Fn>
-double timeMs(Fn fn)
-{
-    QElapsedTimer timer;
-    timer.start();
-    fn();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-void print(const char *what, const std::vector<double> &times, double base)
-{
-    const BenchData::Spread s = BenchData::spread(times);
-    std::printf("  %-34s %10.2f %10.2f %10.2f %8.2f\n", what, s.min, s.median, s.max, s.median / base);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -73,14 +53,14 @@ int main(int argc, char *argv[])
     for (int run = 0; run < runs; ++run) {
         const QString path = homes.filePath(QStringLiteral("0/Showbell/Showbell.dat"));
         // The engine opening the file with its key and reading the schema: the key derivation.
-        keyed.push_back(timeMs([&] {
+        keyed.push_back(BenchData::timeMs([&] {
             SqlCipherDatabase db(path, BenchData::key, SqlCipherDatabase::Mode::ExistingFile);
             db.execute(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         }));
-        sqlOpen.push_back(timeMs([&] { ReminderStore::open(path, BenchData::key, clock); }));
+        sqlOpen.push_back(BenchData::timeMs([&] { ReminderStore::open(path, BenchData::key, clock); }));
         for (size_t i = 0; i < sizes.size(); ++i) {
             useHome(sizes[i]);
-            startup[i].push_back(timeMs([&] {
+            startup[i].push_back(BenchData::timeMs([&] {
                 frmMain window;
                 window.Initialize();
             }));
@@ -89,12 +69,12 @@ int main(int argc, char *argv[])
     std::printf("Start-up inside the process (%d interleaved rounds)\n", runs);
     std::printf("  %-34s %10s %10s %10s %8s\n", "", "min ms", "median ms", "max ms", "ratio");
     const double keyMedian = BenchData::spread(keyed).median;
-    print("file opened with its key", keyed, keyMedian);
-    print("reminder store opened", sqlOpen, keyMedian);
+    BenchData::print("file opened with its key", keyed, keyMedian);
+    BenchData::print("reminder store opened", sqlOpen, keyMedian);
     const double empty = BenchData::spread(startup[0]).median;
     for (size_t i = 0; i < sizes.size(); ++i) {
         const QByteArray what = QStringLiteral("window start-up, %1 reminders").arg(sizes[i]).toUtf8();
-        print(what.constData(), startup[i], empty);
+        BenchData::print(what.constData(), startup[i], empty);
     }
     return 0;
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QTime>
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -33,6 +35,23 @@ inline Spread spread(std::vector<double> values)
         return {};
     std::sort(values.begin(), values.end());
     return {values.front(), values[values.size() / 2], values.back()};
+}
+
+// Milliseconds fn takes.
+template<typename Fn>
+double timeMs(Fn fn)
+{
+    QElapsedTimer timer;
+    timer.start();
+    fn();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// One line of a table: what, min, median, max, and the median over base.
+inline void print(const char *what, const std::vector<double> &times, double base)
+{
+    const Spread s = spread(times);
+    std::printf("  %-34s %10.2f %10.2f %10.2f %8.2f\n", what, s.min, s.median, s.max, s.median / base);
 }
 
 } // namespace BenchData

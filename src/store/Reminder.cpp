@@ -1,22 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/Reminder.h"
 
-namespace {
-
-// The number written by count digits at from; -1 when any of them is not a digit.
-int digits(QStringView text, qsizetype from, qsizetype count)
-{
-    int value = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        value = value * 10 + (c - u'0');
-    }
-    return value;
-}
-
-} // namespace
+#include "store/FixedDigits.h"
 
 QString tableName(ReminderTable table)
 {
@@ -38,16 +23,16 @@ QTime storedTime(QStringView text)
     if ((text.size() != 5 && text.size() != 8) || text[2] != u':' || (text.size() == 8 && text[5] != u':'))
         return {};
     // QTime is invalid for what is out of range, -1 for a non-digit included.
-    return QTime(digits(text, 0, 2), digits(text, 3, 2), text.size() == 8 ? digits(text, 6, 2) : 0);
+    return QTime(fixedDigits(text, 0, 2), fixedDigits(text, 3, 2), text.size() == 8 ? fixedDigits(text, 6, 2) : 0);
 }
 
 QDate storedDate(QStringView text)
 {
     if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
         return {};
-    const int year = digits(text, 0, 4);
-    const int month = digits(text, 5, 2);
-    const int day = digits(text, 8, 2);
+    const int year = fixedDigits(text, 0, 4);
+    const int month = fixedDigits(text, 5, 2);
+    const int day = fixedDigits(text, 8, 2);
     // A negative year would be a valid date; a non-digit gives -1.
     if (year < 0 || month < 0 || day < 0)
         return {};
