@@ -291,6 +291,9 @@ std::unique_ptr<frmPopUpMessage> tst_Appearance::showPopup(const QString &captio
     popup->setCaption(caption);
     popup->setMessage(message);
     popup->setForeColor(Qt::black);
+    // An alert as the due check shows it, with Snooze, and with alerts waiting for room.
+    popup->setSnoozable(true);
+    popup->setMoreText(QStringLiteral("+2 more"));
     popup->setLogo(SvgPicture::pixmap(QStringLiteral(":/popup/logo.svg"), QSize(Twips::toPixelsX(555), Twips::toPixelsY(450)),
                                       qApp->devicePixelRatio()));
     popup->setOuterGeometryTwips(0, 0, 3500, 1900);
