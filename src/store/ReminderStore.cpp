@@ -16,6 +16,8 @@
 #include <QTime>
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -156,12 +158,35 @@ public:
         });
     }
 
-    // Rows of a statement whose parameters bind() sets.
+    // The due check's and the next show's statements run every minute: each is prepared once
+    // and kept, and made ready again after every use, so it never holds the file open for
+    // reading between uses.
+    struct Reused
+    {
+        explicit Reused(SqlCipherStatement &kept)
+            : statement(kept)
+        {
+        }
+        ~Reused() { statement.reset(); }
+        Reused(const Reused &) = delete;
+        Reused &operator=(const Reused &) = delete;
+        SqlCipherStatement &statement;
+    };
+    Reused reused(const QString &sql)
+    {
+        auto found = m_reused.find(sql);
+        if (found == m_reused.end())
+            found = m_reused.emplace(sql, std::make_unique<SqlCipherStatement>(m_db->prepare(sql))).first;
+        return Reused(*found->second);
+    }
+
+    // Rows of a kept statement whose parameters bind() sets.
     template<typename Bind>
     QList<Reminder> boundRows(ReminderTable table, const QString &sql, Bind bind)
     {
         return guarded([&] {
-            SqlCipherStatement statement = m_db->prepare(sql);
+            const Reused use = reused(sql);
+            SqlCipherStatement &statement = use.statement;
             bind(statement);
             const Columns columns(statement, table);
             QList<Reminder> result;
@@ -178,7 +203,8 @@ public:
                                        int untilMinute)
     {
         return guarded([&]() -> std::optional<Reminder> {
-            SqlCipherStatement statement = m_db->prepare(sql);
+            const Reused use = reused(sql);
+            SqlCipherStatement &statement = use.statement;
             bind(statement);
             const Columns columns(statement, table);
             while (statement.step()) {
@@ -207,6 +233,8 @@ public:
     std::unique_ptr<SqlCipherDatabase> m_db;
     QString m_path;
     const Clock &m_clock;
+    // After m_db, so the statements are finalized before the connection closes.
+    std::map<QString, std::unique_ptr<SqlCipherStatement>> m_reused;
 };
 
 namespace {

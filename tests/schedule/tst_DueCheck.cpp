@@ -259,6 +259,33 @@ private slots:
         QCOMPARE(pausedChanged.size(), 0);
     }
 
+    // The check keeps its statements prepared from minute to minute. None may keep the file
+    // open for reading between checks (the next show's lookup stops at its first row), or
+    // another program's change would wait for it; and what another program wrote, a new index
+    // included, is read at the next check.
+    void checksLeaveTheFileToOthers()
+    {
+        Rig rig;
+        rig.store->insertJustOnce(show(QStringLiteral("news"), QStringLiteral("21:30"), 5), monday);
+        rig.store->insertJustOnce(show(QStringLiteral("late news"), QStringLiteral("22:30"), 5), monday);
+        rig.store->insertWeekly(show(QStringLiteral("night news"), QStringLiteral("23:30"), 5), days({0}));
+        rig.tick(at(QStringLiteral("Mon 21:25:00")));
+        QCOMPARE(rig.alerts, QStringList{"news"});
+        QCOMPARE(rig.check->nextShow(), 5);
+
+        auto other = rig.store.openRaw(); // waits for no lock
+        other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        other->execute(QStringLiteral("INSERT INTO tblJustOnce(ShowName, Channel, Duration, StartDate, StartTime, Remind, "
+                                      "Sound) VALUES ('echo', '7', '00:30', '2026-12-14', '21:31', 5, '')"));
+        other->execute(QStringLiteral("CREATE INDEX IF NOT EXISTS byName ON tblWeekly(ShowName)"));
+        other->execute(QStringLiteral("COMMIT"));
+        other.reset();
+
+        rig.tick(at(QStringLiteral("Mon 21:26:00")));
+        QCOMPARE(rig.alerts, (QStringList{"news", "echo"}));
+        QVERIFY(!rig.check->paused());
+    }
+
     void everyDueShowIsAlertedInOrder()
     {
         Rig rig;
