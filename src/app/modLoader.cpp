@@ -3,6 +3,7 @@
 
 #include "app/frmMain.h"
 #include "platform/core/AppFacts.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/gui/DisplayPlatform.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/core/PrivateFiles.h"
@@ -11,9 +12,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
+// Long enough for the start's work to have settled: the tray icon drawn, the first check made.
+constexpr int settledAfterMs = 3000;
 // How long a second start waits for the running instance to offer its window (it may be
 // starting up itself).
 constexpr int activationWaitMs = 5000;
@@ -70,5 +74,8 @@ int modLoader::Main(int argc, char *argv[])
     instance.offer();
     if (!importFile.isEmpty())
         window.importListing(importFile);
+    // What the start used and let go (the key derivation, the first drawing) goes back to the
+    // system rather than being held all day.
+    QTimer::singleShot(settledAfterMs, &FreedMemory::giveBack);
     return QApplication::exec();
 }
