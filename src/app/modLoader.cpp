@@ -66,6 +66,9 @@ int modLoader::Main(int argc, char *argv[])
     }
 
     frmMain window;
+    // The tray icon is up: its requests reach the display now, so the user sees Showbell in the
+    // notification area while the reminders are being opened, not after.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!window.Initialize())
         return 1;
     RunningInstance instance;
