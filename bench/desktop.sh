@@ -47,21 +47,25 @@ memory() {
   awk '/^Rss:/ {print $2 / 1024 >"'"$2"'.rss"} /^Pss:/ {print $2 / 1024 >"'"$2"'.pss"}' "/proc/$1/smaps_rollup"
 }
 append() { cat "$1" >>"$2"; rm -f "$1"; }
-# activity PID SECONDS OUT_PREFIX: context switches (wake-ups) and CPU milliseconds of all the
-# process's threads over SECONDS, into OUT_PREFIX.wake and OUT_PREFIX.cpu. The threads are read
-# every second, so one that ends counts up to its last reading and one that starts counts from 0.
+# activity PID SECONDS OUT_PREFIX: context switches and CPU milliseconds of all the process's
+# threads over SECONDS: OUT_PREFIX.wake the voluntary ones (a thread that slept was woken),
+# OUT_PREFIX.pre the involuntary ones (a running thread made to wait for the CPU by other load),
+# OUT_PREFIX.switch both, OUT_PREFIX.cpu the CPU time. The threads are read every second, so one
+# that ends counts up to its last reading and one that starts counts from 0.
 activity() {
   local i
   for i in $(seq 0 "$2"); do
     [ "$i" -eq 0 ] || sleep 1
     awk -v t="$i" 'FNR == 1 {split(FILENAME, p, "/"); tid = p[5]}
-                   /ctxt_switches/ {sw[tid] += $2}
+                   /^voluntary_ctxt_switches/ {vol[tid] = $2}
+                   /^nonvoluntary_ctxt_switches/ {inv[tid] = $2}
                    FILENAME ~ /schedstat$/ {ns[tid] = $1}
-                   END {for (k in sw) print t, k, sw[k], ns[k]}' /proc/"$1"/task/*/status /proc/"$1"/task/*/schedstat 2>/dev/null
-  done | awk -v out="$3" '!($2 in first) {first[$2] = $1 == 0 ? $3 : 0; firstNs[$2] = $1 == 0 ? $4 : 0}
-                          {last[$2] = $3; lastNs[$2] = $4}
-                          END {for (k in last) {w += last[k] - first[k]; c += lastNs[k] - firstNs[k]}
-                               print w >>(out ".wake"); print c / 1e6 >>(out ".cpu")}'
+                   END {for (k in vol) print t, k, vol[k], inv[k], ns[k]}' /proc/"$1"/task/*/status /proc/"$1"/task/*/schedstat 2>/dev/null
+  done | awk -v out="$3" '!($2 in seen) {seen[$2] = 1; fv[$2] = $1 == 0 ? $3 : 0; fi[$2] = $1 == 0 ? $4 : 0; fn[$2] = $1 == 0 ? $5 : 0}
+                          {lv[$2] = $3; li[$2] = $4; ln[$2] = $5}
+                          END {for (k in lv) {w += lv[k] - fv[k]; p += li[k] - fi[k]; c += ln[k] - fn[k]}
+                               print w >>(out ".wake"); print p >>(out ".pre"); print w + p >>(out ".switch")
+                               print c / 1e6 >>(out ".cpu")}'
 }
 # Seconds since the program's exec, from the kernel's start time of the process.
 age() { awk -v hz="$(getconf CLK_TCK)" -v up="$(cut -d' ' -f1 /proc/uptime)" '{print up - $22 / hz}' "/proc/$1/stat"; }
@@ -111,10 +115,11 @@ row "Showbell, 0 reminders, PSS MB" "$work/pss.second" "$work/pss.bare"
 
 echo
 echo "Hidden and idle, side by side for $BENCH_IDLE_MINUTES minute(s), Showbell with 10,000 reminders: each minute's"
-echo "wake-ups (context switches of all threads) and CPU time"
+echo "context switches of all threads (wake-ups: voluntary; preempted: involuntary) and CPU time, from 40 s"
+echo "after the start, once the start's own threads (Qt's pooled threads, ended after 30 s idle) are gone"
 start bare "$work/bare" "$bare"; bare_pid=$pid
 start idle "$work/home10k" "$SHOWBELL_BIN"; sb_pid=$pid
-hold_until "$sb_pid" 10
+hold_until "$sb_pid" 40
 for minute in $(seq "$BENCH_IDLE_MINUTES"); do
   activity "$bare_pid" 60 "$work/idle.bare" & bare_activity=$!
   activity "$sb_pid" 60 "$work/idle.sb"
@@ -122,11 +127,16 @@ for minute in $(seq "$BENCH_IDLE_MINUTES"); do
 done
 stop idle "$sb_pid"; stop bare "$bare_pid"
 printf "  %-40s %10s %10s %10s %8s\n" "" "min" "median" "max" "x bare"
+row "bare tray program, switches a minute" "$work/idle.bare.switch" "$work/idle.bare.switch"
+row "Showbell, switches a minute" "$work/idle.sb.switch" "$work/idle.bare.switch"
 row "bare tray program, wake-ups a minute" "$work/idle.bare.wake" "$work/idle.bare.wake"
 row "Showbell, wake-ups a minute" "$work/idle.sb.wake" "$work/idle.bare.wake"
+row "bare tray program, preempted a minute" "$work/idle.bare.pre" "$work/idle.bare.pre"
+row "Showbell, preempted a minute" "$work/idle.sb.pre" "$work/idle.bare.pre"
 row "bare tray program, CPU ms a minute" "$work/idle.bare.cpu" "$work/idle.bare.cpu"
 row "Showbell, CPU ms a minute" "$work/idle.sb.cpu" "$work/idle.bare.cpu"
-echo "  wake-ups a minute above the bare program (medians): $(( $(median <"$work/idle.sb.wake") - $(median <"$work/idle.bare.wake") ))"
+echo "  switches a minute above the bare program (medians): $(( $(median <"$work/idle.sb.switch") - $(median <"$work/idle.bare.switch") ))," \
+     "wake-ups: $(( $(median <"$work/idle.sb.wake") - $(median <"$work/idle.bare.wake") ))"
 
 echo
 echo "Five alerts on screen, still: X requests and wake-ups over 5 s once they are fully shown"
@@ -162,8 +172,8 @@ for round in $(seq "$BENCH_RUNS"); do
   rm -f "$work/popups/config/Showbell/Showbell.conf"; make_home "$work/popups"
 done
 printf "  %-40s %10s %10s %10s %8s\n" "" "min" "median" "max" "x bare"
-row "bare tray program, wake-ups in 5 s" "$work/pop.bare.wake" "$work/pop.bare.wake"
-row "Showbell, five alerts, wake-ups in 5 s" "$work/pop.sb.wake" "$work/pop.bare.wake"
+row "bare tray program, switches in 5 s" "$work/pop.bare.switch" "$work/pop.bare.switch"
+row "Showbell, five alerts, switches in 5 s" "$work/pop.sb.switch" "$work/pop.bare.switch"
 row "Showbell, five alerts, CPU ms in 5 s" "$work/pop.sb.cpu"
 row "Showbell, five alerts, X requests in 5 s" "$work/requests"
 echo "  request codes seen (code:count), last round: $(tail -1 "$work/codes")"
