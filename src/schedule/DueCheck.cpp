@@ -89,7 +89,7 @@ void DueCheck::tick(const QDateTime &now)
     {
         std::optional<ReminderStore::WaitBudget> budget;
         if (m_store)
-            budget.emplace(*m_store, lockWaitBudget);
+            budget.emplace(*m_store, m_paused ? pausedWaitBudget : lockWaitBudget);
         updateProgress();
         read = readDue(first, minute, due);
     }

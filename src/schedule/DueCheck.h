@@ -37,6 +37,9 @@ public:
 
     // The longest a check waits for another program's lock: it runs on the window's thread.
     static constexpr std::chrono::milliseconds lockWaitBudget{500};
+    // Once the check is paused the lock has been held for a while: each retry (every second
+    // while the window shows) waits only this long, so the window does not stall at every tick.
+    static constexpr std::chrono::milliseconds pausedWaitBudget{50};
 
     // store may be null (no database): checks then alert nothing and the bar shows 0.
     DueCheck(ReminderStore *store, AlertSink alert, QObject *parent = nullptr);

@@ -207,7 +207,8 @@ private slots:
 
     // Another program holds the file over the due minute: each check waits at most half a
     // second, and the minute is read again at the next tick, so the alert comes late, once.
-    // The retry failing too pauses the reminders, saying why, until a read succeeds.
+    // The retry failing too pauses the reminders, saying why, until a read succeeds; while
+    // paused, each retry waits only briefly, so a shown window does not stall every second.
     void lockedDatabaseDelaysTheAlert()
     {
         Rig rig;
@@ -218,11 +219,16 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read; trying again")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Reminders paused: .* is busy")));
-        for (const QString &time : {QStringLiteral("Mon 21:25:00"), QStringLiteral("Mon 21:25:01"), QStringLiteral("Mon 21:25:02")}) {
+        for (const QString &time : {QStringLiteral("Mon 21:25:00"), QStringLiteral("Mon 21:25:01"), QStringLiteral("Mon 21:25:02"),
+                                    QStringLiteral("Mon 21:25:03")}) {
+            const bool wasPaused = rig.check->paused().has_value();
             QElapsedTimer waited;
             waited.start();
             rig.tick(at(time));
-            QVERIFY2(waited.elapsed() >= 400 && waited.elapsed() < 1500, qPrintable(QString::number(waited.elapsed())));
+            if (wasPaused)
+                QVERIFY2(waited.elapsed() >= 40 && waited.elapsed() < 400, qPrintable(QString::number(waited.elapsed())));
+            else
+                QVERIFY2(waited.elapsed() >= 400 && waited.elapsed() < 1500, qPrintable(QString::number(waited.elapsed())));
             QVERIFY(rig.alerts.isEmpty());
             // Told once, at the retry that failed.
             QCOMPARE(rig.check->paused().has_value(), time != QLatin1String("Mon 21:25:00"));
