@@ -226,13 +226,15 @@ void frmPopUpMessage::ResizeControls(int plngMsgHeight, int plngMsgWidth)
                      modFunctions::PixelsFromTwipsY(layout.lblCaption.y()));
     // The snooze control sits in the rectangle's lower left corner and the note in its lower
     // right, so the heading keeps its whole width; the message moves up to make room for them.
+    // Both are centred on one row, so their texts stand level.
     const QSize snooze = m_snoozable ? sizeInTwips(cmdSnooze) : QSize();
-    cmdSnooze->move(modFunctions::PixelsFromTwipsX(layout.shpBorder.left() + 30),
-                    modFunctions::PixelsFromTwipsY(layout.shpBorder.bottom() - 15 - snooze.height()));
     const QSize more = lblMore->isHidden() ? QSize() : sizeInTwips(lblMore);
-    lblMore->move(modFunctions::PixelsFromTwipsX(layout.shpBorder.right() - 60 - more.width()),
-                  modFunctions::PixelsFromTwipsY(layout.shpBorder.bottom() - 30 - more.height()));
     const int bottomRow = std::max(snooze.height(), more.height());
+    const int rowTop = layout.shpBorder.bottom() - 15 - bottomRow;
+    cmdSnooze->move(modFunctions::PixelsFromTwipsX(layout.shpBorder.left() + 30),
+                    modFunctions::PixelsFromTwipsY(rowTop + (bottomRow - snooze.height()) / 2));
+    lblMore->move(modFunctions::PixelsFromTwipsX(layout.shpBorder.right() - 60 - more.width()),
+                  modFunctions::PixelsFromTwipsY(rowTop + (bottomRow - more.height()) / 2));
     lblMessage->move(modFunctions::PixelsFromTwipsX(layout.lblMessage.x()),
                      modFunctions::PixelsFromTwipsY(layout.lblMessage.y() - bottomRow / 2));
     dockHolder();
