@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SettingsPanel.h"
 
-#include "app/modRegistry.h"
-#include "platform/core/AppFacts.h"
+#include "app/StoredSettings.h"
+#include "listings/ProgrammeReminders.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/Twips.h"
@@ -22,27 +22,10 @@
 
 namespace {
 const char *const kHelpProperty = "showbellHelp";
-const QString kMinimizeKey = QStringLiteral("MinimizeOnStart");
-const QString kScreenSaverKey = QStringLiteral("KillScreenSaver");
-const QString kNotificationsKey = QStringLiteral("UseDesktopNotifications");
-const QString kListingRemindKey = QStringLiteral("ListingRemind");
-const QString kListingSoundKey = QStringLiteral("ListingSound");
-const QString kListingWatchKey = QStringLiteral("ListingWatchFile");
-constexpr int kDefaultListingRemind = 5;
 
 constexpr int kLeft = 120;
 constexpr int kBoxWidth = 6015;
 constexpr int kBoxHeight = 255;
-
-QString runValueName()
-{
-    return QString::fromLatin1(AppFacts::title);
-}
-
-QString runKeyPath()
-{
-    return QString::fromLatin1(modRegistry::RunKeyPath);
-}
 } // namespace
 
 SettingsPanel::SettingsPanel(QWidget *parent)
@@ -76,11 +59,11 @@ SettingsPanel::SettingsPanel(QWidget *parent)
 
     connect(chkSettingsAutoRun, &QCheckBox::toggled, this, &SettingsPanel::chkSettingsAutoRun_Click);
     connect(chkSettingsMinimizeTray, &QCheckBox::toggled, this,
-            [this](bool checked) { storeFlag(chkSettingsMinimizeTray, kMinimizeKey, checked); });
+            [this](bool checked) { storeFlag(chkSettingsMinimizeTray, StoredSettings::minimizeOnStartKey, checked); });
     connect(chkSettingsScreenSaverOff, &QCheckBox::toggled, this,
-            [this](bool checked) { storeFlag(chkSettingsScreenSaverOff, kScreenSaverKey, checked); });
+            [this](bool checked) { storeFlag(chkSettingsScreenSaverOff, StoredSettings::killScreenSaverKey, checked); });
     connect(chkSettingsNotifications, &QCheckBox::toggled, this,
-            [this](bool checked) { storeFlag(chkSettingsNotifications, kNotificationsKey, checked); });
+            [this](bool checked) { storeFlag(chkSettingsNotifications, StoredSettings::notificationsKey, checked); });
 }
 
 QCheckBox *SettingsPanel::addBox(const QString &name, const QString &caption, int top, const QString &help)
@@ -114,7 +97,7 @@ void SettingsPanel::buildListingSettings()
     spnListingRemind->setObjectName(QStringLiteral("spnListingRemind"));
     spnListingRemind->setRange(0, ProgrammeReminders::maxRemindMinutes);
     spnListingRemind->setSuffix(QStringLiteral(" min"));
-    spnListingRemind->setValue(kDefaultListingRemind);
+    spnListingRemind->setValue(StoredSettings::defaultListingRemind);
     spnListingRemind->setGeometry(Twips::toPixels(4515, 1680, 1620, 315));
     addLabel(QStringLiteral("TV listing reminders &warn:"), spnListingRemind, Twips::toPixels(kLeft, 1680, 4300, 315));
     spnListingRemind->setProperty(kHelpProperty, QStringLiteral("Minutes of warning for reminders made from the TV "
@@ -172,39 +155,24 @@ void SettingsPanel::buildListingSettings()
     txtWatchedListing->setGeometry(filePlace);
 
     connect(spnListingRemind, &QSpinBox::valueChanged, this, [this](int minutes) {
-        if (!store(kListingRemindKey, QString::number(minutes))) {
+        if (!store(StoredSettings::listingRemindKey, QString::number(minutes))) {
             const QSignalBlocker blocker(spnListingRemind);
-            spnListingRemind->setValue(listingReminder().remind);
+            spnListingRemind->setValue(StoredSettings::listingReminder().remind);
         }
     });
     connect(cboListingSound, &QComboBox::activated, this, [this] {
-        if (!store(kListingSoundKey, cboListingSound->currentData().toString())) {
+        if (!store(StoredSettings::listingSoundKey, cboListingSound->currentData().toString())) {
             const QSignalBlocker blocker(cboListingSound);
-            cboListingSound->setCurrentIndex(std::max(0, cboListingSound->findData(SettingsStore::value(kListingSoundKey))));
+            cboListingSound->setCurrentIndex(std::max(0, cboListingSound->findData(SettingsStore::value(StoredSettings::listingSoundKey))));
         }
     });
     connect(btnWatchListing, &QPushButton::clicked, this, &SettingsPanel::chooseWatchedListing);
     connect(btnClearWatchedListing, &QPushButton::clicked, this, [this] { setWatchedListing(QString()); });
 }
 
-ReminderChoice SettingsPanel::listingReminder() const
-{
-    ReminderChoice choice;
-    bool ok = false;
-    const int minutes = SettingsStore::value(kListingRemindKey).toInt(&ok);
-    choice.remind = ok && minutes >= 0 && minutes <= ProgrammeReminders::maxRemindMinutes ? minutes : kDefaultListingRemind;
-    choice.sound = SettingsStore::value(kListingSoundKey);
-    return choice;
-}
-
-QString SettingsPanel::watchedListing() const
-{
-    return SettingsStore::value(kListingWatchKey);
-}
-
 void SettingsPanel::setSoundNames(const QStringList &names)
 {
-    const QString stored = SettingsStore::value(kListingSoundKey);
+    const QString stored = SettingsStore::value(StoredSettings::listingSoundKey);
     const QSignalBlocker blocker(cboListingSound);
     while (cboListingSound->count() > 1)
         cboListingSound->removeItem(1);
@@ -219,7 +187,7 @@ void SettingsPanel::setSoundNames(const QStringList &names)
 void SettingsPanel::chooseWatchedListing()
 {
     const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Watched TV Listing"),
-                                                      watchedListing().isEmpty() ? QDir::homePath() : watchedListing(),
+                                                      StoredSettings::watchedListing().isEmpty() ? QDir::homePath() : StoredSettings::watchedListing(),
                                                       QStringLiteral("TV guides (*.xml *.xmltv *.gz);;All files (*)"));
     if (!file.isEmpty())
         setWatchedListing(file);
@@ -228,7 +196,7 @@ void SettingsPanel::chooseWatchedListing()
 void SettingsPanel::setWatchedListing(const QString &file)
 {
     const QString path = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
-    if (!store(kListingWatchKey, path))
+    if (!store(StoredSettings::listingWatchKey, path))
         return;
     txtWatchedListing->setText(QDir::toNativeSeparators(path));
     txtWatchedListing->setToolTip(txtWatchedListing->text());
@@ -250,35 +218,20 @@ void SettingsPanel::setExecutablePath(const QString &path)
     m_executablePath = path;
 }
 
-void SettingsPanel::loadAtStartup()
+void SettingsPanel::load()
 {
-    chkSettingsAutoRun->setChecked(
-        !modRegistry::GetRegValue(modRegistry::HKEY_CURRENT_USER, runKeyPath(), runValueName()).isEmpty());
-    // Anything but "1" (missing, "0", "2", not a number) leaves the box unticked.
-    chkSettingsMinimizeTray->setChecked(SettingsStore::value(kMinimizeKey) == QLatin1String("1"));
-    chkSettingsScreenSaverOff->setChecked(SettingsStore::value(kScreenSaverKey) == QLatin1String("1"));
-    chkSettingsNotifications->setChecked(SettingsStore::value(kNotificationsKey) == QLatin1String("1"));
-    {
-        const QSignalBlocker blocker(spnListingRemind);
-        spnListingRemind->setValue(listingReminder().remind);
-    }
-    txtWatchedListing->setText(QDir::toNativeSeparators(watchedListing()));
+    const QSignalBlocker autoRunBlocker(chkSettingsAutoRun);
+    const QSignalBlocker minimizeBlocker(chkSettingsMinimizeTray);
+    const QSignalBlocker screenSaverBlocker(chkSettingsScreenSaverOff);
+    const QSignalBlocker notificationsBlocker(chkSettingsNotifications);
+    const QSignalBlocker remindBlocker(spnListingRemind);
+    chkSettingsAutoRun->setChecked(StoredSettings::autoRun());
+    chkSettingsMinimizeTray->setChecked(StoredSettings::minimizeOnStart());
+    chkSettingsScreenSaverOff->setChecked(StoredSettings::killScreenSaver());
+    chkSettingsNotifications->setChecked(StoredSettings::useNotifications());
+    spnListingRemind->setValue(StoredSettings::listingReminder().remind);
+    txtWatchedListing->setText(QDir::toNativeSeparators(StoredSettings::watchedListing()));
     txtWatchedListing->setToolTip(txtWatchedListing->text());
-}
-
-bool SettingsPanel::minimizeOnStart() const
-{
-    return chkSettingsMinimizeTray->isChecked();
-}
-
-bool SettingsPanel::killScreenSaver() const
-{
-    return chkSettingsScreenSaverOff->isChecked();
-}
-
-bool SettingsPanel::useNotifications() const
-{
-    return chkSettingsNotifications->isChecked();
 }
 
 bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)
@@ -293,39 +246,26 @@ bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)
 
 void SettingsPanel::chkSettingsAutoRun_Click(bool checked)
 {
-    const quint32 root = modRegistry::HKEY_CURRENT_USER;
-    if (checked)
-        modRegistry::SetRegString(root, runKeyPath(), runValueName(), m_executablePath);
-    else
-        modRegistry::DeleteRegValue(root, runKeyPath(), runValueName());
-
-    // The box must not claim what is not stored: read back what the next start will see.
-    const QString stored = modRegistry::GetRegValue(root, runKeyPath(), runValueName());
-    const bool done = checked ? stored == m_executablePath : stored.isEmpty();
-    if (done)
+    if (StoredSettings::setAutoRun(checked, m_executablePath))
         return;
-    // A half-done entry (or one too long to read back) would start the program while the box
-    // showed it off, so it goes; the box then shows what is left.
-    if (checked)
-        modRegistry::DeleteRegValue(root, runKeyPath(), runValueName());
+    // The box must not claim what is not stored: it shows what the next start will see.
     {
         const QSignalBlocker blocker(chkSettingsAutoRun);
-        chkSettingsAutoRun->setChecked(
-            !modRegistry::GetRegValue(root, runKeyPath(), runValueName()).isEmpty());
+        chkSettingsAutoRun->setChecked(StoredSettings::autoRun());
     }
     MessageBox::warning(this, QStringLiteral("Settings"),
                         checked ? QStringLiteral("Showbell could not be set to start when you log in.")
                                 : QStringLiteral("Showbell could not be kept from starting when you log in."));
 }
 
-void SettingsPanel::storeFlag(QCheckBox *box, const QString &key, bool checked)
+void SettingsPanel::storeFlag(QCheckBox *box, QLatin1String key, bool checked)
 {
     if (SettingsStore::setValue(key, checked ? QStringLiteral("1") : QStringLiteral("0")))
         return;
     // As for the auto-run box: the box shows what the next start will see, and says why.
     {
         const QSignalBlocker blocker(box);
-        box->setChecked(SettingsStore::value(key) == QLatin1String("1"));
+        box->setChecked(StoredSettings::flag(key));
     }
     MessageBox::warning(this, QStringLiteral("Settings"),
                         QStringLiteral("The setting could not be stored in \"%1\".")

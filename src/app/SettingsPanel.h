@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "listings/ProgrammeReminders.h"
-
 #include <QWidget>
 
 class QCheckBox;
@@ -26,18 +24,9 @@ public:
     // The program the log-on start entry runs; the running executable unless set.
     void setExecutablePath(const QString &path);
 
-    // Start-up: tick the boxes from the stored settings. A box that gets ticked runs its
-    // handler, so a Run value is rewritten with this executable and a stored "1" stored again.
-    void loadAtStartup();
-
-    // Read live at each use, so a change takes effect at once.
-    bool minimizeOnStart() const;
-    bool killScreenSaver() const;
-    bool useNotifications() const;
-    // The lead and sound that reminders made from the TV listing get (5 minutes, theme sound).
-    ReminderChoice listingReminder() const;
-    // The guide file imported again whenever it changes; empty: none.
-    QString watchedListing() const;
+    // Shows the stored settings (StoredSettings) and whether a log-on start entry is there,
+    // changing nothing.
+    void load();
     void setSoundNames(const QStringList &names);
     // Choose... and Clear of the watched listing file; what is stored is what is shown.
     void setWatchedListing(const QString &file);
@@ -52,7 +41,7 @@ private:
     QCheckBox *addBox(const QString &name, const QString &caption, int top, const QString &help);
 
     void chkSettingsAutoRun_Click(bool checked);
-    void storeFlag(QCheckBox *box, const QString &key, bool checked);
+    void storeFlag(QCheckBox *box, QLatin1String key, bool checked);
     void buildListingSettings();
     void chooseWatchedListing();
     bool store(const QString &key, const QString &text);

@@ -7,6 +7,7 @@
 #include "app/SettingsPanel.h"
 #include "app/SkinButton.h"
 #include "app/SkinImage.h"
+#include "app/StoredSettings.h"
 #include "app/StatusLine.h"
 #include "app/TrayTip.h"
 #include "app/modMoveForm.h"
@@ -115,10 +116,10 @@ frmMain::frmMain(QWidget *parent)
     tmrMinute->setSingleShot(true);
     tmrMinute->setTimerType(Qt::PreciseTimer);
     connect(tmrMinute, &QTimer::timeout, this, &frmMain::tmrMinute_Timer);
-    m_showAlert = new ShowAlert([this] { return m_settingsPanel->killScreenSaver(); }, this);
+    m_showAlert = new ShowAlert(&StoredSettings::killScreenSaver, this);
     // Where corner popups cannot be placed, the desktop's notifications are the only way to alert.
     m_showAlert->setNotificationsWanted(
-        [this] { return m_settingsPanel->useNotifications() || !cornerPopupsPlaceable(); });
+        [] { return StoredSettings::useNotifications() || !cornerPopupsPlaceable(); });
     // An alert refreshes the list where it stands and touches nothing else the user works on;
     // the alerts of one check (every show due that minute) refresh it once, after the last.
     connect(m_showAlert, &ShowAlert::alerted, this, &frmMain::queueListRefresh);
@@ -179,7 +180,7 @@ void frmMain::buildSkin()
 
 void frmMain::buildCaptionButtons()
 {
-    // Made after the panels so that Tab reaches them last.
+    // Tab reaches them last: panels built later are put before them (see buildPanel).
     btnMinize = new SkinButton(QStringLiteral("btnMinize"), skinPicture("btnMinize"), skinPicture("btnMinize_hover"),
                                QStringLiteral("Hide to the notification area"), this);
     btnMinize->setGeometry(Twips::toPixels(6160, 0, 135, 255));
@@ -226,62 +227,117 @@ void frmMain::buildBody()
     m_dragSurfaces->add(lblStatus);
 }
 
-void frmMain::buildPanels()
+QGroupBox *frmMain::panelFrame(Panel panel)
 {
+    const int index = static_cast<int>(panel);
+    if (!ContentFrames[index] && m_listings)
+        buildPanel(panel);
+    return ContentFrames[index];
+}
+
+ReminderListPanel *frmMain::listPanel()
+{
+    panelFrame(Panel::List);
+    return m_listPanel;
+}
+
+void frmMain::buildPanel(Panel panel)
+{
+    const int index = static_cast<int>(panel);
     QFont captionFont = font();
     captionFont.setBold(true);
     captionFont.setPointSizeF(Twips::scaledPoints(9.75));
-    for (int i = 0; i < panelCount; ++i) {
-        ContentFrames[i] = new QGroupBox(QString::fromLatin1(panelCaptions[i]), this);
-        ContentFrames[i]->setObjectName(QStringLiteral("ContentFrames%1").arg(i));
-        ContentFrames[i]->setFont(captionFont);
-        ContentFrames[i]->setGeometry(Twips::toPixels(120, 1320, 6255, 3975));
-        ContentFrames[i]->hide();
-        m_dragSurfaces->add(ContentFrames[i]);
-    }
+    QGroupBox *frame = new QGroupBox(QString::fromLatin1(panelCaptions[index]), this);
+    frame->setObjectName(QStringLiteral("ContentFrames%1").arg(index));
+    frame->setFont(captionFont);
+    frame->setGeometry(Twips::toPixels(120, 1320, 6255, 3975));
+    frame->hide();
+    m_dragSurfaces->add(frame);
+    ContentFrames[index] = frame;
 
-    m_listPanel = new ReminderListPanel(mobjDatabase.get(), ContentFrames[0]);
-    // The window starts hidden: the list is built when it is first shown.
-    m_listPanel->suspend();
-    m_newPanel = new NewReminderPanel(mobjDatabase.get(), ContentFrames[1]);
-    m_editPanel = new EditReminderPanel(mobjDatabase.get(), ContentFrames[2]);
-    // The previews play through the same player as the alerts.
-    m_newPanel->setSoundPlayer(&modSound::PlayWavFile);
-    m_editPanel->setSoundPlayer(&modSound::PlayWavFile);
-    m_settingsPanel = new SettingsPanel(ContentFrames[3]);
-    m_aboutPanel = new AboutPanel(ContentFrames[4]);
-    m_listingPanel = new TvListingPanel(ContentFrames[static_cast<int>(Panel::Listing)]);
-    m_listingPanel->setDefaults([this] { return m_settingsPanel->listingReminder(); });
-    QWidget *panels[panelCount] = {m_listPanel, m_newPanel, m_editPanel, m_settingsPanel, m_aboutPanel, m_listingPanel};
-    QFont panelFont = font();
-    panelFont.setBold(false);
-    panelFont.setPointSizeF(font().pointSizeF());
-    for (int i = 0; i < panelCount; ++i) {
-        // Panels use the ordinary font; only the frame's caption is bold.
-        panels[i]->setFont(panelFont);
-        if (i == 3 || i == 4) {
-            // These two panels place their controls from the frame's own corner.
-            panels[i]->setGeometry(0, 0, ContentFrames[i]->width(), ContentFrames[i]->height());
-        } else {
-            auto *layout = new QVBoxLayout(ContentFrames[i]);
-            layout->setContentsMargins(6, 4, 6, 6);
-            layout->addWidget(panels[i]);
-        }
-        m_dragSurfaces->add(panels[i]);
-    }
-
-    connect(m_listPanel, &ReminderListPanel::captionChanged, ContentFrames[0], &QGroupBox::setTitle);
-    connect(m_listPanel, &ReminderListPanel::listPanelRequested, this, [this] { switchFrame(Panel::List); });
-    connect(m_listPanel, &ReminderListPanel::editRequested, this, &frmMain::editSelected);
-    connect(m_listPanel, &ReminderListPanel::removeRequested, this, &frmMain::removeSelected);
     const auto showTodaysSorted = [this] {
         setList(QStringLiteral("list todays"), true, QString());
         lblSort_Click(0);
     };
-    connect(m_newPanel, &NewReminderPanel::saved, this, showTodaysSorted);
-    connect(m_editPanel, &EditReminderPanel::saved, this, showTodaysSorted);
-    connect(m_editPanel, &EditReminderPanel::cancelled, this, [this] { switchFrame(Panel::List); });
-    connect(m_newPanel, &NewReminderPanel::cancelled, this, [this] { switchFrame(Panel::List); });
+    const QDate today = Clock::current().now().date();
+    QWidget *content = nullptr;
+    switch (panel) {
+    case Panel::List:
+        m_listPanel = new ReminderListPanel(mobjDatabase.get(), frame);
+        // Built while the window is hidden, the list is built when it is shown.
+        if (!isVisible())
+            m_listPanel->suspend();
+        connect(m_listPanel, &ReminderListPanel::captionChanged, frame, &QGroupBox::setTitle);
+        connect(m_listPanel, &ReminderListPanel::listPanelRequested, this, [this] { switchFrame(Panel::List); });
+        connect(m_listPanel, &ReminderListPanel::editRequested, this, &frmMain::editSelected);
+        connect(m_listPanel, &ReminderListPanel::removeRequested, this, &frmMain::removeSelected);
+        content = m_listPanel;
+        break;
+    case Panel::NewReminder:
+        m_newPanel = new NewReminderPanel(mobjDatabase.get(), frame);
+        // The previews play through the same player as the alerts.
+        m_newPanel->setSoundPlayer(&modSound::PlayWavFile);
+        m_newPanel->fillRemindMinutes();
+        m_newPanel->setOnceDate(today);
+        m_newPanel->setSoundNames(MediaFolder::fileNames());
+        connect(m_newPanel, &NewReminderPanel::saved, this, showTodaysSorted);
+        connect(m_newPanel, &NewReminderPanel::cancelled, this, [this] { switchFrame(Panel::List); });
+        content = m_newPanel;
+        break;
+    case Panel::EditReminder:
+        m_editPanel = new EditReminderPanel(mobjDatabase.get(), frame);
+        m_editPanel->setSoundPlayer(&modSound::PlayWavFile);
+        m_editPanel->setSoundNames(MediaFolder::fileNames());
+        connect(m_editPanel, &EditReminderPanel::saved, this, showTodaysSorted);
+        connect(m_editPanel, &EditReminderPanel::cancelled, this, [this] { switchFrame(Panel::List); });
+        content = m_editPanel;
+        break;
+    case Panel::Settings:
+        m_settingsPanel = new SettingsPanel(frame);
+        m_settingsPanel->load();
+        m_settingsPanel->setSoundNames(MediaFolder::fileNames());
+        connect(m_settingsPanel, &SettingsPanel::watchedListingChanged, this, &frmMain::watchListing);
+        content = m_settingsPanel;
+        break;
+    case Panel::About:
+        m_aboutPanel = new AboutPanel(frame);
+        m_aboutPanel->fill(today.year());
+        content = m_aboutPanel;
+        break;
+    case Panel::Listing:
+        m_listingPanel = new TvListingPanel(frame);
+        m_listingPanel->setListings(m_listings);
+        m_listingPanel->setDefaults(&StoredSettings::listingReminder);
+        content = m_listingPanel;
+        break;
+    }
+
+    // Panels use the ordinary font; only the frame's caption is bold.
+    QFont panelFont = font();
+    panelFont.setBold(false);
+    panelFont.setPointSizeF(font().pointSizeF());
+    content->setFont(panelFont);
+    if (panel == Panel::Settings || panel == Panel::About) {
+        // These two panels place their controls from the frame's own corner.
+        content->setGeometry(0, 0, frame->width(), frame->height());
+    } else {
+        auto *layout = new QVBoxLayout(frame);
+        layout->setContentsMargins(6, 4, 6, 6);
+        layout->addWidget(content);
+    }
+    m_dragSurfaces->add(content);
+
+    // A new widget joins the end of the window's Tab chain; the caption buttons stay last.
+    setTabOrder(previousInFocusChain(), btnMinize);
+    setTabOrder(btnMinize, btnExit);
+}
+
+void frmMain::watchListing(const QString &file)
+{
+    // A watched file's imports report through the listing panel, whether or not it is in front.
+    if (!file.isEmpty())
+        panelFrame(Panel::Listing);
+    m_listings->watchFile(file);
 }
 
 void frmMain::buildTrayMenu()
@@ -353,7 +409,6 @@ bool frmMain::Initialize()
     // stops).
     openDatabase();
     m_removals.setStore(mobjDatabase.get());
-    buildPanels();
     buildCaptionButtons();
     if (!mobjDatabase)
         return false;
@@ -386,27 +441,17 @@ bool frmMain::Initialize()
     connect(m_dueCheck.get(), &DueCheck::nextShowChanged, this, &frmMain::findNextShow);
     m_listings = new TvListings(*mobjDatabase, Clock::current(), DataPaths::listingCacheFile(), this);
     connect(m_listings, &TvListings::remindersChanged, this, &frmMain::refreshList);
-    m_listingPanel->setListings(m_listings);
-    connect(m_settingsPanel, &SettingsPanel::watchedListingChanged, m_listings, &TvListings::watchFile);
-
-    m_newPanel->fillRemindMinutes();
-    const QDate today = Clock::current().now().date();
-    m_newPanel->setOnceDate(today);
-    m_aboutPanel->fill(today.year());
-    m_settingsPanel->loadAtStartup();
-    m_listings->watchFile(m_settingsPanel->watchedListing());
-    const QStringList sounds = MediaFolder::fileNames();
-    m_newPanel->setSoundNames(sounds);
-    m_editPanel->setSoundNames(sounds);
-    m_settingsPanel->setSoundNames(sounds);
-    setList(QStringLiteral("list todays"), true, QString());
-    lblSort_Click(0);
+    // Panels are built from here on, each when first shown (see panelFrame).
+    StoredSettings::renewAutoRun(QCoreApplication::applicationFilePath(), this);
+    watchListing(StoredSettings::watchedListing());
 
     // The first due check, once the database is open; the clock checks every minute after.
     m_dueCheck->tick(Clock::current().now());
     runClock();
-    if (!m_settingsPanel->minimizeOnStart())
+    if (!StoredSettings::minimizeOnStart())
         showWindow();
+    else if (isVisible())
+        showTodaysIfNothingShown(); // shown during the start (no notification area)
     return true;
 }
 
@@ -542,6 +587,9 @@ void frmMain::queueListRefresh()
 
 void frmMain::refreshList()
 {
+    // A list not built yet has nothing to refresh: it reads the file when first shown.
+    if (!m_listPanel)
+        return;
     try {
         m_listPanel->refresh();
     } catch (const StoreError &error) {
@@ -555,17 +603,31 @@ void frmMain::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     runClock();
-    try {
-        m_listPanel->resume();
-    } catch (const StoreError &error) {
-        MessageBox::warning(this, appTitle, error.message());
+    if (m_listPanel) {
+        try {
+            m_listPanel->resume();
+        } catch (const StoreError &error) {
+            MessageBox::warning(this, appTitle, error.message());
+        }
     }
+    showTodaysIfNothingShown();
+}
+
+void frmMain::showTodaysIfNothingShown()
+{
+    // A window started hidden has built no panel yet: it opens on today's list.
+    if (!m_listings || std::any_of(std::begin(ContentFrames), std::end(ContentFrames),
+                                   [this](const QGroupBox *frame) { return frame && frame->isVisibleTo(this); }))
+        return;
+    setList(QStringLiteral("list todays"), true, QString());
+    lblSort_Click(0);
 }
 
 void frmMain::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    m_listPanel->suspend();
+    if (m_listPanel)
+        m_listPanel->suspend();
     runClock();
 }
 
@@ -621,10 +683,21 @@ void frmMain::showNextShow(int minutes)
 
 void frmMain::switchFrame(Panel active)
 {
-    const int shown = static_cast<int>(active);
-    for (int i = 0; i < panelCount; ++i)
-        ContentFrames[i]->setVisible(i == shown);
-    focusFirstField(ContentFrames[shown]);
+    if (active == Panel::List && !m_listPanel && m_listings) {
+        // The list's first showing is today's reminders, sorted by time.
+        setList(QStringLiteral("list todays"), true, QString());
+        lblSort_Click(0);
+        return;
+    }
+    QGroupBox *front = panelFrame(active);
+    if (!front)
+        return;
+    for (QGroupBox *frame : ContentFrames) {
+        if (frame && frame != front)
+            frame->hide();
+    }
+    front->show();
+    focusFirstField(front);
 }
 
 void frmMain::focusFirstField(QWidget *panel)
@@ -641,8 +714,11 @@ void frmMain::focusFirstField(QWidget *panel)
 
 void frmMain::setList(const QString &selection, bool SwitchFrameToFocus, const QString &SortAfter)
 {
+    ReminderListPanel *panel = listPanel();
+    if (!panel)
+        return;
     try {
-        m_listPanel->setList(selection, SortAfter);
+        panel->setList(selection, SortAfter);
     } catch (const StoreError &error) {
         MessageBox::warning(this, appTitle, error.message());
     }
@@ -652,8 +728,11 @@ void frmMain::setList(const QString &selection, bool SwitchFrameToFocus, const Q
 
 void frmMain::lblSort_Click(int index)
 {
+    ReminderListPanel *panel = listPanel();
+    if (!panel)
+        return;
     try {
-        m_listPanel->lblSort_Click(index);
+        panel->lblSort_Click(index);
     } catch (const StoreError &error) {
         MessageBox::warning(this, appTitle, error.message());
     }
@@ -783,7 +862,8 @@ void frmMain::showPanelAndWindow(Panel panel)
 void frmMain::importListing(const QString &file)
 {
     showPanelAndWindow(Panel::Listing);
-    m_listingPanel->importGuide(file);
+    if (m_listingPanel)
+        m_listingPanel->importGuide(file);
 }
 
 void frmMain::trayFound(TrayHost::Kind kind)
@@ -800,14 +880,18 @@ void frmMain::trayNotFound()
     m_trayWaitOver = true;
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(appTitle);
-    if (wasVisible || (m_settingsPanel && m_settingsPanel->minimizeOnStart()))
+    if (wasVisible || (m_listings && StoredSettings::minimizeOnStart()))
         showWindow();
 }
 
 void frmMain::editSelected()
 {
+    if (!m_listPanel)
+        return;
     const auto row = m_listPanel->currentRow();
     if (!row)
+        return;
+    if (!panelFrame(Panel::EditReminder))
         return;
     if (m_editPanel->load(row->dbase, row->dbid))
         switchFrame(Panel::EditReminder);
@@ -815,6 +899,8 @@ void frmMain::editSelected()
 
 void frmMain::removeSelected()
 {
+    if (!m_listPanel)
+        return;
     const auto row = m_listPanel->currentRow();
     if (!row)
         return;
@@ -848,6 +934,7 @@ void frmMain::undoRemove()
     if (!restored)
         return;
     refreshList();
-    m_listPanel->selectReminder(restored->table, restored->id);
+    if (m_listPanel)
+        m_listPanel->selectReminder(restored->table, restored->id);
     showNotice(QStringLiteral("Put back %1."), restored->showName);
 }

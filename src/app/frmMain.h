@@ -92,7 +92,14 @@ private:
     void buildSkin();
     void buildCaptionButtons();
     void buildBody();
-    void buildPanels();
+    // A panel's frame, its panel built on first use; null before the start has opened the
+    // database.
+    QGroupBox *panelFrame(Panel panel);
+    void buildPanel(Panel panel);
+    ReminderListPanel *listPanel();
+    void showTodaysIfNothingShown();
+    // Watches file for changes (none when empty).
+    void watchListing(const QString &file);
     void buildTrayMenu();
     void openDatabase();
     void updateStatusLine();
@@ -133,7 +140,7 @@ private:
     QLabel *lblCaption = nullptr;
     QWidget *Picture1 = nullptr;
     MainToolbar *Toolbar1 = nullptr;
-    QGroupBox *ContentFrames[panelCount] = {};
+    QGroupBox *ContentFrames[panelCount] = {}; // null until the panel is first shown
     QFrame *Frame2 = nullptr;
     QProgressBar *ProgressBar = nullptr;
     QLabel *lblStatus = nullptr;
