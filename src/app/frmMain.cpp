@@ -327,9 +327,14 @@ void frmMain::buildPanel(Panel panel)
     }
     m_dragSurfaces->add(content);
 
-    // A new widget joins the end of the window's Tab chain; the caption buttons stay last.
-    setTabOrder(previousInFocusChain(), btnMinize);
-    setTabOrder(btnMinize, btnExit);
+    // New widgets join the end of the window's Tab chain; the caption buttons stay last.
+    QWidget *last = previousInFocusChain();
+    while (last != btnExit && last->focusPolicy() == Qt::NoFocus)
+        last = last->previousInFocusChain();
+    if (last != btnExit) {
+        setTabOrder(last, btnMinize);
+        setTabOrder(btnMinize, btnExit);
+    }
 }
 
 void frmMain::watchListing(const QString &file)

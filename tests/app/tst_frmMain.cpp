@@ -13,6 +13,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/TempStore.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -46,6 +47,8 @@ private slots:
     void trayListsLeaveAHiddenWindowHidden();
     void exitAnsweredNoChangesNothing();
     void minimizeOnStartKeepsTheWindowHidden();
+    void hiddenStartBuildsEachPanelOnFirstUse_data();
+    void hiddenStartBuildsEachPanelOnFirstUse();
     void removeTakesTheCurrentRowOnly();
     void editLoadsTheCurrentRowAndSaveReturnsToTheList();
     void emptyGridIgnoresEditAndRemove();
@@ -99,6 +102,15 @@ void tst_frmMain::cleanup()
     m_home.reset();
 }
 
+static QStringList comboItems(frmMain &window, const char *name)
+{
+    auto *list = window.findChild<QComboBox *>(QLatin1String(name));
+    QStringList items;
+    for (int i = 0; list && i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
+}
+
 QString tst_frmMain::databasePath() const
 {
     return m_home->filePath(QStringLiteral("data/Showbell/Showbell.dat"));
@@ -128,31 +140,27 @@ void tst_frmMain::startupFillsEveryControl()
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblCaption"))->text(),
              QStringLiteral("Showbell ver. 1.0.25 by Showbell developers"));
     QCOMPARE(window.size(), QSize(435, 388));
+    QGroupBox *panel = visiblePanel(window);
+    QVERIFY(panel);
+    QCOMPARE(panel->objectName(), QStringLiteral("ContentFrames0"));
+    QCOMPARE(panel->title(), QStringLiteral(" Todays Reminders "));
+    QVERIFY(window.isVisible());
 
+    // The other panels are filled as they are first opened.
+    window.Toolbar1_ButtonClick(QStringLiteral("new reminder"));
     auto *minutes = window.findChild<QComboBox *>(QStringLiteral("cmbRemindMin"));
     QCOMPARE(minutes->count(), 59);
     QCOMPARE(minutes->itemText(0), QStringLiteral("1"));
     QCOMPARE(minutes->itemText(58), QStringLiteral("59"));
 
     const QStringList sounds = {QStringLiteral("Alarm.ogg"), QStringLiteral("ding.wav"), QStringLiteral("zap.oga")};
-    for (const char *name : {"cmbSounds", "cmbEditSound"}) {
-        auto *list = window.findChild<QComboBox *>(QLatin1String(name));
-        QStringList items;
-        for (int i = 0; i < list->count(); ++i)
-            items << list->itemText(i);
-        QCOMPARE(items, sounds);
-    }
+    QCOMPARE(comboItems(window, "cmbSounds"), sounds);
 
+    window.Toolbar1_ButtonClick(QStringLiteral("about"));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblAbout0"))->text(), QStringLiteral("Showbell"));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblAbout1"))->text(), QStringLiteral("Version 1.0.25"));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblAbout2"))->text(), QStringLiteral("By Showbell developers"));
     QVERIFY(window.findChild<QLabel *>(QStringLiteral("lblAbout3"))->text().contains(QStringLiteral("-2026 (")));
-
-    QGroupBox *panel = visiblePanel(window);
-    QVERIFY(panel);
-    QCOMPARE(panel->objectName(), QStringLiteral("ContentFrames0"));
-    QCOMPARE(panel->title(), QStringLiteral(" Todays Reminders "));
-    QVERIFY(window.isVisible());
 }
 
 void tst_frmMain::createsTheDatabaseOnFirstStart()
@@ -271,6 +279,86 @@ void tst_frmMain::minimizeOnStartKeepsTheWindowHidden()
     QVERIFY(!window.isVisible());
 }
 
+void tst_frmMain::hiddenStartBuildsEachPanelOnFirstUse_data()
+{
+    // The command, the panel it opens, and what a screen reader names its fields, in Tab order.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("tray icon: today's list")
+        << "tray" << 0 << QStringList({"Reminders", "Edit Selected", "Remove  Selected", "Starts", "Day(s)", "Show Name", "Channel"});
+    QTest::newRow("New Reminder") << "mnuNewReminder" << 1
+                                  << QStringList({"Name of the Show", "Channel Name/No.", "Duration Time", "Weekly",
+                                                  "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
+                                                  "Sunday", "Starting Time:", "Remind me", "1", "Play Sound", "Sound",
+                                                  "Preview sound", "Save"});
+    QTest::newRow("Edit, from the list")
+        << "edit" << 2
+        << QStringList({"Name of the Show", "Channel Name/No.", "Duration Time", "Starting Time", "Remind me",
+                        "minutes before begining.", "Play Sound", "Save", "Cancel"});
+    QTest::newRow("Configure Settings")
+        << "mnuSettings" << 3
+        << QStringList({"Auto-Run on Start up?", "Minimize to System Tray on start?", "Close ScreenSaver on events?",
+                        "TV listing reminders warn", "(theme default)", "Watched TV listing",
+                        "Choose watched TV listing", "Stop watching TV listing", "Use desktop notifications"});
+    QTest::newRow("About") << "mnuAbout" << 4 << QStringList();
+    QTest::newRow("Import TV Listing")
+        << "mnuImportListing" << 5
+        << QStringList({"Import", "Programmes", "Search programmes", "Any day", "All channels", "Search results"});
+}
+
+// Started hidden, the window holds no panel; each command builds its panel as the user opens it,
+// with its fields named and in Tab order as ever, before the window's caption buttons.
+void tst_frmMain::hiddenStartBuildsEachPanelOnFirstUse()
+{
+    QFETCH(QString, command);
+    QFETCH(int, panel);
+    QFETCH(QStringList, fields);
+    SettingsStore::setValue(QStringLiteral("MinimizeOnStart"), QStringLiteral("1"));
+    addShows({QStringLiteral("first")});
+    MessageBoxRecorder boxes;
+    frmMain window;
+    QVERIFY(window.Initialize());
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.findChildren<QGroupBox *>(), QList<QGroupBox *>());
+    tickAt(window, QTime(21, 25)); // an alert refreshes no list
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(window.findChildren<QGroupBox *>(), QList<QGroupBox *>());
+
+    if (command == QLatin1String("tray")) {
+        window.toggleWindow();
+    } else if (command == QLatin1String("edit")) {
+        window.toggleWindow();
+        showActive(window);
+        window.setList(QStringLiteral("list all"), true, QString());
+        QTest::keyClick(window.findChild<QTableView *>(QStringLiteral("lstReminders")), Qt::Key_E);
+    } else {
+        window.trayMenu()->findChild<QAction *>(command)->trigger();
+    }
+    QVERIFY(window.isVisible());
+    QGroupBox *shown = visiblePanel(window);
+    QVERIFY(shown);
+    QCOMPARE(shown->objectName(), QStringLiteral("ContentFrames%1").arg(panel));
+    const QList<QGroupBox *> built = window.findChildren<QGroupBox *>(QRegularExpression(QStringLiteral("^ContentFrames")));
+    QCOMPARE(built.size(), command == QLatin1String("edit") ? 2 : 1);
+
+    QStringList names;
+    QStringList tabOrder;
+    QWidget *widget = &window;
+    do {
+        widget = widget->nextInFocusChain();
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled() && !widget->focusProxy()) {
+            tabOrder << widget->objectName();
+            if (shown->isAncestorOf(widget))
+                names << QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        }
+    } while (widget != &window);
+    QCOMPARE(names, fields);
+    QVERIFY2(tabOrder.size() > 2, qPrintable(tabOrder.join(' ')));
+    QCOMPARE(tabOrder.mid(tabOrder.size() - 2), QStringList({"btnMinize", "btnExit"}));
+    QVERIFY(boxes.shown().isEmpty());
+}
+
 void tst_frmMain::addShows(const QStringList &names)
 {
     // Weekly on Monday evening, after the test clock's 21:24, a minute apart.
@@ -325,6 +413,7 @@ void tst_frmMain::editLoadsTheCurrentRowAndSaveReturnsToTheList()
     QCOMPARE(visiblePanel(window)->objectName(), QStringLiteral("ContentFrames2"));
     auto *name = window.findChild<QLineEdit *>(QStringLiteral("txtEditName"));
     QCOMPARE(name->text(), QStringLiteral("second"));
+    QCOMPARE(comboItems(window, "cmbEditSound"), QStringList({"Alarm.ogg", "ding.wav", "zap.oga"}));
     QCOMPARE(QApplication::focusWidget(), name);
 
     name->setText(QStringLiteral("renamed"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SettingsPanel.h"
+#include "app/StoredSettings.h"
 #include "app/modRegistry.h"
 #include "platform/core/Autostart.h"
 #include "platform/core/SettingsStore.h"
@@ -132,14 +133,17 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(entry);
         }
-        SettingsPanel panel;
-        panel.setExecutablePath(QStringLiteral("/new place/Showbell"));
+        MessageBoxRecorder boxes;
 
-        panel.loadAtStartup();
+        StoredSettings::renewAutoRun(QStringLiteral("/new place/Showbell"), nullptr);
 
-        QCOMPARE(box(panel, "chkSettingsAutoRun")->isChecked(), ticked);
         QCOMPARE(runValue(), ticked ? QStringLiteral("/new place/Showbell") : QString());
         QCOMPARE(QFile::exists(entryPath()), ticked);
+        QVERIFY(boxes.shown().isEmpty());
+        SettingsPanel panel;
+        panel.load();
+        QCOMPARE(box(panel, "chkSettingsAutoRun")->isChecked(), ticked);
+        QCOMPARE(runValue(), ticked ? QStringLiteral("/new place/Showbell") : QString());
     }
 
     void startupReadsTheFlags_data()
@@ -167,11 +171,13 @@ private slots:
         }
         SettingsPanel panel;
 
-        panel.loadAtStartup();
+        panel.load();
 
-        QCOMPARE(panel.minimizeOnStart(), ticked);
-        QCOMPARE(panel.killScreenSaver(), ticked);
-        QCOMPARE(panel.useNotifications(), ticked);
+        QCOMPARE(StoredSettings::minimizeOnStart(), ticked);
+        QCOMPARE(StoredSettings::killScreenSaver(), ticked);
+        QCOMPARE(StoredSettings::useNotifications(), ticked);
+        for (const char *name : {"chkSettingsMinimizeTray", "chkSettingsScreenSaverOff", "chkSettingsNotifications"})
+            QCOMPARE(box(panel, name)->isChecked(), ticked);
         QCOMPARE(SettingsStore::value(QStringLiteral("MinimizeOnStart"), kAbsent), afterwards);
         QCOMPARE(SettingsStore::value(QStringLiteral("KillScreenSaver"), kAbsent), afterwards);
         QCOMPARE(SettingsStore::value(QStringLiteral("UseDesktopNotifications"), kAbsent), afterwards);
@@ -198,14 +204,14 @@ private slots:
     {
         SettingsPanel panel;
         QCheckBox *screenSaver = box(panel, "chkSettingsScreenSaverOff");
-        QVERIFY(!panel.killScreenSaver());
+        QVERIFY(!StoredSettings::killScreenSaver());
 
         screenSaver->click();
-        QVERIFY(panel.killScreenSaver());
+        QVERIFY(StoredSettings::killScreenSaver());
         QCOMPARE(SettingsStore::value(QStringLiteral("KillScreenSaver")), QStringLiteral("1"));
 
         screenSaver->click();
-        QVERIFY(!panel.killScreenSaver());
+        QVERIFY(!StoredSettings::killScreenSaver());
         QCOMPARE(SettingsStore::value(QStringLiteral("KillScreenSaver")), QStringLiteral("0"));
         QCOMPARE(SettingsStore::value(QStringLiteral("MinimizeOnStart"), kAbsent), kAbsent);
     }
@@ -277,7 +283,7 @@ private slots:
         flag->click();
 
         QVERIFY(!flag->isChecked());
-        QVERIFY(!panel.minimizeOnStart() && !panel.killScreenSaver() && !panel.useNotifications());
+        QVERIFY(!StoredSettings::minimizeOnStart() && !StoredSettings::killScreenSaver() && !StoredSettings::useNotifications());
         QCOMPARE(boxes.shown().size(), 1);
         QCOMPARE(boxes.shown().first().kind, MessageBox::Kind::Warning);
         QVERIFY2(boxes.shown().first().text.contains(SettingsStore::filePath()), qPrintable(boxes.shown().first().text));
@@ -306,21 +312,21 @@ private slots:
             SettingsStore::setValue(QStringLiteral("ListingRemind"), storedRemind);
         SettingsPanel panel;
         panel.setSoundNames({QStringLiteral("bell.oga"), QStringLiteral("complete.oga")});
-        panel.loadAtStartup();
-        QCOMPARE(panel.listingReminder().remind, remind);
-        QCOMPARE(panel.listingReminder().sound, QString());
+        panel.load();
+        QCOMPARE(StoredSettings::listingReminder().remind, remind);
+        QCOMPARE(StoredSettings::listingReminder().sound, QString());
         QCOMPARE(panel.findChild<QSpinBox *>(QStringLiteral("spnListingRemind"))->value(), remind);
 
         auto *sound = panel.findChild<QComboBox *>(QStringLiteral("cboListingSound"));
         sound->setCurrentIndex(2);
         emit sound->activated(2);
-        QCOMPARE(panel.listingReminder().sound, QStringLiteral("complete.oga"));
+        QCOMPARE(StoredSettings::listingReminder().sound, QStringLiteral("complete.oga"));
 
         QSignalSpy watched(&panel, &SettingsPanel::watchedListingChanged);
         panel.setWatchedListing(QStringLiteral("/srv/guides/tv guide.xml.gz"));
-        QCOMPARE(panel.watchedListing(), QStringLiteral("/srv/guides/tv guide.xml.gz"));
+        QCOMPARE(StoredSettings::watchedListing(), QStringLiteral("/srv/guides/tv guide.xml.gz"));
         panel.setWatchedListing(QString());
-        QCOMPARE(panel.watchedListing(), QString());
+        QCOMPARE(StoredSettings::watchedListing(), QString());
         QCOMPARE(watched.size(), 2);
     }
 };
