@@ -255,10 +255,6 @@ void frmMain::buildPanel(Panel panel)
     m_dragSurfaces->add(frame);
     ContentFrames[index] = frame;
 
-    const auto showTodaysSorted = [this] {
-        setList(QStringLiteral("list todays"), true, QString());
-        lblSort_Click(0);
-    };
     const QDate today = Clock::current().now().date();
     QWidget *content = nullptr;
     switch (panel) {
@@ -280,7 +276,7 @@ void frmMain::buildPanel(Panel panel)
         m_newPanel->fillRemindMinutes();
         m_newPanel->setOnceDate(today);
         m_newPanel->setSoundNames(MediaFolder::fileNames());
-        connect(m_newPanel, &NewReminderPanel::saved, this, showTodaysSorted);
+        connect(m_newPanel, &NewReminderPanel::saved, this, &frmMain::showTodays);
         connect(m_newPanel, &NewReminderPanel::cancelled, this, [this] { switchFrame(Panel::List); });
         content = m_newPanel;
         break;
@@ -288,7 +284,7 @@ void frmMain::buildPanel(Panel panel)
         m_editPanel = new EditReminderPanel(mobjDatabase.get(), frame);
         m_editPanel->setSoundPlayer(&modSound::PlayWavFile);
         m_editPanel->setSoundNames(MediaFolder::fileNames());
-        connect(m_editPanel, &EditReminderPanel::saved, this, showTodaysSorted);
+        connect(m_editPanel, &EditReminderPanel::saved, this, &frmMain::showTodays);
         connect(m_editPanel, &EditReminderPanel::cancelled, this, [this] { switchFrame(Panel::List); });
         content = m_editPanel;
         break;
@@ -624,6 +620,11 @@ void frmMain::showTodaysIfNothingShown()
     if (!m_listings || std::any_of(std::begin(ContentFrames), std::end(ContentFrames),
                                    [this](const QGroupBox *frame) { return frame && frame->isVisibleTo(this); }))
         return;
+    showTodays();
+}
+
+void frmMain::showTodays()
+{
     setList(QStringLiteral("list todays"), true, QString());
     lblSort_Click(0);
 }
@@ -690,8 +691,7 @@ void frmMain::switchFrame(Panel active)
 {
     if (active == Panel::List && !m_listPanel && m_listings) {
         // The list's first showing is today's reminders, sorted by time.
-        setList(QStringLiteral("list todays"), true, QString());
-        lblSort_Click(0);
+        showTodays();
         return;
     }
     QGroupBox *front = panelFrame(active);
@@ -746,8 +746,7 @@ void frmMain::lblSort_Click(int index)
 void frmMain::Toolbar1_ButtonClick(const QString &key)
 {
     if (key == QLatin1String("view")) {
-        setList(QStringLiteral("list todays"), true, QString());
-        lblSort_Click(0);
+        showTodays();
     } else if (key == QLatin1String("new reminder")) {
         switchFrame(Panel::NewReminder);
     } else if (key == QLatin1String("about")) {
@@ -867,8 +866,7 @@ void frmMain::showPanelAndWindow(Panel panel)
 void frmMain::importListing(const QString &file)
 {
     showPanelAndWindow(Panel::Listing);
-    if (m_listingPanel)
-        m_listingPanel->importGuide(file);
+    m_listingPanel->importGuide(file);
 }
 
 void frmMain::trayFound(TrayHost::Kind kind)
@@ -891,21 +889,16 @@ void frmMain::trayNotFound()
 
 void frmMain::editSelected()
 {
-    if (!m_listPanel)
-        return;
     const auto row = m_listPanel->currentRow();
     if (!row)
         return;
-    if (!panelFrame(Panel::EditReminder))
-        return;
+    panelFrame(Panel::EditReminder);
     if (m_editPanel->load(row->dbase, row->dbid))
         switchFrame(Panel::EditReminder);
 }
 
 void frmMain::removeSelected()
 {
-    if (!m_listPanel)
-        return;
     const auto row = m_listPanel->currentRow();
     if (!row)
         return;
@@ -939,7 +932,6 @@ void frmMain::undoRemove()
     if (!restored)
         return;
     refreshList();
-    if (m_listPanel)
-        m_listPanel->selectReminder(restored->table, restored->id);
+    m_listPanel->selectReminder(restored->table, restored->id);
     showNotice(QStringLiteral("Put back %1."), restored->showName);
 }

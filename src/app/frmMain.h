@@ -97,6 +97,8 @@ private:
     QGroupBox *panelFrame(Panel panel);
     void buildPanel(Panel panel);
     ReminderListPanel *listPanel();
+    // Today's reminders, sorted by time, in front.
+    void showTodays();
     void showTodaysIfNothingShown();
     // Watches file for changes (none when empty).
     void watchListing(const QString &file);
