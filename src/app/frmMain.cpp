@@ -103,8 +103,6 @@ frmMain::frmMain(QWidget *parent)
     connect(&m_trayHost, &TrayHost::found, this, &frmMain::trayFound);
     connect(&m_trayHost, &TrayHost::notFound, this, &frmMain::trayNotFound);
     m_trayHost.watch(trayWaitMs);
-    buildSkin();
-    buildBody();
 
     tmrClock = new QTimer(this);
     tmrClock->setObjectName(QStringLiteral("tmrClock"));
@@ -396,6 +394,9 @@ void frmMain::buildTrayMenu()
 
 bool frmMain::Initialize()
 {
+    // Built here rather than with the tray icon, so the icon's requests go out first.
+    buildSkin();
+    buildBody();
     const QString caption = captionText();
     // The skin sets the size: its right edge Blinds(1) and its bottom edge Blinds(3), and a margin.
     const SkinPiece &right = skinPiece(1);
