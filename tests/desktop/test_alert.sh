@@ -8,9 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/desktop.sh"
 
-"$here/lib/sample_db.sh" "$XDG_DATA_HOME/Showbell/Showbell.dat"
-mkdir -p "$XDG_CONFIG_HOME/Showbell"
-printf '[Settings]\nMinimizeOnStart=1\n' >"$XDG_CONFIG_HOME/Showbell/Showbell.conf"
+sample_home_hidden
 
 keeper=$(focus_keeper)
 

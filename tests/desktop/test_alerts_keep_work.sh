@@ -22,14 +22,6 @@ trap 'kill $app 2>/dev/null || true' EXIT
 set_clock() { echo "@2026-12-14 $1" >"$clock"; }
 
 sql() { printf "PRAGMA key='qerdamp';\n%s\n" "$1" | sqlcipher -batch "$database"; }
-main_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --classname Showbell 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" -eq 435 ] && [ "$HEIGHT" -eq 388 ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
 popup() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 main_active() { [ "$(xdotool getactivewindow)" = "$(main_window)" ]; }
 text_is() { [ "$(atspi text "$1")" = "$2" ]; }

@@ -10,15 +10,6 @@ source "$here/lib/desktop.sh"
 
 log="$SHOWBELL_BUILD_DIR/busy_database_test.log"
 database="$XDG_DATA_HOME/Showbell/Showbell.dat"
-# The window itself, not the tray icon (which comes up first).
-main_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --classname Showbell 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" -eq 435 ] && [ "$HEIGHT" -eq 388 ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
 mode() { stat -c %a "$1"; }
 
 (umask 022; exec "$SHOWBELL_BIN") >"$log" 2>&1 &

@@ -8,9 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/desktop.sh"
 
-"$here/lib/sample_db.sh" "$XDG_DATA_HOME/Showbell/Showbell.dat"
-mkdir -p "$XDG_CONFIG_HOME/Showbell"
-printf '[Settings]\nMinimizeOnStart=1\n' >"$XDG_CONFIG_HOME/Showbell/Showbell.conf"
+sample_home_hidden
 
 weston --backend=headless-backend.so --socket=wl-showbell --idle-time=0 >"$SHOWBELL_BUILD_DIR/weston_test.log" 2>&1 &
 wait_for "the Wayland compositor" 20 test -S "$XDG_RUNTIME_DIR/wl-showbell" || fail "weston did not start"

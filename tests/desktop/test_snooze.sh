@@ -20,15 +20,6 @@ DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-14 21:24:50 x10" "$SHOWBELL_BIN" \
   >"$SHOWBELL_BUILD_DIR/snooze_test.log" 2>&1 &
 app=$!
 trap 'kill $app 2>/dev/null || true' EXIT
-# The window itself, not the tray icon (which comes up first).
-main_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --classname Showbell 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" -eq 435 ] && [ "$HEIGHT" -eq 388 ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
 wait_for "the main window" 20 main_window || fail "the window did not show"
 keeper=$(focus_keeper)
 

@@ -23,6 +23,24 @@ shot() {
   import -window root "$dir/$1.png"
 }
 
+# main_window: prints the id of Showbell's shown main window, not the tray icon (which comes up
+# first); fails while there is none.
+main_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname Showbell 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$WIDTH" -eq 435 ] && [ "$HEIGHT" -eq 388 ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# sample_home_hidden: the sample reminders, and settings that start Showbell hidden.
+sample_home_hidden() {
+  "$(dirname "${BASH_SOURCE[0]}")/sample_db.sh" "$XDG_DATA_HOME/Showbell/Showbell.dat"
+  mkdir -p "$XDG_CONFIG_HOME/Showbell"
+  printf '[Settings]\nMinimizeOnStart=1\n' >"$XDG_CONFIG_HOME/Showbell/Showbell.conf"
+}
+
 # start_accessibility: the accessibility bus, and Qt programs started afterwards speak to it.
 start_accessibility() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
