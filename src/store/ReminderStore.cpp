@@ -497,6 +497,32 @@ std::optional<Reminder> ReminderStore::firstStarting(const QDate &date, int afte
     return once ? once : weekly;
 }
 
+QList<Reminder> ReminderStore::startingAt(const QDate &date, int minute)
+{
+    // The starts statements take the span (minute - 1, minute]; a stored time that cannot be
+    // read falls outside every span, as it does for the next show.
+    const auto atMinute = [minute](const QList<Reminder> &rows) {
+        QList<Reminder> kept;
+        for (const Reminder &row : rows) {
+            if (row.startTime.isValid() && row.startTime.hour() * 60 + row.startTime.minute() == minute)
+                kept << row;
+        }
+        return kept;
+    };
+    QList<Reminder> result = atMinute(m_impl->boundRows(ReminderTable::JustOnce, Statements::startsJustOnce(),
+                                                        [&](SqlCipherStatement &statement) {
+                                                            statement.bind(1, storedText(date));
+                                                            statement.bind(2, static_cast<qint64>(minute - 1));
+                                                            statement.bind(3, static_cast<qint64>(minute));
+                                                        }));
+    result += atMinute(m_impl->boundRows(ReminderTable::Weekly, Statements::startsWeekly(weekdayIndex(date)),
+                                         [&](SqlCipherStatement &statement) {
+                                             statement.bind(1, static_cast<qint64>(minute - 1));
+                                             statement.bind(2, static_cast<qint64>(minute));
+                                         }));
+    return result;
+}
+
 std::optional<Reminder> ReminderStore::reminder(ReminderTable table, qint64 id)
 {
     return m_impl->guarded([&]() -> std::optional<Reminder> {
