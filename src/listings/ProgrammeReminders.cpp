@@ -44,6 +44,7 @@ ReminderFields ProgrammeReminders::fields(const ListingEntry &entry, const Remin
     f.startTime = toMinute(entry.start).time();
     f.remind = choice.remind;
     f.sound = choice.sound;
+    f.episodeTitle = entry.subTitle.simplified();
     return f;
 }
 

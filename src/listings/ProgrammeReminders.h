@@ -17,7 +17,7 @@ struct ReminderChoice
 };
 
 // A programme of the listing turned into a reminder: the title as its name, the channel's name,
-// its local start, and the time from start to stop as its length. Written through the store,
+// its local start, the time from start to stop as its length, and its episode title. Written through the store,
 // so the rows are the same as those of the New Reminder panel and the list shows them at once.
 namespace ProgrammeReminders {
 

@@ -108,6 +108,71 @@ QDateTime startOf(const Reminder &row)
     return QDateTime(row.startDate, row.startTime);
 }
 
+QHash<QString, QList<Coming>> comingProgrammes(const QList<FollowRule> &rules, const Listing &listing, const QDateTime &now)
+{
+    // On every channel: a programme may have moved to another channel than its rule's.
+    QHash<QString, QList<Coming>> comingByTitle;
+    for (const FollowRule &rule : rules) {
+        const QString key = TextMatch::titleKey(rule.title);
+        if (comingByTitle.contains(key))
+            continue;
+        QList<Coming> &coming = comingByTitle[key];
+        for (const ListingEntry &entry : listing.comingWithTitle(rule.title, QString(), now))
+            coming << Coming{entry, entry.start.toSecsSinceEpoch(), key, TextMatch::titleKey(entry.episode),
+                             TextMatch::titleKey(entry.subTitle)};
+    }
+    return comingByTitle;
+}
+
+// A reminded programme the listing no longer shows where it was: moved or dropped.
+struct Vanished
+{
+    FollowedProgramme record;
+    qint64 end = 0;
+    // Whether the listing covers the old time on the old channel. Without an episode to match,
+    // only that tells that the programme is gone from there.
+    bool slotCovered = false;
+};
+
+// One on air may have moved too (to a start before its old end).
+QList<Vanished> vanishedProgrammes(const QList<FollowedProgramme> &records, const Listing &listing, qint64 nowUtc)
+{
+    QList<Vanished> vanished;
+    for (const FollowedProgramme &f : records) {
+        const qint64 end = f.startUtc + 60LL * std::max(1, durationMinutes(f.written.duration));
+        if (end <= nowUtc || listing.hasProgramme(f.channelId, f.startUtc, f.titleKey))
+            continue;
+        const auto span = listing.channelSpan(f.channelId);
+        vanished << Vanished{f, end, span && span->first <= f.startUtc && f.startUtc <= span->second};
+    }
+    return vanished;
+}
+
+// Where a vanished programme went: the same episode anywhere, before a programme of unknown
+// episode on its channel, then the nearest in time; -1 when none is within the window.
+qsizetype bestMatch(const Vanished &gone, const QList<Coming> &coming, const QSet<QString> &recorded, bool onAir)
+{
+    const FollowedProgramme &old = gone.record;
+    qsizetype best = -1;
+    Episode bestRelation = Episode::Unknown;
+    for (qsizetype i = 0; i < coming.size(); ++i) {
+        const Coming &c = coming[i];
+        if (recorded.contains(identity(c)) || std::abs(c.start - old.startUtc) > SeriesFollower::moveWindow
+            || (onAir && c.start >= gone.end))
+            continue;
+        const Episode r = relation(old, c);
+        if (r == Episode::Other || (r == Episode::Unknown && (c.entry.channelId != old.channelId || !gone.slotCovered)))
+            continue;
+        const bool better = best < 0 || (r == Episode::Same && bestRelation != Episode::Same)
+                            || (r == bestRelation && std::abs(c.start - old.startUtc) < std::abs(coming[best].start - old.startUtc));
+        if (better) {
+            best = i;
+            bestRelation = r;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 SeriesFollower::SeriesFollower(FollowStore &follows, ReminderStore &store)
@@ -129,64 +194,18 @@ FollowReport SeriesFollower::applyWithin(const Listing &listing, const QDateTime
     const QList<FollowRule> rules = m_follows.rules();
     const QList<FollowedProgramme> records = m_follows.followed();
 
-    // The coming programmes of every followed title, on every channel: a programme may have
-    // moved to another channel than its rule's.
-    QHash<QString, QList<Coming>> comingByTitle;
-    for (const FollowRule &rule : rules) {
-        const QString key = TextMatch::titleKey(rule.title);
-        if (comingByTitle.contains(key))
-            continue;
-        QList<Coming> &coming = comingByTitle[key];
-        for (const ListingEntry &entry : listing.comingWithTitle(rule.title, QString(), now))
-            coming << Coming{entry, entry.start.toSecsSinceEpoch(), key, TextMatch::titleKey(entry.episode),
-                             TextMatch::titleKey(entry.subTitle)};
-    }
+    const QHash<QString, QList<Coming>> comingByTitle = comingProgrammes(rules, listing, now);
 
     // Programmes that have their record: each has one reminder at most.
     QSet<QString> recorded;
     for (const FollowedProgramme &f : records)
         recorded.insert(identity(f));
 
-    // Reminded programmes the listing no longer shows where they were: moved or dropped. One
-    // on air may have moved too (to a start before its old end). Without an episode to match,
-    // only a listing that covers the old time on the old channel tells that it is gone there.
-    struct Vanished
-    {
-        FollowedProgramme record;
-        qint64 end = 0;
-        bool slotCovered = false;
-    };
-    QList<Vanished> vanished;
-    for (const FollowedProgramme &f : records) {
-        const qint64 end = f.startUtc + 60LL * std::max(1, durationMinutes(f.written.duration));
-        if (end <= nowUtc || listing.hasProgramme(f.channelId, f.startUtc, f.titleKey))
-            continue;
-        const auto span = listing.channelSpan(f.channelId);
-        vanished << Vanished{f, end, span && span->first <= f.startUtc && f.startUtc <= span->second};
-    }
-
-    for (const Vanished &gone : vanished) {
+    for (const Vanished &gone : vanishedProgrammes(records, listing, nowUtc)) {
         const FollowedProgramme &old = gone.record;
         const bool onAir = old.startUtc <= nowUtc;
-        // The same episode anywhere, before a programme of unknown episode on its channel,
-        // then the nearest in time.
         const QList<Coming> coming = comingByTitle.value(old.titleKey);
-        qsizetype best = -1;
-        Episode bestRelation = Episode::Unknown;
-        for (qsizetype i = 0; i < coming.size(); ++i) {
-            const Coming &c = coming[i];
-            if (recorded.contains(identity(c)) || std::abs(c.start - old.startUtc) > moveWindow || (onAir && c.start >= gone.end))
-                continue;
-            const Episode r = relation(old, c);
-            if (r == Episode::Other || (r == Episode::Unknown && (c.entry.channelId != old.channelId || !gone.slotCovered)))
-                continue;
-            const bool better = best < 0 || (r == Episode::Same && bestRelation != Episode::Same)
-                                || (r == bestRelation && std::abs(c.start - old.startUtc) < std::abs(coming[best].start - old.startUtc));
-            if (better) {
-                best = i;
-                bestRelation = r;
-            }
-        }
+        const qsizetype best = bestMatch(gone, coming, recorded, onAir);
         if (best < 0)
             continue;
         const Coming &to = coming[best];
@@ -250,7 +269,7 @@ FollowReport SeriesFollower::applyWithin(const Listing &listing, const QDateTime
                 || !aroundTheTime(rule, c.entry))
                 continue;
             if (rule.newOnly
-                && ((!c.episodeKey.isEmpty() && episodes.contains(c.episodeKey))
+                && (c.entry.novelty == Novelty::Repeat || (!c.episodeKey.isEmpty() && episodes.contains(c.episodeKey))
                     || (!c.subTitleKey.isEmpty() && subTitles.contains(c.subTitleKey))))
                 continue;
             const std::optional<ReminderFields> fields = reminderFields(c.entry, {rule.remind, rule.sound});

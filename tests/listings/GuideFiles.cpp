@@ -54,6 +54,10 @@ QByteArray GuideFiles::guide(const QStringList &programmes)
             text += QStringLiteral("<sub-title>%1</sub-title>").arg(f.value(4));
         if (!f.value(5).isEmpty())
             text += QStringLiteral("<episode-num system=\"xmltv_ns\">%1</episode-num>").arg(f.value(5));
+        if (f.value(6) == QLatin1String("repeat"))
+            text += QStringLiteral("<previously-shown/>");
+        else if (f.value(6) == QLatin1String("new"))
+            text += QStringLiteral("<new/>");
         text += QStringLiteral("</programme>\n");
     }
     return (text + QStringLiteral("</tv>\n")).toUtf8();

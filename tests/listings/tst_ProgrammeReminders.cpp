@@ -37,7 +37,8 @@ private slots:
     void remindMeAndEveryWeekWriteTheStoresRows()
     {
         TempStore store(m_clock);
-        const ListingEntry show = entry(monday2115, monday2115.addSecs(105 * 60));
+        ListingEntry show = entry(monday2115, monday2115.addSecs(105 * 60));
+        show.subTitle = QStringLiteral(" Le  retour ");
         const qint64 once = ProgrammeReminders::remindOnce(*store, show, {5, QString()}, m_clock.now());
         const ListingEntry tuesday = entry(monday2115.addDays(1), monday2115.addDays(1).addSecs(105 * 60));
         const qint64 weekly = ProgrammeReminders::remindWeekly(*store, tuesday, {10, QStringLiteral("bell.oga")});
@@ -50,6 +51,7 @@ private slots:
         QCOMPARE(o.duration, QTime(1, 45));
         QCOMPARE(o.remind, 5);
         QCOMPARE(o.sound, QString(""));
+        QCOMPARE(o.episodeTitle, QStringLiteral("Le retour"));
         const Reminder w = *store->reminder(ReminderTable::Weekly, weekly);
         QCOMPARE(w.days, (std::array<bool, 7>{false, true, false, false, false, false, false}));
         QCOMPARE(w.startTime, QTime(21, 15));

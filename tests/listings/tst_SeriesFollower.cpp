@@ -248,8 +248,8 @@ private slots:
         QCOMPARE(rows(*m_store), QStringList{"2026-12-14 22:30 01:00 One Krimi 10 "});
     }
 
-    // "New episodes only" skips an episode the rule reminded before, by its number or its
-    // title, also within one guide; "Around this time" keeps programmes within an hour of the
+    // "New episodes only" skips what the guide marks as shown before, and an episode the rule
+    // reminded before, by its number or its title, also within one guide; "Around this time" keeps programmes within an hour of the
     // followed one's time of day, across midnight too.
     void ruleFilters_data()
     {
@@ -258,12 +258,13 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QStringList all{"2026-12-14 23:30 01:00 One Krimi 10 ", "2026-12-15 00:20 01:00 One Krimi 10 ",
                               "2026-12-15 10:00 01:00 Two Krimi 10 ", "2026-12-15 22:40 01:00 One Krimi 10 ",
-                              "2026-12-16 20:15 01:00 One Krimi 10 ", "2026-12-17 20:15 01:00 One Krimi 10 "};
+                              "2026-12-16 20:15 01:00 One Krimi 10 ", "2026-12-17 20:15 01:00 One Krimi 10 ",
+                              "2026-12-18 20:15 01:00 One Krimi 10 ", "2026-12-19 20:15 01:00 One Krimi 10 "};
         QTest::newRow("every showing") << false << -1 << all;
-        QTest::newRow("new episodes only") << true << -1 << QStringList{all[0], all[1], all[3], all[4]};
+        QTest::newRow("new episodes only") << true << -1 << QStringList{all[0], all[1], all[3], all[4], all[7]};
         QTest::newRow("around 23:30") << false << 23 * 60 + 30 << QStringList{all[0], all[1], all[3]};
-        QTest::newRow("around 20:00") << false << 20 * 60 << QStringList{all[4], all[5]};
-        QTest::newRow("both") << true << 20 * 60 << QStringList{all[4]};
+        QTest::newRow("around 20:00") << false << 20 * 60 << QStringList{all[4], all[5], all[6], all[7]};
+        QTest::newRow("both") << true << 20 * 60 << QStringList{all[4], all[7]};
     }
     void ruleFilters()
     {
@@ -282,6 +283,8 @@ private slots:
                                             "One|2026-12-15 22:40|60|Krimi||0.2.",
                                             "One|2026-12-16 20:15|60|Krimi|Part 6|0.5.",
                                             "One|2026-12-17 20:15|60|Krimi|part  6",  // rerun by title
+                                            "One|2026-12-18 20:15|60|Krimi|Part 7|0.6.|repeat",
+                                            "One|2026-12-19 20:15|60|Krimi|Part 8|0.7.|new",
                                         })));
         const std::atomic_bool cancelled = false;
         ListingImport::importGuide(file, m_listingFile, {}, {}, cancelled);
