@@ -302,6 +302,11 @@ void frmMain::buildPanel(Panel panel)
         m_listingPanel = new TvListingPanel(frame);
         m_listingPanel->setListings(m_listings);
         m_listingPanel->setDefaults(&StoredSettings::listingReminder);
+        m_listingPanel->setRemover([this](ReminderTable table, qint64 id) {
+            std::optional<Reminder> removed = m_removals.remove(table, id);
+            refreshList();
+            return removed;
+        });
         content = m_listingPanel;
         break;
     }
@@ -933,6 +938,8 @@ void frmMain::undoRemove()
     if (!restored)
         return;
     refreshList();
-    m_listPanel->selectReminder(restored->table, restored->id);
+    // A removal from the TV listing may be undone before the list was ever built.
+    if (m_listPanel)
+        m_listPanel->selectReminder(restored->table, restored->id);
     showNotice(QStringLiteral("Put back %1."), restored->showName);
 }
