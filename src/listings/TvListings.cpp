@@ -113,8 +113,15 @@ qint64 TvListings::remindWeekly(const ListingEntry &entry, const ReminderChoice 
 
 FollowReport TvListings::follow(const FollowRule &rule)
 {
-    m_follows.addRule(rule);
-    const FollowReport report = SeriesFollower(m_follows, m_store).apply(*m_listing, m_clock.now());
+    const qint64 id = m_follows.addRule(rule);
+    FollowReport report;
+    try {
+        report = SeriesFollower(m_follows, m_store).apply(*m_listing, m_clock.now());
+    } catch (...) {
+        // A rule whose reminders could not be written is not kept: the user is told it failed.
+        m_follows.removeRule(id);
+        throw;
+    }
     if (report.created + report.moved > 0)
         emit remindersChanged();
     return report;

@@ -45,7 +45,7 @@ public:
     qint64 remindWeekly(const ListingEntry &entry, const ReminderChoice &choice);
 
     // Adds a rule and applies it to the current listing at once. Throws ListingError (empty or
-    // already followed title) or StoreError.
+    // already followed title) or StoreError, and then keeps no rule.
     FollowReport follow(const FollowRule &rule);
     void unfollow(qint64 ruleId);
     QList<FollowRule> rules();

@@ -2,6 +2,7 @@
 #include "GuideFiles.h"
 #include "listings/TvListings.h"
 #include "platform/core/SqlCipherDatabase.h"
+#include "store/StoreError.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
 #include "support/TempStore.h"
@@ -127,6 +128,25 @@ private slots:
         QCOMPARE(status(again, 0), ImportOutcome::Status::Imported);
         QCOMPARE(m_listings->listing().search({}).total, 4);
         QVERIFY(!m_listings->isImporting());
+    }
+
+    // A follow whose reminders cannot be written is reported as failed and keeps no rule.
+    void aFollowThatFailsStoresNothing()
+    {
+        QVERIFY(GuideFiles::write(path(QStringLiteral("guide.xml")), guide(48)));
+        QSignalSpy finished(m_listings.get(), &TvListings::importFinished);
+        m_listings->importFile(path(QStringLiteral("guide.xml")));
+        QVERIFY(finished.wait(20000));
+        m_temp->openRaw()->execute(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON tblJustOnce BEGIN SELECT RAISE(ABORT, 'the disk is full'); END"));
+        try {
+            m_listings->follow({0, QStringLiteral("Krimi"), {}, {}, 5, {}});
+            QFAIL("the follow was reported as done");
+        } catch (const StoreError &error) {
+            QVERIFY2(error.message().contains(QStringLiteral("the disk is full")), qPrintable(error.message()));
+        }
+        QCOMPARE(m_listings->rules().size(), 0);
+        QCOMPARE(m_store->allJustOnce().size(), 0);
     }
 
     // Requests during an import are answered at once: each waits in place of the one before,
