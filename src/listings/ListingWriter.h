@@ -26,6 +26,7 @@ public:
     void finish(const QString &sourceFile);
 
     int channelCount() const { return static_cast<int>(m_channels.size()); }
+    bool hasChannel(const QString &guideId) const { return m_channels.contains(guideId); }
     int programmeCount() const { return m_programmes; }
 
 private:
