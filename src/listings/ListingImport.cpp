@@ -152,7 +152,10 @@ ImportSummary ListingImport::importGuide(const QString &guideFile, const QString
         if (notes.textsCut)
             summary.notes << QStringLiteral("Overlong texts were cut (names at %1 characters, descriptions at %2).")
                                  .arg(locale.toString(XmltvReader::maxName), locale.toString(XmltvReader::maxDescription));
-        writer.finish(QFileInfo(guideFile).absoluteFilePath());
+        writer.finish(QFileInfo(guideFile).absoluteFilePath(), [&] {
+            if (cancelled.load())
+                throw ImportCancelled();
+        });
         summary.channels = writer.channelCount();
         summary.programmes = writer.programmeCount();
     } catch (const SqlCipherError &error) {
