@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/frmMain.h"
 #include "platform/core/AppFacts.h"
+#include "platform/core/DataPaths.h"
 #include "platform/core/FreedMemory.h"
 #include "platform/gui/DisplayPlatform.h"
 #include "platform/core/InstanceLock.h"
@@ -36,6 +37,7 @@ int modLoader::Main(int argc, char *argv[])
     // Before anything is created: the reminders, the settings (which may hold the database key)
     // and everything else Showbell writes are for the user alone.
     PrivateFiles::restrictNewFiles();
+    DataPaths::provideRuntimeFolder();
     preferX11WhenAvailable();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppFacts::title));

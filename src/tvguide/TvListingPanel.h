@@ -5,6 +5,7 @@
 #include "listings/ProgrammeReminders.h"
 #include "store/Reminder.h"
 
+#include <QSet>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -69,6 +70,7 @@ private:
     void fillRules();
     void importProgress(qint64 done, qint64 total);
     void importFinished(const ImportOutcome &outcome, const FollowReport &report, const QString &followError);
+    void importQueued(const QString &file);
     void setImporting(bool importing);
     void setStatus(const QString &text);
     void updateButtons();
@@ -84,7 +86,7 @@ private:
     std::function<ReminderChoice()> m_defaults;
     Remover m_remover;
     QList<FollowRule> m_rules; // as lstFollowRules lists them
-    bool m_userImport = false; // the running import was asked for here, not by the watched file
+    QSet<QString> m_asked; // imports asked for here (absolute paths), not by the watched file
 
     QPushButton *btnImportListing = nullptr;
     QProgressBar *prgImport = nullptr;

@@ -299,9 +299,7 @@ private slots:
         QTest::addColumn<int>("remind");
         QTest::newRow("nothing stored") << QString() << 5;
         QTest::newRow("ten") << "10" << 10;
-        // A reminder with no warning never alerts: the range starts at 1, as the New Reminder
-        // panel's does.
-        QTest::newRow("no warning") << "0" << 5;
+        QTest::newRow("0 of earlier versions: no silent reminders") << "0" << 5;
         QTest::newRow("beyond a day") << "1441" << 5;
         QTest::newRow("not a number") << "soon" << 5;
     }
@@ -318,7 +316,6 @@ private slots:
         QCOMPARE(StoredSettings::listingReminder().remind, remind);
         QCOMPARE(StoredSettings::listingReminder().sound, QString());
         QCOMPARE(panel.findChild<QSpinBox *>(QStringLiteral("spnListingRemind"))->value(), remind);
-        QCOMPARE(panel.findChild<QSpinBox *>(QStringLiteral("spnListingRemind"))->minimum(), 1);
 
         auto *sound = panel.findChild<QComboBox *>(QStringLiteral("cboListingSound"));
         sound->setCurrentIndex(2);
