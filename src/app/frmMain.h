@@ -14,6 +14,7 @@
 class AboutPanel;
 class DueCheck;
 class EditReminderPanel;
+class GuideWindow;
 class MainToolbar;
 class NewReminderPanel;
 class QAction;
@@ -135,6 +136,8 @@ private:
     void editSelected();
     void removeSelected();
     void undoRemove();
+    // Opens the TV guide window, built on first use.
+    void showGuide();
     void Terminate();
 
     SkinButton *btnMinize = nullptr;
@@ -162,6 +165,7 @@ private:
     std::unique_ptr<DueCheck> m_dueCheck;
     TvListings *m_listings = nullptr;
     RemovalHistory m_removals;
+    std::unique_ptr<GuideWindow> m_guide; // before the store and listings it uses are gone
     SnoozeList m_snoozes;
     QAction *mnuSnoozeAll = nullptr;
     QString m_nextShowTip; // the tip's "Next:" line; empty when no show starts within a day

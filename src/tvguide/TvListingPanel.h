@@ -50,6 +50,10 @@ public:
     void followTyped();
     void unfollowSelected();
 
+signals:
+    // The user asked for the TV guide window.
+    void guideRequested();
+
 private:
     void buildImportRow();
     void buildProgrammesTab(QTabWidget *tabs);
@@ -87,4 +91,5 @@ private:
     QPushButton *btnFollowTitle = nullptr;
     QListWidget *lstFollowRules = nullptr;
     QPushButton *btnUnfollow = nullptr;
+    QPushButton *btnOpenGuide = nullptr;
 };
