@@ -24,8 +24,9 @@ struct ListingEntry
     QString title;
     QString subTitle;
     QString episode;
-    QString category;
+    QStringList categories;
     QString description;
+    Novelty novelty = Novelty::Unknown;
 };
 
 struct ListingQuery
@@ -64,6 +65,9 @@ public:
     QList<QDate> days() const;
     // The guide file the listing was imported from.
     QString sourceFile() const;
+    // When the cache file is from another version of the schema (it reads as no listing): the
+    // guide file it was imported from, to import again. Empty otherwise.
+    QString outdatedSource() const { return m_outdatedSource; }
     // Coming programmes (starting after now) whose title is title, ignoring case, accents and
     // spacing; only on channelId unless that is empty. Sorted by start.
     QList<ListingEntry> comingWithTitle(const QString &title, const QString &channelId, const QDateTime &now) const;
@@ -83,4 +87,5 @@ public:
 private:
     QString m_path;
     std::unique_ptr<SqlCipherDatabase> m_db;
+    QString m_outdatedSource;
 };

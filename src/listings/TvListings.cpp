@@ -2,6 +2,7 @@
 #include "listings/TvListings.h"
 
 #include "listings/ListingError.h"
+#include "listings/Log.h"
 #include "platform/core/Clock.h"
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
@@ -21,6 +22,12 @@ TvListings::TvListings(ReminderStore &store, const Clock &clock, const QString &
     connect(&m_importer, &ListingImporter::progress, this, &TvListings::importProgress);
     connect(&m_importer, &ListingImporter::finished, this, &TvListings::importDone);
     connect(&m_watcher, &ListingWatcher::changed, this, &TvListings::watchedFileChanged);
+    // A cache of an earlier layout is built again from the guide it came from, if that is still there.
+    const QString outdated = m_listing->outdatedSource();
+    if (!outdated.isEmpty() && QFileInfo(outdated).isFile()) {
+        qCInfo(lcListings) << "Importing" << outdated << "again for the listing cache's new layout";
+        importFile(outdated);
+    }
 }
 
 TvListings::~TvListings() = default;
@@ -29,7 +36,8 @@ bool TvListings::importFile(const QString &guideFile)
 {
     if (!m_importer.start(guideFile))
         return false;
-    m_importingWatched = !m_watcher.file().isEmpty() && QFileInfo(guideFile).absoluteFilePath() == m_watcher.file();
+    m_importingFile = QFileInfo(guideFile).absoluteFilePath();
+    m_importingWatched = !m_watcher.file().isEmpty() && m_importingFile == m_watcher.file();
     return true;
 }
 
@@ -66,6 +74,7 @@ void TvListings::importDone(const ImportOutcome &outcome)
         }
     }
     m_importingWatched = false;
+    m_importingFile.clear();
     emit importFinished(outcome, report, followError);
     if (report.created + report.moved > 0)
         emit remindersChanged();
@@ -113,7 +122,12 @@ void TvListings::watchFile(const QString &guideFile)
     m_watcher.setFile(guideFile);
     m_watchedFailureShown = false;
     m_watchedPending = false;
-    if (!guideFile.isEmpty())
+    if (guideFile.isEmpty())
+        return;
+    // The file being imported already (the cache's rebuild at start) is not imported twice.
+    if (isImporting() && m_importingFile == m_watcher.file())
+        m_importingWatched = true;
+    else
         watchedFileChanged(m_watcher.file());
 }
 

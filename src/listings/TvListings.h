@@ -16,7 +16,8 @@ class ReminderStore;
 
 // Everything a TV listing panel drives, in one object: importing a guide (progress, cancel),
 // searching the listing, reminders from a programme, followed series, and a watched guide file.
-// After every completed import the listing is read anew and the follow rules are applied.
+// After every completed import the listing is read anew and the follow rules are applied. A cache
+// of an earlier layout is imported again from its guide file at construction.
 class TvListings : public QObject
 {
     Q_OBJECT
@@ -71,6 +72,7 @@ private:
     FollowStore m_follows;
     ListingImporter m_importer;
     ListingWatcher m_watcher;
+    QString m_importingFile; // absolute path of the running import's guide
     bool m_watchedPending = false;   // the watched file changed while an import ran
     bool m_importingWatched = false; // the running import is of the watched file
     bool m_watchedFailureShown = false;

@@ -135,6 +135,7 @@ private:
         int categoryRank = -1;
         QString categoryLang;
         QString xmltvNs, onScreen;
+        bool isNew = false, shownBefore = false;
         while (m_xml.readNextStartElement()) {
             const QStringView name = m_xml.name();
             if (name == u"title") {
@@ -151,6 +152,8 @@ private:
                 const QString lang = m_xml.attributes().value(QLatin1String("lang")).toString();
                 const int r = m_languages.rank(lang);
                 const QString category = text();
+                if (category.isEmpty())
+                    continue;
                 if (categoryRank < 0 || r < categoryRank) {
                     categories = QStringList{category};
                     categoryRank = r;
@@ -159,6 +162,12 @@ private:
                            && !categories.contains(category)) {
                     categories << category;
                 }
+            } else if (name == u"new") {
+                isNew = true;
+                m_xml.skipCurrentElement();
+            } else if (name == u"previously-shown") {
+                shownBefore = true;
+                m_xml.skipCurrentElement();
             } else if (name == u"episode-num") {
                 const QString system = m_xml.attributes().value(QLatin1String("system")).toString();
                 if (system == u"xmltv_ns")
@@ -177,7 +186,9 @@ private:
         p.title = title.text;
         p.subTitle = subTitle.text;
         p.description = description.text;
-        p.category = categories.join(QStringLiteral(", "));
+        p.categories = categories;
+        // A guide that says both has the earlier showing on record: that is the firmer fact.
+        p.novelty = shownBefore ? Novelty::Repeat : isNew ? Novelty::New : Novelty::Unknown;
         p.episode = EpisodeNumber::fromXmltvNs(xmltvNs);
         if (p.episode.isEmpty())
             p.episode = onScreen;

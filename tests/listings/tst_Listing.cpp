@@ -127,7 +127,11 @@ private slots:
         QCOMPARE(rows.size(), 5);
         QCOMPARE(rows[0].channelName, QStringLiteral("Channel One"));
         QCOMPARE(rows[0].episode, QStringLiteral("S2 E5 P1/2"));
-        QCOMPARE(rows[0].category, QStringLiteral("News"));
+        QCOMPARE(rows[0].categories, QStringList{"News"});
+        QCOMPARE(rows[0].description, QStringLiteral("Headlines <live> & weather"));
+        QCOMPARE(rows[0].novelty, Novelty::Unknown);
+        QCOMPARE(rows[3].novelty, Novelty::Repeat);
+        QCOMPARE(rows[4].novelty, Novelty::New);
         QCOMPARE(at(rows[0].start), QStringLiteral("2026-12-14 20:00"));
         QCOMPARE(at(rows[0].stop), QStringLiteral("2026-12-14 21:15"));
         QCOMPARE(rows[2].title, QStringLiteral("Café Crème"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuideFiles.h"
 #include "listings/TvListings.h"
+#include "platform/core/SqlCipherDatabase.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
 #include "support/TempStore.h"
@@ -98,6 +99,31 @@ private slots:
         QVERIFY(finished.wait(20000));
         QCOMPARE(status(finished, 1), ImportOutcome::Status::Cancelled);
         QCOMPARE(m_listings->listing().search({}).total, 3);
+    }
+
+    // A cache of an earlier layout reads as no listing and is built again from its guide, once
+    // also when that guide is the watched file.
+    void anOutdatedCacheIsImportedAgainFromItsGuide()
+    {
+        const QString guideFile = path(QStringLiteral("tv.xml"));
+        QVERIFY(GuideFiles::write(guideFile, guide(4)));
+        QSignalSpy finished(m_listings.get(), &TvListings::importFinished);
+        m_listings->importFile(guideFile);
+        QVERIFY(finished.wait(20000));
+        m_listings.reset();
+        {
+            SqlCipherDatabase db(path(QStringLiteral("cache/listing.db")), QString(), SqlCipherDatabase::Mode::ExistingFile);
+            db.execute(QStringLiteral("PRAGMA user_version=2"));
+        }
+        m_listings = std::make_unique<TvListings>(*m_store, m_clock, path(QStringLiteral("cache/listing.db")), nullptr, 0);
+        QVERIFY(m_listings->listing().isEmpty());
+        QVERIFY(m_listings->isImporting());
+        QSignalSpy again(m_listings.get(), &TvListings::importFinished);
+        m_listings->watchFile(guideFile);
+        QVERIFY(again.wait(20000));
+        QCOMPARE(status(again, 0), ImportOutcome::Status::Imported);
+        QCOMPARE(m_listings->listing().search({}).total, 4);
+        QVERIFY(!m_listings->isImporting());
     }
 
     // The watched file is imported when named and whenever it is rewritten or replaced; its

@@ -136,7 +136,8 @@ private slots:
         QCOMPARE(news.title, QStringLiteral("Tagesschau & Wetter"));
         QCOMPARE(news.subTitle, QStringLiteral("Ausgabe \u2116 5"));
         QCOMPARE(news.description, QStringLiteral("Headlines <live> & weather"));
-        QCOMPARE(news.category, QStringLiteral("Nachrichten, Wetter"));
+        QCOMPARE(news.categories, (QStringList{"Nachrichten", "Wetter"}));
+        QCOMPARE(news.novelty, Novelty::Unknown);
         QCOMPARE(news.episode, QStringLiteral("S2 E5 P1/2"));
 
         QCOMPARE(g.programmes[1].title, QStringLiteral("Caf\u00e9 Cr\u00e8me"));
@@ -145,6 +146,8 @@ private slots:
         QCOMPARE(g.programmes[1].episode, QStringLiteral("Folge 12"));
         QCOMPARE(g.programmes[2].start, utc(2026, 12, 14, 22, 0));
         QCOMPARE(g.programmes[2].episode, QStringLiteral("E12/20"));
+        QCOMPARE(g.programmes[2].novelty, Novelty::Repeat);
+        QCOMPARE(g.programmes[3].novelty, Novelty::New);
 
         const Programme &journal = g.programmes[4];
         QCOMPARE(journal.title, QStringLiteral("Journal de 21 heures"));
@@ -157,14 +160,14 @@ private slots:
         QTest::addColumn<QStringList>("languages");
         QTest::addColumn<QString>("channel");
         QTest::addColumn<QString>("news");
-        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("categories");
         QTest::addColumn<QString>("journal");
-        QTest::newRow("English") << QStringList{"en_GB"} << "Channel One" << "The News" << "News"
+        QTest::newRow("English") << QStringList{"en_GB"} << "Channel One" << "The News" << QStringList{"News"}
                                  << "Journal de 21 heures";
         QTest::newRow("Russian, then German") << QStringList{"ru-RU", "de"} << "Erstes Programm"
-                                              << "Tagesschau & Wetter" << "Nachrichten, Wetter" << "Новости";
+                                              << "Tagesschau & Wetter" << QStringList{"Nachrichten", "Wetter"} << "Новости";
         QTest::newRow("none given: the first") << QStringList{"ja"} << "Channel One" << "The News"
-                                               << "Nachrichten, Wetter" << "Journal de 21 heures";
+                                               << QStringList{"Nachrichten", "Wetter"} << "Journal de 21 heures";
     }
     void choosesTheUsersLanguage()
     {
@@ -172,7 +175,7 @@ private slots:
         const Collected g = readFile(GuideFiles::fixture(QStringLiteral("languages.xml")), languages);
         QTEST(g.channels[0].name, "channel");
         QTEST(g.programmes[0].title, "news");
-        QTEST(g.programmes[0].category, "category");
+        QTEST(g.programmes[0].categories, "categories");
         QTEST(g.programmes[4].title, "journal");
     }
 
