@@ -36,8 +36,15 @@ QString DetailsText::html(const ListingEntry &entry, bool reminderSet)
                                                   length(entry.start.secsTo(entry.stop)));
     }
     parts << QStringLiteral("<p>%1</p>").arg(when);
-    if (!entry.category.isEmpty())
-        parts << QStringLiteral("<p>%1</p>").arg(escaped(entry.category));
+    QStringList about;
+    if (entry.novelty == Novelty::New)
+        about << QStringLiteral("New");
+    else if (entry.novelty == Novelty::Repeat)
+        about << QStringLiteral("Repeat");
+    if (!entry.categories.isEmpty())
+        about << escaped(entry.categories.join(QStringLiteral(", ")));
+    if (!about.isEmpty())
+        parts << QStringLiteral("<p>%1</p>").arg(about.join(QStringLiteral(" · ")));
     parts << QStringLiteral("<p><b>%1</b></p>").arg(reminderSet ? QStringLiteral("Reminder set") : QStringLiteral("No reminder"));
     if (!entry.description.isEmpty())
         parts << QStringLiteral("<p>%1</p>").arg(escaped(entry.description));

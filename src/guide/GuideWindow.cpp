@@ -17,11 +17,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -126,7 +128,7 @@ void GuideWindow::buildViews()
     auto *dayLayout = new QVBoxLayout(day);
     dayLayout->setContentsMargins(0, 4, 0, 0);
     auto *row = new QHBoxLayout;
-    auto *dayLabel = new QLabel(QStringLiteral("&Day:"), day);
+    auto *dayLabel = new QLabel(QStringLiteral("Da&y:"), day);
     cboGuideDay = new QComboBox(day);
     cboGuideDay->setObjectName(QStringLiteral("cboGuideDay"));
     cboGuideDay->setAccessibleName(QStringLiteral("Day"));
@@ -150,6 +152,10 @@ void GuideWindow::buildViews()
     connect(btnGuideNow, &QPushButton::clicked, this, &GuideWindow::goToNow);
     connect(btnGuideTonight, &QPushButton::clicked, this, &GuideWindow::tonight);
     connect(tabGuide, &QTabWidget::currentChanged, this, [this] {
+        // A view chosen by its key (Alt+N, Alt+D) takes the keyboard; one chosen on the tab bar
+        // leaves it there.
+        if (!tabGuide->tabBar()->hasFocus())
+            currentView()->setFocus();
         updateDetails();
         saveState();
     });
@@ -189,7 +195,7 @@ void GuideWindow::buildActions()
     connect(undo, &QAction::triggered, this, &GuideWindow::undoRemove);
     addAction(undo);
     auto *close = new QAction(QStringLiteral("Close"), this);
-    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Close});
+    close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
 }
@@ -284,6 +290,17 @@ void GuideWindow::changeEvent(QEvent *event)
     // Reminders may have been changed in the main window meanwhile.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         reloadMarks();
+}
+
+void GuideWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape leaves the details for the view they came from, and closes the window from there.
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier)
+        return QWidget::keyPressEvent(event);
+    if (txtGuideDetails->hasFocus())
+        currentView()->setFocus(Qt::OtherFocusReason);
+    else
+        close();
 }
 
 void GuideWindow::closeEvent(QCloseEvent *event)

@@ -273,9 +273,12 @@ void NowNextView::goToNow()
     // Keeps the channel; the programme on it may have changed since.
     const int count = static_cast<int>(m_data.channels().size());
     for (int tried = 0, row = std::max(0, m_row); tried < count; ++tried, row = (row + 1) % count) {
-        if (cellOf(row, 0)) {
-            selectColumn(row, 0);
-            return;
+        // Where nothing is on now, what comes next.
+        for (int column = 0; column < 2; ++column) {
+            if (cellOf(row, column)) {
+                selectColumn(row, column);
+                return;
+            }
         }
     }
     clearSelection();
