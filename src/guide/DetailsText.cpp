@@ -4,7 +4,15 @@
 #include "listings/Listing.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
+
+QString DetailsText::time(const QTime &time)
+{
+    static const QRegularExpression seconds(QStringLiteral("[^A-Za-z]*s+"));
+    const QLocale locale;
+    return locale.toString(time, locale.timeFormat(QLocale::ShortFormat).remove(seconds));
+}
 
 QString DetailsText::length(qint64 seconds)
 {
@@ -30,9 +38,9 @@ QString DetailsText::html(const ListingEntry &entry, bool reminderSet)
         parts << QStringLiteral("<p>%1</p>").arg(episode.join(QStringLiteral(" · ")));
     QString when = QStringLiteral("%1, %2").arg(escaped(entry.channelName),
                                                  escaped(locale.toString(entry.start.date(), QStringLiteral("ddd d MMM"))));
-    when += QStringLiteral("<br>%1").arg(locale.toString(entry.start.time(), QLocale::ShortFormat));
+    when += QStringLiteral("<br>%1").arg(time(entry.start.time()));
     if (entry.stop.isValid()) {
-        when += QStringLiteral(" to %1 (%2)").arg(locale.toString(entry.stop.time(), QLocale::ShortFormat),
+        when += QStringLiteral(" to %1 (%2)").arg(time(entry.stop.time()),
                                                   length(entry.start.secsTo(entry.stop)));
     }
     parts << QStringLiteral("<p>%1</p>").arg(when);

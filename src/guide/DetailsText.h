@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QTime>
 
 struct ListingEntry;
 
@@ -10,6 +11,8 @@ struct ListingEntry;
 namespace DetailsText {
 
 QString html(const ListingEntry &entry, bool reminderSet);
+// A time of day in the locale's short form, without seconds: programmes start on the minute.
+QString time(const QTime &time);
 // "1 h 30 min", "45 min"
 QString length(qint64 seconds);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guide/GuideView.h"
 
+#include "guide/DetailsText.h"
 #include "guide/GuideData.h"
 #include "guide/GuideViewAccessible.h"
 
@@ -8,7 +9,6 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -34,7 +34,7 @@ std::optional<GuidePick> GuideView::selection() const
 
 QString GuideView::timeText(qint64 instant) const
 {
-    return QLocale().toString(QDateTime::fromSecsSinceEpoch(instant).time(), QLocale::ShortFormat);
+    return DetailsText::time(QDateTime::fromSecsSinceEpoch(instant).time());
 }
 
 QString GuideView::cellName(int row, const GuideCell &cell) const

@@ -46,7 +46,7 @@ QPushButton *button(const char *name, const QString &caption, const QString &tip
 QString whenText(const Reminder &row)
 {
     const QLocale locale;
-    const QString time = locale.toString(row.startTime, QLocale::ShortFormat);
+    const QString time = DetailsText::time(row.startTime);
     if (row.table == ReminderTable::JustOnce)
         return QStringLiteral("on %1 at %2").arg(locale.toString(row.startDate, QLocale::ShortFormat), time);
     QStringList days;
@@ -111,7 +111,7 @@ GuideWindow::GuideWindow(TvListings &listings, ReminderStore &store, RemovalHist
 
     connect(&m_listings, &TvListings::importFinished, this, &GuideWindow::listingChanged);
     connect(&m_listings, &TvListings::remindersChanged, this, &GuideWindow::reloadMarks);
-    resize(fontMetrics().averageCharWidth() * 150, fontMetrics().height() * 36);
+    resize(fontMetrics().averageCharWidth() * 190, fontMetrics().height() * 40);
     restoreState();
     listingChanged();
 }
@@ -431,10 +431,10 @@ void GuideWindow::remind(bool weekly)
     const QLocale locale;
     setStatus(weekly ? QStringLiteral("Every %1 at %2: \"%3\" added to your reminders.")
                            .arg(locale.dayName(entry->start.date().dayOfWeek()),
-                                locale.toString(entry->start.time(), QLocale::ShortFormat), entry->title)
+                                DetailsText::time(entry->start.time()), entry->title)
                      : QStringLiteral("\"%1\" on %2 at %3 added to your reminders.")
                            .arg(entry->title, locale.toString(entry->start.date(), QLocale::ShortFormat),
-                                locale.toString(entry->start.time(), QLocale::ShortFormat)));
+                                DetailsText::time(entry->start.time())));
 }
 
 void GuideWindow::followSelected()

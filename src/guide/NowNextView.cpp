@@ -33,7 +33,7 @@ void NowNextView::measure()
 {
     const QFontMetrics fm(font());
     m_rowHeight = fm.height() * 2 + 3 * pad + 2;
-    m_channelWidth = fm.averageCharWidth() * 16;
+    m_channelWidth = fm.averageCharWidth() * 20;
     verticalScrollBar()->setSingleStep(m_rowHeight);
     updateScrollBars();
 }

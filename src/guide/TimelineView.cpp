@@ -35,9 +35,9 @@ TimelineView::TimelineView(GuideData &guideData, QWidget *parent)
 void TimelineView::measure()
 {
     const QFontMetrics fm(font());
-    m_hourWidth = fm.averageCharWidth() * 26;
+    m_hourWidth = fm.averageCharWidth() * 32;
     m_rowHeight = fm.height() * 2 + 3 * pad;
-    m_channelWidth = fm.averageCharWidth() * 16;
+    m_channelWidth = fm.averageCharWidth() * 20;
     m_rulerHeight = fm.height() + 2 * pad;
     horizontalScrollBar()->setSingleStep(m_hourWidth / 4);
     verticalScrollBar()->setSingleStep(m_rowHeight);
