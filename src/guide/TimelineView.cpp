@@ -190,7 +190,8 @@ void TimelineView::paintEvent(QPaintEvent *)
         const bool whole = (hour - m_data.dayFrom()) % 3600 == 0;
         painter.setPen(pal.color(QPalette::Mid));
         painter.drawLine(x, whole ? 0 : m_rulerHeight / 2, x, m_rulerHeight - 1);
-        if (whole) {
+        // An hour's label is drawn whole or not at all.
+        if (whole && x >= m_channelWidth) {
             painter.setPen(pal.color(QPalette::WindowText));
             painter.drawText(x + pad, pad + fm.ascent(), timeText(hour));
         }
@@ -406,6 +407,8 @@ void TimelineView::goToTime(qint64 instant)
     const int index = cellAt(row, m_anchor);
     const GuideCell cell = m_data.cells(row).at(index);
     ensureVisible(row, cell);
-    horizontalScrollBar()->setValue(x - seenWidth / 4);
+    // Where a programme is on then, the time stays in view; otherwise the nearest programme is.
+    if (cell.start <= m_anchor && m_anchor < cell.stop)
+        horizontalScrollBar()->setValue(x - seenWidth / 4);
     select(row, cell);
 }
