@@ -273,12 +273,15 @@ QList<QDate> Listing::days() const
     if (!m_db)
         return result;
     try {
-        SqlCipherStatement statement = m_db->prepare(QStringLiteral("SELECT min(start), max(start) FROM programme"));
-        if (!statement.step() || statement.isNull(0))
-            return result;
-        const QDate last = QDateTime::fromSecsSinceEpoch(statement.integer(1)).date();
-        for (QDate day = QDateTime::fromSecsSinceEpoch(statement.integer(0)).date(); day <= last; day = day.addDays(1))
+        // From each day with programmes straight to the next one: a step of the ord index each.
+        SqlCipherStatement next = m_db->prepare(QStringLiteral("SELECT min(ord) FROM programme WHERE ord>=?1"));
+        next.bind(1, std::numeric_limits<qint64>::min());
+        while (next.step() && !next.isNull(0)) {
+            const QDate day = QDateTime::fromSecsSinceEpoch(next.integer(0) / ListingSchema::ordsPerSecond).date();
             result << day;
+            next.reset();
+            next.bind(1, ListingSchema::firstOrd(dayStart(day.addDays(1))));
+        }
     } catch (const SqlCipherError &error) {
         unreadable(m_path, error);
     }

@@ -60,7 +60,7 @@ public:
 
     ListingResult search(const ListingQuery &query) const;
     std::optional<ListingEntry> programme(qint64 id) const;
-    // Channels by name, and the local days that programmes start on.
+    // Channels by name, and the local days that programmes start on (only those).
     QList<Channel> channels() const;
     QList<QDate> days() const;
     // The guide file the listing was imported from.

@@ -102,12 +102,15 @@ void ListingWriter::programme(const Programme &p)
     ++m_programmes;
 }
 
-void ListingWriter::finish(const QString &sourceFile)
+void ListingWriter::finish(const QString &sourceFile, const std::function<void()> &checkpoint)
 {
     // The word index is written in ord order: out of order, it would store a small segment at
     // every step back and spend its time merging them.
     std::sort(m_words.begin(), m_words.end(), [](const Words &a, const Words &b) { return a.ord < b.ord; });
+    std::size_t written = 0;
     for (const Words &w : m_words) {
+        if (checkpoint && ++written % 4096 == 0)
+            checkpoint();
         m_insertWords.bind(1, w.ord);
         m_insertWords.bind(2, QString::fromUtf8(m_wordText.constData() + w.offset, w.titleSize));
         m_insertWords.bind(3, QString::fromUtf8(m_wordText.constData() + w.offset + w.titleSize, w.subTitleSize));

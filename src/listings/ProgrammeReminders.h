@@ -11,7 +11,7 @@ class ReminderStore;
 // The warning a reminder made from the listing gets.
 struct ReminderChoice
 {
-    int remind = 5; // minutes; 0 lists the show without an alert
+    int remind = 5; // minutes of warning, 1 to maxRemindMinutes
     QString sound;  // empty: the theme's default sound
 };
 

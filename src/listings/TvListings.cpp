@@ -8,6 +8,7 @@
 #include "store/StoreError.h"
 
 #include <QFileInfo>
+#include <utility>
 
 TvListings::TvListings(ReminderStore &store, const Clock &clock, const QString &listingFile, QObject *parent,
                        int watchSettleMs)
@@ -22,6 +23,7 @@ TvListings::TvListings(ReminderStore &store, const Clock &clock, const QString &
     connect(&m_importer, &ListingImporter::progress, this, &TvListings::importProgress);
     connect(&m_importer, &ListingImporter::finished, this, &TvListings::importDone);
     connect(&m_watcher, &ListingWatcher::changed, this, &TvListings::watchedFileChanged);
+    ListingImport::removeLeftovers(listingFile);
     // A cache of an earlier layout is built again from the guide it came from, if that is still there.
     const QString outdated = m_listing->outdatedSource();
     if (!outdated.isEmpty() && QFileInfo(outdated).isFile()) {
@@ -32,17 +34,28 @@ TvListings::TvListings(ReminderStore &store, const Clock &clock, const QString &
 
 TvListings::~TvListings() = default;
 
-bool TvListings::importFile(const QString &guideFile)
+TvListings::ImportRequest TvListings::importFile(const QString &guideFile)
 {
-    if (!m_importer.start(guideFile))
-        return false;
-    m_importingFile = QFileInfo(guideFile).absoluteFilePath();
-    m_importingWatched = !m_watcher.file().isEmpty() && m_importingFile == m_watcher.file();
-    return true;
+    const QString file = QFileInfo(guideFile).absoluteFilePath();
+    if (isImporting()) {
+        m_queued = file;
+        emit importQueued(file);
+        return ImportRequest::Queued;
+    }
+    start(file);
+    return ImportRequest::Started;
+}
+
+void TvListings::start(const QString &file)
+{
+    m_importer.start(file, m_clock.now().toSecsSinceEpoch());
+    m_importingFile = file;
+    m_importingWatched = !m_watcher.file().isEmpty() && file == m_watcher.file();
 }
 
 void TvListings::cancelImport()
 {
+    m_queued.clear();
     m_importer.cancel();
 }
 
@@ -75,13 +88,13 @@ void TvListings::importDone(const ImportOutcome &outcome)
     }
     m_importingWatched = false;
     m_importingFile.clear();
+    // The newest request waiting starts before this one is reported, so isImporting() tells
+    // the receivers whether more is coming.
+    if (!m_queued.isEmpty())
+        start(std::exchange(m_queued, QString()));
     emit importFinished(outcome, report, followError);
     if (report.created + report.moved > 0)
         emit remindersChanged();
-    if (m_watchedPending) {
-        m_watchedPending = false;
-        importFile(m_watcher.file());
-    }
 }
 
 qint64 TvListings::remindOnce(const ListingEntry &entry, const ReminderChoice &choice)
@@ -100,8 +113,15 @@ qint64 TvListings::remindWeekly(const ListingEntry &entry, const ReminderChoice 
 
 FollowReport TvListings::follow(const FollowRule &rule)
 {
-    m_follows.addRule(rule);
-    const FollowReport report = SeriesFollower(m_follows, m_store).apply(*m_listing, m_clock.now());
+    const qint64 id = m_follows.addRule(rule);
+    FollowReport report;
+    try {
+        report = SeriesFollower(m_follows, m_store).apply(*m_listing, m_clock.now());
+    } catch (...) {
+        // A rule whose reminders could not be written is not kept: the user is told it failed.
+        m_follows.removeRule(id);
+        throw;
+    }
     if (report.created + report.moved > 0)
         emit remindersChanged();
     return report;
@@ -121,7 +141,6 @@ void TvListings::watchFile(const QString &guideFile)
 {
     m_watcher.setFile(guideFile);
     m_watchedFailureShown = false;
-    m_watchedPending = false;
     if (guideFile.isEmpty())
         return;
     // The file being imported already (the cache's rebuild at start) is not imported twice.
@@ -133,8 +152,6 @@ void TvListings::watchFile(const QString &guideFile)
 
 void TvListings::watchedFileChanged(const QString &path)
 {
-    if (path != m_watcher.file())
-        return;
-    if (!importFile(path))
-        m_watchedPending = true;
+    if (path == m_watcher.file())
+        importFile(path);
 }

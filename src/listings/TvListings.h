@@ -30,8 +30,12 @@ public:
 
     const Listing &listing() const { return *m_listing; }
 
-    // Starts an import; false (nothing starts) while another runs. importFinished() follows.
-    bool importFile(const QString &guideFile);
+    // Starts an import, or while one runs queues the file to be imported after it: one file
+    // waits at most, the newest request replacing an older one (importQueued() tells). Every
+    // import started ends with importFinished().
+    enum class ImportRequest { Started, Queued };
+    ImportRequest importFile(const QString &guideFile);
+    // Cancels the running import and drops the one waiting.
     void cancelImport();
     bool isImporting() const;
 
@@ -41,7 +45,7 @@ public:
     qint64 remindWeekly(const ListingEntry &entry, const ReminderChoice &choice);
 
     // Adds a rule and applies it to the current listing at once. Throws ListingError (empty or
-    // already followed title) or StoreError.
+    // already followed title) or StoreError, and then keeps no rule.
     FollowReport follow(const FollowRule &rule);
     void unfollow(qint64 ruleId);
     QList<FollowRule> rules();
@@ -53,6 +57,8 @@ public:
 
 signals:
     void importProgress(qint64 done, qint64 total);
+    // guideFile (absolute) waits for the running import to end.
+    void importQueued(const QString &guideFile);
     // The listing has been reloaded (when imported) and the rules applied by now; report holds
     // what they added. followError is a message when the rules could not be applied.
     void importFinished(const ImportOutcome &outcome, const FollowReport &report, const QString &followError);
@@ -63,6 +69,7 @@ signals:
     void watchedImportFailed(const QString &message);
 
 private:
+    void start(const QString &file);
     void importDone(const ImportOutcome &outcome);
     void watchedFileChanged(const QString &path);
 
@@ -73,7 +80,7 @@ private:
     ListingImporter m_importer;
     ListingWatcher m_watcher;
     QString m_importingFile; // absolute path of the running import's guide
-    bool m_watchedPending = false;   // the watched file changed while an import ran
+    QString m_queued;        // the file to import next, if any
     bool m_importingWatched = false; // the running import is of the watched file
     bool m_watchedFailureShown = false;
 };

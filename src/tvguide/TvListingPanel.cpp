@@ -206,6 +206,7 @@ void TvListingPanel::setListings(TvListings *listings)
     m_listings = listings;
     connect(listings, &TvListings::importProgress, this, &TvListingPanel::importProgress);
     connect(listings, &TvListings::importFinished, this, &TvListingPanel::importFinished);
+    connect(listings, &TvListings::importQueued, this, &TvListingPanel::importQueued);
     connect(listings, &TvListings::watchedImportFailed, this, [this](const QString &message) {
         setStatus(message);
         warn(QStringLiteral("The watched TV listing could not be imported. Showbell tries again when the file "
@@ -233,13 +234,19 @@ void TvListingPanel::importGuide(const QString &file)
 {
     if (!m_listings)
         return;
-    if (!m_listings->importFile(file)) {
-        warn(QStringLiteral("Another TV listing is being imported. Wait for it or cancel it first."));
-        return;
-    }
-    m_userImport = true;
-    setStatus(QStringLiteral("Importing \"%1\"...").arg(QDir::toNativeSeparators(file)));
+    // While an import runs, a new request waits for it (the newest only); the progress bar
+    // says which, never a message box, however many requests come.
+    m_asked.insert(QFileInfo(file).absoluteFilePath());
+    if (m_listings->importFile(file) == TvListings::ImportRequest::Started)
+        setStatus(QStringLiteral("Importing \"%1\"...").arg(QDir::toNativeSeparators(file)));
     setImporting(true);
+}
+
+void TvListingPanel::importQueued(const QString &file)
+{
+    const QString text = QStringLiteral("\"%1\" is imported next").arg(QFileInfo(file).fileName());
+    prgImport->setFormat(QStringLiteral("%p% \u2013 ") + QString(text).replace(QLatin1Char('%'), QStringLiteral("%%")));
+    prgImport->setAccessibleDescription(text);
 }
 
 void TvListingPanel::importProgress(qint64 done, qint64 total)
@@ -250,9 +257,14 @@ void TvListingPanel::importProgress(qint64 done, qint64 total)
 
 void TvListingPanel::importFinished(const ImportOutcome &outcome, const FollowReport &report, const QString &followError)
 {
-    const bool asked = m_userImport;
-    m_userImport = false;
-    setImporting(false);
+    const bool asked = m_asked.remove(outcome.guideFile);
+    // The import waiting, if any, has started by now.
+    const bool more = m_listings->isImporting();
+    if (!more)
+        m_asked.clear();
+    prgImport->resetFormat();
+    prgImport->setAccessibleDescription(QString());
+    setImporting(more);
     const QString file = QDir::toNativeSeparators(outcome.guideFile);
     switch (outcome.status) {
     case ImportOutcome::Status::Imported: {
@@ -262,6 +274,8 @@ void TvListingPanel::importFinished(const ImportOutcome &outcome, const FollowRe
                            .arg(QFileInfo(outcome.guideFile).fileName());
         if (report.created + report.moved > 0)
             text += QStringLiteral(" Followed series: %1 reminders added, %2 moved.").arg(report.created).arg(report.moved);
+        for (const QString &note : outcome.summary.notes)
+            text += QLatin1Char(' ') + note;
         setStatus(text);
         fillChoices();
         search();

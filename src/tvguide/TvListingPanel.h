@@ -3,6 +3,7 @@
 
 #include "listings/ProgrammeReminders.h"
 
+#include <QSet>
 #include <QWidget>
 #include <functional>
 
@@ -62,6 +63,7 @@ private:
     void fillRules();
     void importProgress(qint64 done, qint64 total);
     void importFinished(const ImportOutcome &outcome, const FollowReport &report, const QString &followError);
+    void importQueued(const QString &file);
     void setImporting(bool importing);
     void setStatus(const QString &text);
     void updateButtons();
@@ -72,7 +74,7 @@ private:
 
     TvListings *m_listings = nullptr;
     std::function<ReminderChoice()> m_defaults;
-    bool m_userImport = false; // the running import was asked for here, not by the watched file
+    QSet<QString> m_asked; // imports asked for here (absolute paths), not by the watched file
 
     QPushButton *btnImportListing = nullptr;
     QProgressBar *prgImport = nullptr;

@@ -36,3 +36,19 @@ bool GuideFiles::write(const QString &path, const QByteArray &data)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
 }
+
+bool GuideFiles::writeBomb(const QString &path, const QByteArray &head, const QByteArray &piece, qint64 fillBytes,
+                           const QByteArray &tail)
+{
+    gzFile file = gzopen(QFile::encodeName(path).constData(), "wb1");
+    if (!file)
+        return false;
+    bool ok = gzwrite(file, head.constData(), static_cast<unsigned>(head.size())) == head.size();
+    QByteArray block;
+    while (block.size() < 1024 * 1024)
+        block += piece;
+    for (qint64 written = 0; ok && written < fillBytes; written += block.size())
+        ok = gzwrite(file, block.constData(), static_cast<unsigned>(block.size())) == block.size();
+    ok = ok && gzwrite(file, tail.constData(), static_cast<unsigned>(tail.size())) == tail.size();
+    return gzclose(file) == Z_OK && ok;
+}

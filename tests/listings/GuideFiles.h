@@ -12,5 +12,9 @@ QByteArray read(const QString &path);
 QByteArray gzip(const QByteArray &data);
 // Writes data to path; false when it cannot.
 bool write(const QString &path, const QByteArray &data);
+// A hostile guide, small on disk: head, then piece repeated until the text has grown by
+// fillBytes, then tail, written gzip-compressed as it is made (never whole in memory).
+bool writeBomb(const QString &path, const QByteArray &head, const QByteArray &piece, qint64 fillBytes,
+               const QByteArray &tail);
 
 } // namespace GuideFiles

@@ -39,7 +39,8 @@ private:
     void importAndApply(const QString &fixture, FollowReport *report = nullptr)
     {
         const std::atomic_bool cancelled = false;
-        ListingImport::importGuide(GuideFiles::fixture(fixture), m_listingFile, {}, {}, cancelled);
+        ListingImport::importGuide(GuideFiles::fixture(fixture), m_listingFile, {}, m_clock.now().toSecsSinceEpoch(), {},
+                                   cancelled);
         m_listing->reload();
         const FollowReport r = SeriesFollower(*m_follows, *m_store).apply(*m_listing, m_clock.now());
         if (report)

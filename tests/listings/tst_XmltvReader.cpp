@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -51,6 +52,25 @@ QString errorFor(const QByteArray &text)
 qint64 utc(int y, int mo, int d, int h, int mi)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC).toSecsSinceEpoch();
+}
+
+// Peak resident memory of this process since the last reset, in bytes.
+qint64 peakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 const QByteArray head = "<?xml version=\"1.0\"?>\n<tv>\n<channel id=\"a.example.org\"><display-name>A</display-name></channel>\n";
@@ -216,6 +236,50 @@ private slots:
         const Collected g = readFile(path, {});
         QCOMPARE(g.programmes.size(), 20000);
         QCOMPARE(g.programmes.last().title, QStringLiteral("Show 19999"));
+    }
+
+    // Guides of 32 MiB that pack into a few hundred KiB: however long a comment, a run of
+    // blanks or a text, the reader holds a bounded amount; texts are cut and that is said.
+    void hostileGuidesAreReadInBoundedMemory_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("piece");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("cut");
+        const QByteArray open = "<programme start=\"20261214200000 +0000\" channel=\"a.example.org\">";
+        const QByteArray close = "</programme>\n</tv>\n";
+        QTest::newRow("comment") << head + "<!-- " << QByteArray("bomb ") << " -->" + open + "<title>T</title>" + close << false;
+        QTest::newRow("blanks") << head << QByteArray("  \n\t") << open + "<title>T</title>" + close << false;
+        QTest::newRow("title") << head + open + "<title>T" << QByteArray("title &amp; \u00e9 ") << "</title>" + close << true;
+        QTest::newRow("title in CDATA") << head + open + "<title><![CDATA[T" << QByteArray("]] > x") << "]]></title>" + close << true;
+        QTest::newRow("description in pieces")
+            << head + open + "<title>T</title><desc>" << QByteArray("d<b>e</b>") << "</desc>" + close << true;
+    }
+    void hostileGuidesAreReadInBoundedMemory()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, piece);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, cut);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bomb.xml.gz"));
+        QVERIFY(GuideFiles::writeBomb(path, before, piece, qint64(32) << 20, after));
+        QVERIFY(QFileInfo(path).size() < 1 << 20);
+        if (!resetPeakMemory())
+            QSKIP("the peak memory cannot be reset here");
+        const qint64 start = peakMemory();
+        GuideStream stream(path);
+        QVERIFY(stream.openFile());
+        Collected collected;
+        const XmltvReader::Notes notes = XmltvReader(QStringList()).read(stream, path, collected);
+        const qint64 grown = peakMemory() - start;
+        QVERIFY2(grown < 16 << 20, qPrintable(QStringLiteral("the peak grew by %1 MiB").arg(grown >> 20)));
+        QCOMPARE(collected.programmes.size(), 1);
+        const Programme &p = collected.programmes.first();
+        QVERIFY(p.title.startsWith(u'T'));
+        QVERIFY(p.title.size() <= XmltvReader::maxName);
+        QVERIFY(p.description.size() <= XmltvReader::maxDescription);
+        QCOMPARE(notes.textsCut, cut);
     }
 
     void damagedGzipIsReportedWithFileAndLine_data()
