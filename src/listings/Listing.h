@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "listings/GuideCell.h"
 #include "listings/Programme.h"
 
 #include <QDate>
@@ -75,6 +76,13 @@ public:
     // The time a channel's programmes cover: the first start and the last stop (or start, when
     // the last has no stop); nullopt when it has no programme.
     std::optional<std::pair<qint64, qint64>> channelSpan(const QString &channelId) const;
+
+    // The programmes of channelId that are on at some time in [from, to) (seconds since 1970
+    // UTC), by start. A programme is taken to last a day at most.
+    QList<GuideCell> cellsBetween(const QString &channelId, qint64 from, qint64 to) const;
+    // The programme of channelId on at instant, if any, then the one after it (or the first
+    // starting after instant): at most two cells.
+    QList<GuideCell> nowAndNext(const QString &channelId, qint64 instant) const;
 
 private:
     QString m_path;

@@ -81,6 +81,12 @@ TvListingPanel::TvListingPanel(QWidget *parent)
     buildFollowTab(tabs);
     buildFollowOptions();
     layout->addWidget(tabs, 1);
+    // The way into the whole guide; last in the Tab order, after the panel's older controls.
+    btnOpenGuide = button("btnOpenGuide", QStringLiteral("Open TV &Guide"), this);
+    btnOpenGuide->setToolTip(QStringLiteral("Browse the listing: now and next, a day's timeline, details (Ctrl+G)"));
+    static_cast<QHBoxLayout *>(layout->itemAt(0)->layout())->addWidget(btnOpenGuide);
+    setTabOrder(btnUnfollow, btnOpenGuide);
+    connect(btnOpenGuide, &QPushButton::clicked, this, &TvListingPanel::guideRequested);
     setImporting(false);
     updateButtons();
 }

@@ -61,6 +61,10 @@ public:
     // Applies the ticks under the followed series to the selected one.
     void changeSelectedRule();
 
+signals:
+    // The user asked for the TV guide window.
+    void guideRequested();
+
 private:
     void buildImportRow();
     void buildProgrammesTab(QTabWidget *tabs);
@@ -109,4 +113,5 @@ private:
     QCheckBox *chkFollowAround = nullptr;
     QCheckBox *chkRuleNewOnly = nullptr;
     QCheckBox *chkRuleAround = nullptr;
+    QPushButton *btnOpenGuide = nullptr;
 };
