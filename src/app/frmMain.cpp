@@ -302,6 +302,13 @@ void frmMain::buildPanel(Panel panel)
         m_listingPanel = new TvListingPanel(frame);
         m_listingPanel->setListings(m_listings);
         m_listingPanel->setDefaults(&StoredSettings::listingReminder);
+        m_listingPanel->setRemover([this](ReminderTable table, qint64 id) {
+            // Ctrl+Z reaches the removal history through the list panel: it must be there.
+            listPanel();
+            std::optional<Reminder> removed = m_removals.remove(table, id);
+            refreshList();
+            return removed;
+        });
         connect(m_listingPanel, &TvListingPanel::guideRequested, this, &frmMain::showGuide);
         content = m_listingPanel;
         break;

@@ -111,17 +111,35 @@ qint64 TvListings::remindWeekly(const ListingEntry &entry, const ReminderChoice 
     return id;
 }
 
-FollowReport TvListings::follow(const FollowRule &rule)
+std::optional<Reminder> TvListings::covering(const ListingEntry &entry)
 {
-    const qint64 id = m_follows.addRule(rule);
-    FollowReport report;
-    try {
-        report = SeriesFollower(m_follows, m_store).apply(*m_listing, m_clock.now());
-    } catch (...) {
-        // A rule whose reminders could not be written is not kept: the user is told it failed.
-        m_follows.removeRule(id);
-        throw;
+    return ProgrammeReminders::covering(m_store, entry);
+}
+
+FollowReport TvListings::follow(FollowRule rule)
+{
+    // A typed title keeps to the time of its first coming showing.
+    if (rule.timeOfDay < 0) {
+        const QList<ListingEntry> coming = m_listing->comingWithTitle(rule.title, rule.channelId, m_clock.now());
+        if (!coming.isEmpty())
+            rule.timeOfDay = coming.first().start.time().hour() * 60 + coming.first().start.time().minute();
     }
+    // A rule whose reminders could not be written is not kept: the user is told it failed.
+    const FollowReport report = m_follows.inTransaction([&] {
+        m_follows.addRule(rule);
+        return SeriesFollower(m_follows, m_store).applyWithin(*m_listing, m_clock.now());
+    });
+    if (report.created + report.moved > 0)
+        emit remindersChanged();
+    return report;
+}
+
+FollowReport TvListings::setRuleOptions(qint64 ruleId, bool newOnly, bool aroundOnly)
+{
+    const FollowReport report = m_follows.inTransaction([&] {
+        m_follows.setRuleOptions(ruleId, newOnly, aroundOnly);
+        return SeriesFollower(m_follows, m_store).applyWithin(*m_listing, m_clock.now());
+    });
     if (report.created + report.moved > 0)
         emit remindersChanged();
     return report;

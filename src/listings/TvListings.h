@@ -43,12 +43,18 @@ public:
     // with a message for the user; remindersChanged() follows a written row.
     qint64 remindOnce(const ListingEntry &entry, const ReminderChoice &choice);
     qint64 remindWeekly(const ListingEntry &entry, const ReminderChoice &choice);
+    // The reminder that already covers the programme's showing, if any (StoreError passes).
+    std::optional<Reminder> covering(const ListingEntry &entry);
 
-    // Adds a rule and applies it to the current listing at once. Throws ListingError (empty or
-    // already followed title) or StoreError, and then keeps no rule.
-    FollowReport follow(const FollowRule &rule);
+    // Adds a rule and applies it to the current listing at once; a rule and its reminders are
+    // written together or not at all. A rule without a time of day takes that of its first
+    // coming showing. Throws ListingError (empty or already followed title) or StoreError, and
+    // then keeps no rule.
+    FollowReport follow(FollowRule rule);
     void unfollow(qint64 ruleId);
     QList<FollowRule> rules();
+    // Changes a rule's "New episodes only" and "Around this time" and applies the rules again.
+    FollowReport setRuleOptions(qint64 ruleId, bool newOnly, bool aroundOnly);
 
     // The guide file imported again whenever it changes; an empty path stops watching. A new
     // path is imported at once.
