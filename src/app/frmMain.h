@@ -14,6 +14,8 @@
 class AboutPanel;
 class DueCheck;
 class EditReminderPanel;
+class ListingSource;
+class ListingSourceDialog;
 class MainToolbar;
 class NewReminderPanel;
 class QAction;
@@ -102,6 +104,9 @@ private:
     void showTodaysIfNothingShown();
     // Watches file for changes (none when empty).
     void watchListing(const QString &file);
+    // The "Listing source" dialog (from the tray menu and the settings panel), and a failed fetch.
+    void openListingSource();
+    void showListingFetch(bool ok, const QString &message);
     void buildTrayMenu();
     void openDatabase();
     void updateStatusLine();
@@ -161,6 +166,8 @@ private:
     std::unique_ptr<ReminderStore> mobjDatabase;
     std::unique_ptr<DueCheck> m_dueCheck;
     TvListings *m_listings = nullptr;
+    ListingSource *m_listingSource = nullptr;
+    QPointer<ListingSourceDialog> m_listingSourceDialog;
     RemovalHistory m_removals;
     SnoozeList m_snoozes;
     QAction *mnuSnoozeAll = nullptr;

@@ -21,3 +21,15 @@ QString DataPaths::listingCacheFile()
     const QString cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     return QDir(cacheHome).filePath(QStringLiteral("Showbell/listing.db"));
 }
+
+QString DataPaths::cacheFolder()
+{
+    const QString cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return QDir(cacheHome).filePath(QStringLiteral("Showbell"));
+}
+
+QString DataPaths::grabberConfigFile(const QString &grabberName)
+{
+    const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(configHome).filePath(QStringLiteral("Showbell/grabbers/") + grabberName + QStringLiteral(".conf"));
+}

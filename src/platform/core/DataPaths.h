@@ -13,4 +13,10 @@ QString databaseFile();
 // The TV listing cache: $XDG_CACHE_HOME/Showbell/listing.db.
 QString listingCacheFile();
 
+// Showbell's cache folder, $XDG_CACHE_HOME/Showbell (fetched listings wait there for the import).
+QString cacheFolder();
+
+// The configuration of a listing grabber, $XDG_CONFIG_HOME/Showbell/grabbers/<name>.conf.
+QString grabberConfigFile(const QString &grabberName);
+
 } // namespace DataPaths
