@@ -6,6 +6,7 @@
 # Finish writes its private configuration and fetches at once, and the programmes of the chosen
 # channels are in the guide. The secret is in the grabber's configuration file only.
 set -euo pipefail
+[ -n "${TRACE:-}" ] && set -x
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/desktop.sh"
 
@@ -25,15 +26,18 @@ xdotool windowactivate --sync "$(main_window)" >/dev/null 2>&1 || true
 xdotool key ctrl+comma
 wait_for "the settings panel" 20 atspi showing "Choose listing source" || fail "no Listing source button on the settings panel"
 atspi click "Choose listing source"
-wait_for "the Listing source dialog" 20 atspi showing "Listing source" || fail "the Listing source dialog did not open"
-listed() { atspi dump | grep -q "Showbell test listing (local) (tv_grab_zz_showbell)"; }
+wait_for "the Listing source dialog" 20 atspi showing "Listing Source" || fail "the Listing source dialog did not open"
+# grep reads to the end: with pipefail, one that stops at the first match fails the pipe.
+listed() { atspi dump | grep "Showbell test listing (local) (tv_grab_zz_showbell)" >/dev/null; }
 wait_for "the grabber's description" 60 listed || fail "the test grabber is not offered: $(atspi dump | grep -i 'list item' | head)"
 pass "the grabber on PATH is offered by its own description"
 
-atspi focus "Listing source"
+# The choice holds the focus when the dialog opens; typing picks the item that starts so.
+dialog=$(xdotool search --onlyvisible --name '^Listing Source$' | head -1)
+xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || xdotool windowfocus --sync "$dialog"
 xdotool type --delay 50 "Showbell"
 wait_for "the first stage" 30 atspi showing "Your name" || fail "the grabber's first questions did not come"
-atspi showing "Region" || fail "the region question is missing"
+atspi showing "North" || fail "the region question (a choice showing its first answer) is missing"
 atspi set-text "Your name" "Tester"
 atspi click "Next"
 wait_for "the secret stage" 30 atspi showing "Access key" || fail "the access key question did not come"
@@ -46,15 +50,17 @@ wait_for "the filter" 10 filtered || fail "the filter left Showbell One in the l
 atspi click "Select all"
 atspi set-text "Filter Channels" ""
 wait_for "the whole list" 5 atspi showing "Showbell One"
-atspi click "Showbell One"
+# Ticked with the mouse on its box, at the item's left end.
+read -r ox oy ow oh <<<"$(atspi extents "Showbell One")"
+xdotool mousemove $((ox + 10)) $((oy + oh / 2)) click 1
 atspi checked "Showbell Three" || fail "Select all with the filter did not tick Showbell Three"
-atspi checked "Showbell One" || fail "Showbell One was not ticked"
+wait_for "the tick" 10 atspi checked "Showbell One" || fail "Showbell One was not ticked"
 ! atspi checked "Showbell Two" || fail "Showbell Two, hidden by the filter, was ticked"
 shot listing-source-setup
 pass "the grabber's stages are asked in dialogs; channels filtered and ticked"
 
 atspi click "Finish"
-fetched() { atspi dump | grep -q "The listing was fetched at"; }
+fetched() { atspi dump | grep "The listing was fetched at" >/dev/null; }
 wait_for "the fetch" 60 fetched || fail "no fetch after the set-up: $(atspi dump | grep -i 'label' | tail -5)"
 pass "Finish sets the grabber up and fetches the listing"
 
@@ -67,10 +73,11 @@ grep -qx "channel=one.showbell.test" "$config" && grep -qx "channel!two.showbell
 pass "the secret is kept in the grabber's 0600 configuration only"
 
 atspi click "Close"
+xdotool windowactivate --sync "$(main_window)" >/dev/null 2>&1 || xdotool windowfocus --sync "$(main_window)"
 xdotool key ctrl+g
 wait_for "the TV Listing panel" 20 atspi showing "Search programmes" || fail "the TV Listing panel did not come up"
 atspi set-text "Search programmes" "lighthouse"
-guide_has() { atspi cells "Search results" | grep -q "Showbell One | Lighthouse Keepers"; }
+guide_has() { atspi cells "Search results" | grep "Showbell One | Lighthouse Keepers" >/dev/null; }
 wait_for "the fetched programmes" 20 guide_has || fail "the guide does not show the fetched programmes: $(atspi cells "Search results" | head -3)"
 atspi set-text "Search programmes" "garden"
 none_found() { [ -z "$(atspi cells "Search results")" ]; }
