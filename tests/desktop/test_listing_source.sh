@@ -6,7 +6,6 @@
 # Finish writes its private configuration and fetches at once, and the programmes of the chosen
 # channels are in the guide. The secret is in the grabber's configuration file only.
 set -euo pipefail
-[ -n "${TRACE:-}" ] && set -x
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/desktop.sh"
 

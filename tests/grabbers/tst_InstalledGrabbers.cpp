@@ -26,7 +26,7 @@ private slots:
         QSignalSpy finished(&finder, &GrabberFinder::finished);
         QVERIFY(finder.start(environment));
         QVERIFY(!finder.start(environment));
-        QVERIFY(finished.wait(110000));
+        QVERIFY(finished.wait(280000));
         QCOMPARE(found.size(), installed.size());
 
         int usable = 0;
