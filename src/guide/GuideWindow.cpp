@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guide/GuideWindow.h"
 
-#include "editing/RemovalHistory.h"
+#include "store/RemovalHistory.h"
 #include "guide/DetailsText.h"
 #include "guide/GuideData.h"
 #include "guide/NowNextView.h"
