@@ -121,7 +121,7 @@ void GrabberFinder::answered(int index, QProcess *process, bool timedOut)
         info.problem = timedOut ? QStringLiteral("It did not answer in time.")
             : process->error() == QProcess::FailedToStart ? QStringLiteral("It could not be started.")
             : said.isEmpty() ? QStringLiteral("It failed to describe itself.")
-                             : said;
+                             : QStringLiteral("It failed to describe itself: %1").arg(said);
         qCWarning(lcGrabbers).noquote() << info.name << "cannot be used:" << process->readAllStandardError();
     } else if (describing) {
         info.description = out.section(QLatin1Char('\n'), 0, 0).trimmed();

@@ -92,17 +92,14 @@ void ListingSource::fetched(const FetchOutcome &outcome)
     case FetchOutcome::Status::Fetched:
         break;
     }
-    if (!m_listings.importFile(outcome.outputFile)) {
-        QFile::remove(outcome.outputFile);
-        done(false, QStringLiteral("The fetched listing could not be imported while another import runs."));
-        return;
-    }
+    // Waits for an import that runs, if any.
+    m_listings.importFile(outcome.outputFile);
     m_importing = true;
 }
 
 void ListingSource::imported(const ImportOutcome &outcome, const FollowReport &, const QString &)
 {
-    if (!m_importing)
+    if (!m_importing || QFileInfo(outcome.guideFile).absoluteFilePath() != QFileInfo(m_outputFile).absoluteFilePath())
         return;
     m_importing = false;
     QFile::remove(m_outputFile);
