@@ -2,11 +2,11 @@
 // The guide's bell marks against reminders made by every route (typed, weekly, daily, from the
 // listing, a followed series) and the showings they must not mark; Remind me on a marked
 // programme offering to remove its reminder, undone through the list's removal history.
-#include "editing/RemovalHistory.h"
 #include "guide/GuideData.h"
 #include "guide/GuideView.h"
 #include "guide/GuideWindow.h"
 #include "listings/TvListings.h"
+#include "store/RemovalHistory.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempStore.h"
