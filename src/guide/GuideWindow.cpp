@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guide/GuideWindow.h"
 
-#include "store/RemovalHistory.h"
 #include "guide/DetailsText.h"
 #include "guide/GuideData.h"
 #include "guide/NowNextView.h"
@@ -11,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/MessageBox.h"
+#include "store/RemovalHistory.h"
 #include "store/StoreError.h"
 
 #include <QAction>

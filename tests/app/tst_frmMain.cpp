@@ -316,7 +316,7 @@ void tst_frmMain::hiddenStartBuildsEachPanelOnFirstUse_data()
     QTest::newRow("Import TV Listing")
         << "mnuImportListing" << 5
         << QStringList({"Import", "Programmes", "Search programmes", "Any day", "All channels", "Search results",
-                        "New episodes only", "Around this time"});
+                        "Open TV Guide", "New episodes only", "Around this time"});
 }
 
 // Started hidden, the window holds no panel; each command builds its panel as the user opens it,

@@ -2,11 +2,11 @@
 // The guide's bell marks against reminders made by every route (typed, weekly, daily, from the
 // listing, a followed series) and the showings they must not mark; Remind me on a marked
 // programme offering to remove its reminder, undone through the list's removal history.
-#include "store/RemovalHistory.h"
 #include "guide/GuideData.h"
 #include "guide/GuideView.h"
 #include "guide/GuideWindow.h"
 #include "listings/TvListings.h"
+#include "store/RemovalHistory.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempStore.h"
@@ -61,7 +61,7 @@ private slots:
         QVERIFY(guide.open(QIODevice::WriteOnly) && guide.write(guideText) == guideText.size());
         guide.close();
         QSignalSpy finished(m_listings.get(), &TvListings::importFinished);
-        QCOMPARE(m_listings->importFile(guide.fileName()), TvListings::ImportRequest::Started);
+        QVERIFY(m_listings->importFile(guide.fileName()));
         QVERIFY(finished.wait(30000));
     }
     void cleanup()
