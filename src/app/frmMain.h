@@ -133,6 +133,9 @@ private:
     void trayFound(TrayHost::Kind kind);
     void trayNotFound();
     void editSelected();
+    void editSaved(const Reminder &edited);
+    // The status line says what was stored and when it alerts.
+    void showSaved(const Reminder &stored);
     void removeSelected();
     void undoRemove();
     void Terminate();

@@ -65,7 +65,7 @@ QString ReminderListModel::text(const ListRow &listRow, int column) const
     case Days:
         return listRow.frequency;
     case ShowName:
-        return MergedList::properCase(listRow.showName);
+        return MergedList::shownName(listRow.showName);
     case Channel:
         return listRow.channel;
     case DBase:

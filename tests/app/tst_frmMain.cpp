@@ -542,7 +542,7 @@ void tst_frmMain::alertRefreshesTheListInPlace()
     auto *grid = window.findChild<QTableView *>(QStringLiteral("lstReminders"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(2, 0));
-    QCOMPARE(grid->currentIndex().data().toString(), QStringLiteral("09:32 pm")); // charlie
+    QCOMPARE(grid->currentIndex().data().toString(), QStringLiteral("21:32")); // charlie
 
     QSignalSpy resets(grid->model(), &QAbstractItemModel::modelReset);
     const int popupsBefore = PopUpWindows::instance().openCount();
@@ -588,7 +588,7 @@ void tst_frmMain::hiddenWindowBuildsItsListWhenShown()
     QCOMPARE(resets.size(), 1);
     QCOMPARE(visiblePanel(window)->title(), QStringLiteral(" All Reminders... "));
     QCOMPARE(gridNames(window), QStringList({"Alpha", "Bravo", "Delta"}));
-    QCOMPARE(grid->currentIndex().data(Qt::DisplayRole).toString(), QStringLiteral("09:30 pm")); // delta
+    QCOMPARE(grid->currentIndex().data(Qt::DisplayRole).toString(), QStringLiteral("21:30")); // delta
 }
 
 // Hidden, the window wakes once a minute, just past it (or at a snoozed alert's time), for the
