@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule/DueCheck.h"
 
-#include "platform/core/Clock.h"
 #include "schedule/Log.h"
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
 
 #include <algorithm>
 #include <exception>
+#include <tuple>
 
 namespace {
 
@@ -76,7 +76,7 @@ void DueCheck::tick(const QDateTime &now)
         return;
     const qint64 minute = wallMinute(now);
     const qint64 nowUtc = now.toSecsSinceEpoch();
-    forgetAlerts(nowUtc);
+    m_memory->forget(nowUtc);
     if (m_nextMinute && *m_nextMinute == minute + 1)
         return; // this minute is checked
     // From the first minute not yet checked. The first check, and the first after the clock
@@ -90,7 +90,7 @@ void DueCheck::tick(const QDateTime &now)
         std::optional<ReminderStore::WaitBudget> budget;
         if (m_store)
             budget.emplace(*m_store, m_paused ? pausedWaitBudget : lockWaitBudget);
-        updateProgress();
+        updateProgress(now);
         read = readDue(first, minute, due);
     }
     // A span not read in full is not marked checked: the next tick reads it again, and the
@@ -154,11 +154,10 @@ void DueCheck::catchUp(const QList<Due> &due, qint64 nowMinute, qint64 nowUtc)
     }
 }
 
-int DueCheck::nextShow() const
+int DueCheck::nextShow(const QDateTime &now) const
 {
     if (!m_store)
         return 0;
-    const QDateTime now = Clock::current().now();
     const int minute = now.time().hour() * 60 + now.time().minute();
     const std::optional<Reminder> first = m_store->firstStarting(now.date(), minute);
     return first && first->startTime.isValid() ? minuteOfDay(first->startTime) - minute : 0;
@@ -182,11 +181,11 @@ int DueCheck::msToNextMinute(const QDateTime &now)
     return std::min(60000 - intoMinute + minuteMarginMs, 60000);
 }
 
-void DueCheck::updateProgress()
+void DueCheck::updateProgress(const QDateTime &now)
 {
     int minutes = 0;
     try {
-        minutes = nextShow();
+        minutes = nextShow(now);
         m_nextShowFailing = false;
     } catch (const std::exception &error) {
         minutes = 0; // no list, no bar
@@ -276,19 +275,9 @@ bool DueCheck::collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &
     return read;
 }
 
-// Alerts given after now were given by a clock that has since gone back: their shows are alerted
-// again when their minute comes round. Shows that started a day ago cannot come round again.
-void DueCheck::forgetAlerts(qint64 nowUtc)
-{
-    std::erase_if(m_alerted, [nowUtc](const auto &entry) {
-        return entry.second > nowUtc || std::get<2>(entry.first) < nowUtc - minutesPerDay * 60;
-    });
-}
-
 bool DueCheck::remember(const Due &due, qint64 nowUtc)
 {
-    const auto key = std::tuple(tableOrder(due.reminder.table), due.reminder.id, utcSeconds(due.startMinute));
-    return m_alerted.try_emplace(key, nowUtc).second;
+    return m_memory->remember({due.reminder.table, due.reminder.id, utcSeconds(due.startMinute)}, nowUtc);
 }
 
 void DueCheck::alert(const Due &due, qint64 nowUtc)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "schedule/AlertMemory.h"
 #include "schedule/CatchUp.h"
 #include "store/Reminder.h"
 
@@ -9,9 +10,7 @@
 #include <chrono>
 #include <exception>
 #include <functional>
-#include <map>
 #include <optional>
-#include <tuple>
 
 class ReminderStore;
 
@@ -58,11 +57,14 @@ public:
     void resumeFrom(const QDateTime &lastChecked);
     // The last minute checked, for the next run; invalid before the first check.
     QDateTime lastChecked() const;
+    // Where the alerts given are remembered; the check's own memory of this run unless another
+    // is given (it must outlive the check).
+    void setAlertMemory(AlertMemory *memory) { m_memory = memory ? memory : &m_runMemory; }
 
     // Whole minutes from now to the earliest show still to come today; 0 when none is left.
     // Read through the start-time indexes, not from today's list. Throws StoreError when the
     // database cannot be read.
-    int nextShow() const;
+    int nextShow(const QDateTime &now) const;
     // 100 / minutes, rounded half to even; 0 for no show.
     static int barValue(int minutes);
     // How long a timer started at now waits to fire just past the next wall-clock minute: a
@@ -104,12 +106,11 @@ private:
     static void collect(const Reminder &row, qint64 day, qint64 firstMinute, qint64 lastMinute, QList<Due> &due);
     bool collectJustOnce(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const;
     bool collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const;
-    void forgetAlerts(qint64 nowUtc);
     void alert(const Due &due, qint64 nowUtc);
     // False when the show was alerted already; otherwise notes that it is now.
     bool remember(const Due &due, qint64 nowUtc);
     void catchUp(const QList<Due> &due, qint64 nowMinute, qint64 nowUtc);
-    void updateProgress();
+    void updateProgress(const QDateTime &now);
     void readFailed(const std::exception &error) const;
     void noteRead(bool read, qint64 firstMinute);
 
@@ -119,10 +120,8 @@ private:
     MissedSink m_missed;
     // The first wall-clock minute not yet checked; none before the first check.
     std::optional<qint64> m_nextMinute;
-    // Alerts given: (table, id, the show's start in UTC seconds) to the UTC second it was given.
-    // In true time, so DST never repeats an alert, and one given "in the future" of a clock set
-    // back can be told apart and forgotten.
-    std::map<std::tuple<int, qint64, qint64>, qint64> m_alerted;
+    RunAlertMemory m_runMemory;
+    AlertMemory *m_memory = &m_runMemory;
     int m_progress = 0;
     // The latest failure of this check's reads, and how many checks in a row failed.
     mutable std::optional<ReadFailure> m_readFailure;

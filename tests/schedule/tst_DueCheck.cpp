@@ -277,7 +277,7 @@ private slots:
         rig.store->insertWeekly(show(QStringLiteral("night news"), QStringLiteral("23:30"), 5), days({0}));
         rig.tick(at(QStringLiteral("Mon 21:25:00")));
         QCOMPARE(rig.alerts, QStringList{"news"});
-        QCOMPARE(rig.check->nextShow(), 5);
+        QCOMPARE(rig.check->nextShow(rig.clock.now()), 5);
 
         auto other = rig.store.openRaw(); // waits for no lock
         other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
