@@ -110,7 +110,7 @@ int main(int argc, char **argv)
 
         open.push_back(BenchData::timeMs([&] {
             window->showGuide();
-            timeline->viewport()->repaint();
+            timeline->viewport()->grab();
         }));
         openBare.push_back(BenchData::timeMs([&] { bareQuery(bare, 0, rows, now.toSecsSinceEpoch() - 3600, now.toSecsSinceEpoch() + seconds); }));
         if (run == 0)
@@ -121,22 +121,24 @@ int main(int argc, char **argv)
         day.push_back(BenchData::timeMs([&] {
             days->setCurrentIndex(next);
             emit days->activated(next);
-            timeline->viewport()->repaint();
+            timeline->viewport()->grab();
         }));
         dayBare.push_back(BenchData::timeMs([&] { bareQuery(bare, 0, rows, dayFrom + 86400 * (1 + run % 3) + 17 * 3600, dayFrom + 86400 * (1 + run % 3) + 22 * 3600); }));
 
         auto *bar = timeline->horizontalScrollBar();
         bar->setValue(bar->maximum() / 3);
-        timeline->viewport()->repaint();
+        timeline->viewport()->grab();
+        if (bar->value() + bar->pageStep() > bar->maximum())
+            qFatal("no screen to scroll by");
         scroll.push_back(BenchData::timeMs([&] {
             bar->setValue(bar->value() + bar->pageStep());
-            timeline->viewport()->repaint();
+            timeline->viewport()->grab();
         }));
         scrollBare.push_back(BenchData::timeMs([&] { bareQuery(bare, 0, rows, dayFrom + 12 * 3600, dayFrom + 17 * 3600); }));
 
         view.push_back(BenchData::timeMs([&] {
             tabs->setCurrentIndex(0);
-            nowNext->viewport()->repaint();
+            nowNext->viewport()->grab();
         }));
         viewBare.push_back(BenchData::timeMs([&] { bareQuery(bare, 0, rows + 4, now.toSecsSinceEpoch(), now.toSecsSinceEpoch() + 1); }));
         window->close();

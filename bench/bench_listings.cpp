@@ -77,7 +77,9 @@ double seconds(const QElapsedTimer &timer)
 void importOnce(const QString &guide, const QString &listing)
 {
     const std::atomic_bool cancelled = false;
-    ListingImport::importGuide(guide, listing, {QStringLiteral("en")}, {}, cancelled);
+    // Now is the guide's first day, so every programme is in the window of dates kept.
+    const qint64 now = QDateTime(QDate(2026, 12, 14), QTime(6, 0), Qt::UTC).toSecsSinceEpoch();
+    ListingImport::importGuide(guide, listing, {QStringLiteral("en")}, now, {}, cancelled);
 }
 
 // The process's peak resident memory in MB, from the kernel's high-water mark.

@@ -17,8 +17,9 @@ packages=(
   python3-pyatspi at-spi2-core
   # a real notification server for the notification tests, and a Wayland session without X11
   dunst weston
-  # TV listing tests: the guide format's validator
-  xmltv-util
+  # TV listing tests: the guide format's validator; listing grabbers (tv_grab_*), their library
+  # (the test grabber is built on it) and the terminal their own set-up runs in
+  xmltv-util libxmltv-perl xterm
   # the Debian package (scripts/package.sh): its tools, the icons' PNG sizes, the manual page check
   dpkg-dev lintian librsvg2-bin man-db
   # benchmarks (bench/run): the plot

@@ -52,11 +52,21 @@ SettingsPanel::SettingsPanel(QWidget *parent)
                                       QStringLiteral("Show reminders as the desktop's notifications instead of "
                                                      "Showbell's own popups (always where those cannot be placed)."));
 
+    // After the existing fields in Tab order; the help text makes room for it on the left.
+    btnListingSource = new QPushButton(QStringLiteral("Listing s&ource..."), this);
+    btnListingSource->setObjectName(QStringLiteral("btnListingSource"));
+    btnListingSource->setAccessibleName(QStringLiteral("Choose listing source"));
+    btnListingSource->setGeometry(Twips::toPixels(kLeft, 3360, 1815, 345));
+    btnListingSource->setProperty(kHelpProperty, QStringLiteral("Where the TV listing comes from: a guide file, or a "
+                                                                "grabber that Showbell sets up and runs every day."));
+    btnListingSource->installEventFilter(this);
+    connect(btnListingSource, &QPushButton::clicked, this, &SettingsPanel::listingSourceRequested);
+
     lblHelp = new QLabel(this);
     lblHelp->setObjectName(QStringLiteral("lblHelp"));
     lblHelp->setWordWrap(true);
     lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblHelp->setGeometry(Twips::toPixels(kLeft, 3360, kBoxWidth, 555));
+    lblHelp->setGeometry(Twips::toPixels(kLeft + 1905, 3360, kBoxWidth - 1905, 555));
 
     connect(chkSettingsAutoRun, &QCheckBox::toggled, this, &SettingsPanel::chkSettingsAutoRun_Click);
     connect(chkSettingsMinimizeTray, &QCheckBox::toggled, this,

@@ -33,6 +33,8 @@ public:
 
 signals:
     void watchedListingChanged(const QString &file);
+    // "Listing source...": where the listing comes from is chosen in a dialog of its own.
+    void listingSourceRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,5 +59,6 @@ private:
     QLineEdit *txtWatchedListing = nullptr;
     QPushButton *btnWatchListing = nullptr;
     QPushButton *btnClearWatchedListing = nullptr;
+    QPushButton *btnListingSource = nullptr;
     QCheckBox *chkSettingsNotifications = nullptr;
 };

@@ -6,7 +6,7 @@
 QString TrayTip::text(const Lines &lines)
 {
     QStringList shown;
-    for (const QString *line : {&lines.title, &lines.paused, &lines.waiting, &lines.nextShow}) {
+    for (const QString *line : {&lines.title, &lines.paused, &lines.listing, &lines.waiting, &lines.nextShow}) {
         if (!line->isEmpty())
             shown << *line;
     }

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The tray icon's tip, one line each, in this order: the program's title, a notice that the
-// reminders are paused (when they are), the alerts waiting for room on screen, the next show.
+// reminders are paused (when they are), a listing fetch that failed, the alerts waiting for room on screen, the next show.
 // Empty parts leave no line.
 namespace TrayTip {
 
@@ -12,6 +12,7 @@ struct Lines
 {
     QString title;
     QString paused;
+    QString listing; // a failed listing fetch, after paused
     QString nextShow;
     QString waiting; // shown before nextShow
 };

@@ -29,12 +29,15 @@
 #include "reminderlist/ReminderListPanel.h"
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
+#include "grabbers/ListingSource.h"
 #include "guide/GuideWindow.h"
 #include "listings/TvListings.h"
+#include "listingsource/ListingSourceDialog.h"
 #include "platform/core/DataPaths.h"
 #include "platform/gui/DisplayPlatform.h"
 #include "tvguide/TvListingPanel.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -295,6 +298,7 @@ void frmMain::buildPanel(Panel panel)
         m_settingsPanel->load();
         m_settingsPanel->setSoundNames(MediaFolder::fileNames());
         connect(m_settingsPanel, &SettingsPanel::watchedListingChanged, this, &frmMain::watchListing);
+        connect(m_settingsPanel, &SettingsPanel::listingSourceRequested, this, &frmMain::openListingSource);
         content = m_settingsPanel;
         break;
     case Panel::About:
@@ -382,6 +386,8 @@ void frmMain::buildTrayMenu()
     item("mnuTvGuide", QStringLiteral("TV Guide"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { showGuide(); });
     separator("mnuSeperator3");
     item("mnuExit", QStringLiteral("Exit Application"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit_Click(); });
+    // After Exit, so that the older items keep their places; before the alerts' item, which stays last.
+    item("mnuListingSource", QStringLiteral("Listing Source..."), QKeySequence(), [this] { openListingSource(); });
     // Keyboard users reach open alerts here, as the popups never take the focus. Last, so the
     // other items keep their places, and one Up away when the menu opens.
     QAction *snoozeSeparator = mnuTray->addSeparator();
@@ -446,6 +452,11 @@ bool frmMain::Initialize()
     // Panels are built from here on, each when first shown (see panelFrame).
     StoredSettings::renewAutoRun(QCoreApplication::applicationFilePath(), this);
     watchListing(StoredSettings::watchedListing());
+    m_listingSource = new ListingSource(*m_listings, m_clock,
+                                        QDir(DataPaths::cacheFolder()).filePath(QStringLiteral("fetched-listing.xml")),
+                                        &DataPaths::grabberConfigFile, this);
+    connect(m_listingSource, &ListingSource::finished, this, &frmMain::showListingFetch);
+    m_listingSource->begin();
 
     // The first due check, once the database is open; the clock checks every minute after.
     m_loop->tick(m_clock.now());
@@ -616,6 +627,8 @@ QString frmMain::trayTip() const
         lines.paused = m_loop->pausedLine();
         lines.nextShow = m_loop->nextShowLine();
     }
+    if (m_listingSource && !m_listingSource->lastError().isEmpty())
+        lines.listing = QStringLiteral("TV listing not fetched: %1").arg(m_listingSource->lastError());
     const QStringList waiting = m_showAlert ? m_showAlert->waitingAlerts() : QStringList();
     if (!waiting.isEmpty())
         lines.waiting = QStringLiteral("Waiting: %1").arg(waiting.join(QStringLiteral(", ")));
@@ -753,10 +766,42 @@ void frmMain::closeEvent(QCloseEvent *event)
     Terminate();
 }
 
+void frmMain::openListingSource()
+{
+    if (!m_listingSource)
+        return;
+    if (!m_listingSourceDialog) {
+        ListingSourceDialog::WatchedFile watched{&StoredSettings::watchedListing, [this](const QString &file) {
+                                                     if (m_settingsPanel) {
+                                                         m_settingsPanel->setWatchedListing(file);
+                                                     } else if (SettingsStore::setValue(StoredSettings::listingWatchKey, file)) {
+                                                         watchListing(file);
+                                                     }
+                                                 }};
+        m_listingSourceDialog = new ListingSourceDialog(*m_listingSource, std::move(watched), this);
+        m_listingSourceDialog->setWindowFlag(Qt::Window);
+        m_listingSourceDialog->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_listingSourceDialog->show();
+    m_listingSourceDialog->raise();
+    m_listingSourceDialog->activateWindow();
+}
+
+void frmMain::showListingFetch(bool ok, const QString &message)
+{
+    if (!ok && !message.isEmpty())
+        showNotice(QStringLiteral("TV listing not fetched: %1"), message.section(QLatin1Char('\n'), 0, 0));
+    updateTrayTip();
+}
+
 void frmMain::Terminate()
 {
     tmrClock->stop();
     tmrMinute->stop();
+    // A grabber still fetching is ended with its children.
+    delete m_listingSourceDialog;
+    delete m_listingSource;
+    m_listingSource = nullptr;
     // The exit is meant at once: alerts still on screen go with the program.
     m_showAlert->closePopups();
     modTrayIcon::RemoveTrayIcon();

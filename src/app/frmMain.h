@@ -16,6 +16,8 @@
 
 class AboutPanel;
 class EditReminderPanel;
+class ListingSource;
+class ListingSourceDialog;
 class GuideWindow;
 class MainToolbar;
 class MinuteLoop;
@@ -115,6 +117,9 @@ private:
     void showTodaysIfNothingShown();
     // Watches file for changes (none when empty).
     void watchListing(const QString &file);
+    // The "Listing source" dialog (from the tray menu and the settings panel), and a failed fetch.
+    void openListingSource();
+    void showListingFetch(bool ok, const QString &message);
     void buildTrayMenu();
     void openDatabase();
     void updateStatusLine();
@@ -171,6 +176,8 @@ private:
     StoreOpener m_openStore;
     std::unique_ptr<ReminderStore> mobjDatabase;
     TvListings *m_listings = nullptr;
+    ListingSource *m_listingSource = nullptr;
+    QPointer<ListingSourceDialog> m_listingSourceDialog;
     // One history for every view that removes reminders, so one undo takes back the last.
     RemovalHistory m_removals;
     std::unique_ptr<GuideWindow> m_guide; // before the store and listings it uses are gone

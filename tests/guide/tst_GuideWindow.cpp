@@ -61,7 +61,7 @@ private slots:
         QVERIFY(guide.open(QIODevice::WriteOnly) && guide.write(guideText) == guideText.size());
         guide.close();
         QSignalSpy finished(m_listings.get(), &TvListings::importFinished);
-        QVERIFY(m_listings->importFile(guide.fileName()));
+        QCOMPARE(m_listings->importFile(guide.fileName()), TvListings::ImportRequest::Started);
         QVERIFY(finished.wait(30000));
     }
     void cleanup()

@@ -210,7 +210,7 @@ private slots:
         for (const QString &guide : guides.join(QLatin1Char('\n')).split(QStringLiteral("\n--\n"))) {
             QVERIFY(GuideFiles::write(file, GuideFiles::guide(guide.split(QLatin1Char('\n')))));
             const std::atomic_bool cancelled = false;
-            ListingImport::importGuide(file, m_listingFile, {}, {}, cancelled);
+            ListingImport::importGuide(file, m_listingFile, {}, m_clock.now().toSecsSinceEpoch(), {}, cancelled);
             m_listing->reload();
             report = SeriesFollower(*m_follows, *m_store).apply(*m_listing, m_clock.now());
             if (first && edit) {
@@ -237,12 +237,12 @@ private slots:
         const QString file = m_dir->filePath(QStringLiteral("guide.xml"));
         const std::atomic_bool cancelled = false;
         QVERIFY(GuideFiles::write(file, GuideFiles::guide({"One|2026-12-14 22:30|60|Krimi|Part 2"})));
-        ListingImport::importGuide(file, m_listingFile, {}, {}, cancelled);
+        ListingImport::importGuide(file, m_listingFile, {}, m_clock.now().toSecsSinceEpoch(), {}, cancelled);
         m_listing->reload();
         SeriesFollower(*m_follows, *m_store).apply(*m_listing, m_clock.now());
         m_clock.set(QDateTime(QDate(2026, 12, 14), QTime(22, 32)));
         QVERIFY(GuideFiles::write(file, GuideFiles::guide({"One|2026-12-14 22:00|30|News", "One|2026-12-14 22:35|60|Krimi|Part 2"})));
-        ListingImport::importGuide(file, m_listingFile, {}, {}, cancelled);
+        ListingImport::importGuide(file, m_listingFile, {}, m_clock.now().toSecsSinceEpoch(), {}, cancelled);
         m_listing->reload();
         const FollowReport report = SeriesFollower(*m_follows, *m_store).apply(*m_listing, m_clock.now());
         QCOMPARE(report.created + report.moved, 0);
@@ -288,7 +288,7 @@ private slots:
                                             "One|2026-12-19 20:15|60|Krimi|Part 8|0.7.|new",
                                         })));
         const std::atomic_bool cancelled = false;
-        ListingImport::importGuide(file, m_listingFile, {}, {}, cancelled);
+        ListingImport::importGuide(file, m_listingFile, {}, m_clock.now().toSecsSinceEpoch(), {}, cancelled);
         m_listing->reload();
         SeriesFollower(*m_follows, *m_store).apply(*m_listing, m_clock.now());
         QStringList now = rows(*m_store);
@@ -306,13 +306,13 @@ private slots:
         const QString file = m_dir->filePath(QStringLiteral("guide.xml"));
         const std::atomic_bool cancelled = false;
         QVERIFY(GuideFiles::write(file, GuideFiles::guide({"One|2026-12-14 20:15|60|Krimi|Part 1"})));
-        ListingImport::importGuide(file, m_listingFile, {}, {}, cancelled);
+        ListingImport::importGuide(file, m_listingFile, {}, m_clock.now().toSecsSinceEpoch(), {}, cancelled);
         m_listing->reload();
         SeriesFollower(*m_follows, *m_store).apply(*m_listing, m_clock.now());
         m_clock.set(QDateTime(QDate(2026, 12, 20), QTime(12, 0)));
         QVERIFY(GuideFiles::write(file, GuideFiles::guide({"One|2026-12-21 20:15|60|Krimi|Part 1",
                                                            "One|2026-12-22 20:15|60|Krimi|Part 2"})));
-        ListingImport::importGuide(file, m_listingFile, {}, {}, cancelled);
+        ListingImport::importGuide(file, m_listingFile, {}, m_clock.now().toSecsSinceEpoch(), {}, cancelled);
         m_listing->reload();
         SeriesFollower(*m_follows, *m_store).apply(*m_listing, m_clock.now());
         QCOMPARE(rows(*m_store), (QStringList{"2026-12-14 20:15 01:00 One Krimi 10 ", "2026-12-22 20:15 01:00 One Krimi 10 "}));

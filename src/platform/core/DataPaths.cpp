@@ -26,6 +26,18 @@ QString DataPaths::listingCacheFile()
     return QDir(cacheHome).filePath(QStringLiteral("Showbell/listing.db"));
 }
 
+QString DataPaths::cacheFolder()
+{
+    const QString cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return QDir(cacheHome).filePath(QStringLiteral("Showbell"));
+}
+
+QString DataPaths::grabberConfigFile(const QString &grabberName)
+{
+    const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(configHome).filePath(QStringLiteral("Showbell/grabbers/") + grabberName + QStringLiteral(".conf"));
+}
+
 void DataPaths::provideRuntimeFolder()
 {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))

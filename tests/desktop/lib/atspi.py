@@ -6,6 +6,8 @@
   atspi.py extents NAME        print "x y width height" (screen pixels) of that object
   atspi.py description NAME    print that object's accessible description
   atspi.py click NAME          run the object's default action (press a button)
+  atspi.py focus NAME          give that object the keyboard focus
+  atspi.py checked NAME        exit 0 when that object (a check box, a list item) is checked
   atspi.py set-text NAME TEXT  replace an editable text's contents
   atspi.py text NAME           print the text of a text box
   atspi.py cells NAME          print the rows of a table, one per line, cells joined by " | "
@@ -80,6 +82,10 @@ def main(argv):
     if command == "click":
         node.queryAction().doAction(0)
         return 0
+    if command == "focus":
+        return 0 if node.queryComponent().grabFocus() else 1
+    if command == "checked":
+        return 0 if node.getState().contains(pyatspi.STATE_CHECKED) else 1
     if command == "set-text":
         node.queryEditableText().setTextContents(argv[3])
         return 0
