@@ -2,6 +2,7 @@
 #include "app/SettingsPanel.h"
 
 #include "app/StoredSettings.h"
+#include "editing/RemindSoundBlock.h"
 #include "listings/ProgrammeReminders.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/core/SettingsStore.h"
@@ -186,8 +187,11 @@ void SettingsPanel::setSoundNames(const QStringList &names)
     const QSignalBlocker blocker(cboListingSound);
     while (cboListingSound->count() > 1)
         cboListingSound->removeItem(1);
-    for (const QString &name : names)
-        cboListingSound->addItem(name, name);
+    // Listed by readable name, as in the reminder panels; the file name is in the tooltip.
+    for (const QString &name : names) {
+        cboListingSound->addItem(RemindSoundBlock::readableName(name, names), name);
+        cboListingSound->setItemData(cboListingSound->count() - 1, name, Qt::ToolTipRole);
+    }
     // A stored sound no longer in the folder still shows, as it is what reminders get.
     if (!stored.isEmpty() && cboListingSound->findData(stored) < 0)
         cboListingSound->addItem(stored, stored);

@@ -13,6 +13,7 @@
 #include "app/PopupAlertSink.h"
 #include "app/modMoveForm.h"
 #include "schedule/MinuteLoop.h"
+#include "schedule/SaveMessage.h"
 #include "alerts/ShowAlert.h"
 #include "alerts/modSound.h"
 #include "app/modTrayIcon.h"
@@ -277,7 +278,10 @@ void frmMain::buildPanel(Panel panel)
         m_newPanel->fillRemindMinutes();
         m_newPanel->setOnceDate(today);
         m_newPanel->setSoundNames(MediaFolder::fileNames());
-        connect(m_newPanel, &NewReminderPanel::saved, this, &frmMain::showTodays);
+        connect(m_newPanel, &NewReminderPanel::saved, this, [this](const Reminder &stored) {
+            showTodays();
+            showSaved(stored);
+        });
         connect(m_newPanel, &NewReminderPanel::cancelled, this, [this] { switchFrame(Panel::List); });
         content = m_newPanel;
         break;
@@ -285,7 +289,7 @@ void frmMain::buildPanel(Panel panel)
         m_editPanel = new EditReminderPanel(mobjDatabase.get(), frame);
         m_editPanel->setSoundPlayer(&modSound::PlayWavFile);
         m_editPanel->setSoundNames(MediaFolder::fileNames());
-        connect(m_editPanel, &EditReminderPanel::saved, this, &frmMain::showTodays);
+        connect(m_editPanel, &EditReminderPanel::saved, this, &frmMain::editSaved);
         connect(m_editPanel, &EditReminderPanel::cancelled, this, [this] { switchFrame(Panel::List); });
         content = m_editPanel;
         break;
@@ -871,6 +875,20 @@ void frmMain::editSelected()
     panelFrame(Panel::EditReminder);
     if (m_editPanel->load(row->dbase, row->dbid))
         switchFrame(Panel::EditReminder);
+}
+
+void frmMain::editSaved(const Reminder &edited)
+{
+    // Back to the list the edit came from, in its sort, with the edited row chosen.
+    refreshList();
+    m_listPanel->selectReminder(edited.table, edited.id);
+    switchFrame(Panel::List);
+    showSaved(edited);
+}
+
+void frmMain::showSaved(const Reminder &stored)
+{
+    showNotice(SaveMessage::pattern(stored, Clock::current().now()), stored.showName);
 }
 
 void frmMain::showGuide()

@@ -144,6 +144,9 @@ private:
     void trayFound(TrayHost::Kind kind);
     void trayNotFound();
     void editSelected();
+    void editSaved(const Reminder &edited);
+    // The status line says what was stored and when it alerts.
+    void showSaved(const Reminder &stored);
     // Opens the TV guide window, built on first use.
     void showGuide();
     void Terminate();

@@ -3,13 +3,15 @@
 
 #include "editing/FrequencyLine.h"
 #include "editing/PanelWidgets.h"
+#include "editing/RemindSoundBlock.h"
 #include "editing/SaveChecks.h"
+#include "platform/core/Clock.h"
 #include "platform/gui/MessageBox.h"
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
 
 #include <QCheckBox>
-#include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -74,42 +77,10 @@ EditReminderPanel::EditReminderPanel(ReminderStore *store, QWidget *parent)
     fields->setColumnStretch(1, 1);
     fields->setColumnStretch(3, 1);
 
-    chkEditRemind = new QCheckBox(tr("Remind me"), this);
-    chkEditRemind->setObjectName(QStringLiteral("chkEditRemind"));
-    chkEditRemind->setChecked(true);
-    const QString minutesLabel = tr("minutes before begining.");
-    txtEditRemind = lineEdit(QStringLiteral("txtEditRemind"), minutesLabel, this);
-    acceptMinutesOnly(txtEditRemind);
-    txtEditRemind->setMaximumWidth(txtEditRemind->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    connect(chkEditRemind, &QCheckBox::toggled, this, &EditReminderPanel::chkEditRemind_Click);
-
-    chkEditSound = new QCheckBox(tr("Play Sound"), this);
-    chkEditSound->setObjectName(QStringLiteral("chkEditSound"));
-    chkEditSound->setChecked(true);
-    cmbEditSound = new QComboBox(this);
-    cmbEditSound->setObjectName(QStringLiteral("cmbEditSound"));
-    cmbEditSound->setEditable(true);
-    cmbEditSound->setInsertPolicy(QComboBox::NoInsert);
-    cmbEditSound->setAccessibleName(tr("Sound"));
-    cmbEditSound->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbEditSound->setMinimumContentsLength(12);
-    cmdPreviewSoundEdit = new PreviewButton(QStringLiteral("cmdPreviewSoundEdit"), this);
-    connect(chkEditSound, &QCheckBox::toggled, this, &EditReminderPanel::chkEditSound_Click);
-    connect(cmdPreviewSoundEdit, &QToolButton::clicked, this, [this] {
-        if (m_player)
-            m_player(cmbEditSound->currentText());
-    });
-
-    auto *options = new QGridLayout;
-    options->setHorizontalSpacing(6);
-    options->setVerticalSpacing(4);
-    options->addWidget(chkEditRemind, 0, 0);
-    options->addWidget(txtEditRemind, 0, 1);
-    options->addWidget(new QLabel(minutesLabel, this), 0, 2, 1, 2);
-    options->addWidget(chkEditSound, 1, 0);
-    options->addWidget(cmbEditSound, 1, 1, 1, 2);
-    options->addWidget(cmdPreviewSoundEdit, 1, 3, Qt::AlignLeft);
-    options->setColumnStretch(3, 1);
+    m_options = new RemindSoundBlock({QStringLiteral("chkEditRemind"), QStringLiteral("txtEditRemind"),
+                                      QStringLiteral("chkEditSound"), QStringLiteral("cmbEditSound"),
+                                      QStringLiteral("cmdPreviewSoundEdit")},
+                                     RemindSoundBlock::Minutes::Box, 12, this);
 
     cmdEditSave = new QPushButton(tr("Save"), this);
     cmdEditSave->setObjectName(QStringLiteral("cmdEditSave"));
@@ -122,6 +93,28 @@ EditReminderPanel::EditReminderPanel(ReminderStore *store, QWidget *parent)
     buttons->addWidget(cmdEditSave);
     buttons->addWidget(cmdEditCancel);
 
+    // When it runs, under the frequency line: a one-off's date or a weekly reminder's days. They
+    // came after the other controls, so the keyboard reaches them last.
+    txtEditDate = datePicker(QStringLiteral("txtEditDate"), tr("Date"), QDate(2000, 1, 1), this);
+    auto *when = new QHBoxLayout;
+    when->setSpacing(2);
+    m_dateLabel = label(tr("Date"), txtEditDate, this);
+    when->addWidget(m_dateLabel);
+    when->addWidget(txtEditDate);
+    static constexpr std::array<const char *, 7> shortDays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    for (std::size_t i = 0; i < chkEditDay.size(); ++i) {
+        auto *box = new QCheckBox(QLatin1String(shortDays[i]), this);
+        box->setObjectName(QStringLiteral("chkEditDay%1").arg(i));
+        box->setAccessibleName(QLatin1String(weekdayColumns[i]));
+        chkEditDay[i] = box;
+        when->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, &EditReminderPanel::showFrequency);
+    }
+    when->addStretch();
+    fields->addLayout(when, 4, 1, 1, 3);
+    connect(txtEditDate, &QDateEdit::dateChanged, this, &EditReminderPanel::showFrequency);
+    connect(txtEditStartTime, &QTimeEdit::timeChanged, this, &EditReminderPanel::showFrequency);
+
     bindEnterAndEscape(this, [this] { cmdEditSave_Click(); }, [this] { cmdEditCancel_Click(); });
     // Setting a flagged time is what clears its flag.
     connect(txtEditDuration, &QTimeEdit::timeChanged, this, [this] { flagUnread(txtEditDuration, false); });
@@ -131,29 +124,66 @@ EditReminderPanel::EditReminderPanel(ReminderStore *store, QWidget *parent)
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(6);
     layout->addLayout(fields);
-    layout->addLayout(options);
+    layout->addWidget(m_options);
     layout->addStretch();
     layout->addLayout(buttons);
 
     setTabOrder(txtEditName, txtEditChannel);
     setTabOrder(txtEditChannel, txtEditDuration);
     setTabOrder(txtEditDuration, txtEditStartTime);
-    setTabOrder(txtEditStartTime, chkEditRemind);
+    setTabOrder(txtEditStartTime, m_options->remindBox());
+    setTabOrder(cmdEditCancel, txtEditDate);
+    QWidget *previous = txtEditDate;
+    for (QCheckBox *box : chkEditDay) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    showWhen(ReminderTable::JustOnce);
 }
 
 void EditReminderPanel::setSoundNames(const QStringList &names)
 {
-    const QString text = cmbEditSound->currentText();
-    QStringList sorted = names;
-    sorted.sort(Qt::CaseInsensitive);
-    cmbEditSound->clear();
-    cmbEditSound->addItems(sorted);
-    cmbEditSound->setEditText(text);
+    m_options->setSoundNames(names);
 }
 
 void EditReminderPanel::setSoundPlayer(PreviewButton::SoundPlayer player)
 {
-    m_player = std::move(player);
+    m_options->setSoundPlayer(std::move(player));
+}
+
+void EditReminderPanel::showWhen(ReminderTable table)
+{
+    const bool once = table == ReminderTable::JustOnce;
+    m_dateLabel->setVisible(once);
+    txtEditDate->setVisible(once);
+    for (QCheckBox *box : chkEditDay)
+        box->setVisible(!once);
+}
+
+Reminder EditReminderPanel::shown() const
+{
+    Reminder reminder;
+    reminder.table = m_table;
+    reminder.id = m_id;
+    reminder.showName = txtEditName->text();
+    reminder.channel = txtEditChannel->text();
+    reminder.duration = hoursMinutes(txtEditDuration->time());
+    reminder.startTime = hoursMinutes(txtEditStartTime->time());
+    reminder.remind = m_options->remind() ? SaveChecks::minutes(m_options->minutesText()).value_or(0) : 0;
+    // Written even when "Play Sound" is unticked, as the new-reminder panel does.
+    reminder.sound = m_options->soundFile();
+    if (m_table == ReminderTable::JustOnce)
+        reminder.startDate = txtEditDate->date();
+    for (std::size_t i = 0; i < chkEditDay.size(); ++i)
+        reminder.days[i] = m_table == ReminderTable::Weekly && chkEditDay[i]->isChecked();
+    return reminder;
+}
+
+void EditReminderPanel::showFrequency()
+{
+    if (m_loading)
+        return;
+    txtEditFreq->setText(frequencyLine(shown()));
 }
 
 bool EditReminderPanel::load(ReminderTable table, qint64 id)
@@ -174,6 +204,12 @@ bool EditReminderPanel::load(ReminderTable table, qint64 id)
     m_table = table;
     m_id = id;
     m_loaded = true;
+    // The frequency line is written once the whole row is in.
+    m_loading = true;
+    showWhen(table);
+    txtEditDate->setDate(row->startDate.isValid() ? row->startDate : Clock::current().now().date());
+    for (std::size_t i = 0; i < chkEditDay.size(); ++i)
+        chkEditDay[i]->setChecked(row->days[i]);
     txtEditName->setText(row->showName);
     txtEditChannel->setText(row->channel);
     // A time that cannot be read shows 00:00, flagged; nothing of the row loaded before stays.
@@ -184,25 +220,14 @@ bool EditReminderPanel::load(ReminderTable table, qint64 id)
     flagUnread(txtEditDuration, !duration.isValid());
     flagUnread(txtEditStartTime, !start.isValid());
     // The text first: unticking puts "0" there, which is what the row holds then anyway.
-    txtEditRemind->setText(QString::number(row->remind));
-    chkEditRemind->setChecked(row->remind > 0);
-    chkEditSound->setChecked(!row->sound.isEmpty());
-    cmbEditSound->setEditText(row->sound);
+    m_options->setMinutesText(QString::number(row->remind));
+    m_options->setRemind(row->remind > 0);
+    m_options->setPlaySound(!row->sound.isEmpty());
+    m_options->setSoundFile(row->sound);
+    m_loading = false;
+    // As stored: a date that could not be read says so until one is chosen.
     txtEditFreq->setText(frequencyLine(*row));
     return true;
-}
-
-void EditReminderPanel::chkEditRemind_Click()
-{
-    txtEditRemind->setEnabled(chkEditRemind->isChecked());
-    if (!chkEditRemind->isChecked())
-        txtEditRemind->setText(QStringLiteral("0"));
-}
-
-void EditReminderPanel::chkEditSound_Click()
-{
-    cmbEditSound->setEnabled(chkEditSound->isChecked());
-    cmdPreviewSoundEdit->setEnabled(chkEditSound->isChecked());
 }
 
 void EditReminderPanel::cmdEditSave_Click()
@@ -211,8 +236,11 @@ void EditReminderPanel::cmdEditSave_Click()
         MessageBox::warning(this, title, tr("No reminder is loaded, so nothing was saved."));
         return;
     }
-    SaveChecks::Problem problem =
-        SaveChecks::editProblem(txtEditName->text(), chkEditRemind->isChecked(), txtEditRemind->text());
+    const Reminder edited = shown();
+    SaveChecks::Problem problem = SaveChecks::editProblem(txtEditName->text(), m_options->remind(), m_options->minutesText());
+    if (problem.isEmpty() && m_table == ReminderTable::Weekly
+        && std::none_of(edited.days.begin(), edited.days.end(), [](bool ticked) { return ticked; }))
+        problem = SaveChecks::noWeekdayProblem();
     if (problem.isEmpty() && txtEditDuration->property("unread").toBool())
         problem = {tr("The stored duration cannot be read. Please set the Duration Time!"), SaveChecks::Problem::Entry::Duration};
     if (problem.isEmpty() && txtEditStartTime->property("unread").toBool())
@@ -224,21 +252,18 @@ void EditReminderPanel::cmdEditSave_Click()
         return;
     }
 
-    ReminderFields fields;
-    fields.showName = txtEditName->text();
-    fields.channel = txtEditChannel->text();
-    fields.duration = hoursMinutes(txtEditDuration->time());
-    fields.startTime = hoursMinutes(txtEditStartTime->time());
-    fields.remind = chkEditRemind->isChecked() ? SaveChecks::minutes(txtEditRemind->text()).value_or(0) : 0;
-    // Written even when "Play Sound" is unticked, as the new-reminder panel does.
-    fields.sound = cmbEditSound->currentText();
+    const ReminderFields fields{edited.showName, edited.channel, edited.duration,
+                                edited.startTime, edited.remind, edited.sound};
     try {
-        m_store->update(m_table, m_id, fields);
+        if (m_table == ReminderTable::JustOnce)
+            m_store->updateJustOnce(m_id, fields, edited.startDate);
+        else
+            m_store->updateWeekly(m_id, fields, edited.days);
     } catch (const StoreError &error) {
         MessageBox::warning(this, title, tr("The reminder could not be saved.\n\n%1").arg(error.message()));
         return;
     }
-    emit saved();
+    emit saved(edited);
 }
 
 void EditReminderPanel::focusEntry(SaveChecks::Problem::Entry entry)
@@ -255,7 +280,10 @@ void EditReminderPanel::focusEntry(SaveChecks::Problem::Entry entry)
         txtEditStartTime->setFocus(Qt::OtherFocusReason);
         break;
     case Entry::Minutes:
-        txtEditRemind->setFocus(Qt::OtherFocusReason);
+        m_options->minutesField()->setFocus(Qt::OtherFocusReason);
+        break;
+    case Entry::WeeklyDays:
+        chkEditDay[0]->setFocus(Qt::OtherFocusReason);
         break;
     default:
         break;

@@ -6,17 +6,21 @@
 #include "store/Reminder.h"
 
 #include <QWidget>
+#include <array>
 
 class QCheckBox;
-class QComboBox;
+class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimeEdit;
 class ReminderStore;
+class RemindSoundBlock;
 
-// The panel that changes one stored reminder: name, channel, duration, start, minutes and sound.
-// Its date or days are only shown, never changed. Enter saves (or presses the focused button)
-// and Esc cancels while it is shown. A stored time it cannot read is flagged until it is set.
+// The panel that changes one stored reminder: name, channel, duration, start, minutes, sound, and
+// a one-off's date or a weekly reminder's days. The frequency line says when it runs as edited.
+// Enter saves (or presses the focused button) and Esc cancels while it is shown. A stored time
+// it cannot read is flagged until it is set.
 class EditReminderPanel : public QWidget
 {
     Q_OBJECT
@@ -39,19 +43,22 @@ public slots:
     void cmdEditCancel_Click();
 
 signals:
-    // The row was written; the caller shows today's list.
-    void saved();
+    // The row was written with these values; the caller goes back to the list.
+    void saved(const Reminder &edited);
     // Nothing was written; the caller goes back to the list.
     void cancelled();
 
 private:
     // After a refusal the keyboard goes to the entry it was about.
     void focusEntry(SaveChecks::Problem::Entry entry);
-    void chkEditRemind_Click();
-    void chkEditSound_Click();
+    // Shows the date picker for a one-off row, the day boxes for a weekly one.
+    void showWhen(ReminderTable table);
+    // The reminder as the panel holds it now.
+    Reminder shown() const;
+    void showFrequency();
 
     ReminderStore *m_store;
-    PreviewButton::SoundPlayer m_player;
+    bool m_loading = false;
     // Which row "Save" writes: the one last loaded.
     ReminderTable m_table = ReminderTable::JustOnce;
     qint64 m_id = 0;
@@ -62,11 +69,11 @@ private:
     QTimeEdit *txtEditDuration;
     QLineEdit *txtEditFreq;
     QTimeEdit *txtEditStartTime;
-    QCheckBox *chkEditRemind;
-    QLineEdit *txtEditRemind;
-    QCheckBox *chkEditSound;
-    QComboBox *cmbEditSound;
-    PreviewButton *cmdPreviewSoundEdit;
+    // chkEditRemind, txtEditRemind, chkEditSound, cmbEditSound, cmdPreviewSoundEdit
+    RemindSoundBlock *m_options;
     QPushButton *cmdEditSave;
     QPushButton *cmdEditCancel;
+    QLabel *m_dateLabel;
+    QDateEdit *txtEditDate;
+    std::array<QCheckBox *, 7> chkEditDay{};
 };

@@ -2,6 +2,7 @@
 #include "editing/NewReminderPanel.h"
 
 #include "editing/PanelWidgets.h"
+#include "editing/RemindSoundBlock.h"
 #include "editing/SaveChecks.h"
 #include "platform/core/Clock.h"
 #include "platform/gui/MessageBox.h"
@@ -74,62 +75,22 @@ NewReminderPanel::NewReminderPanel(ReminderStore *store, QWidget *parent)
     top->addLayout(fields, 4);
     top->addWidget(SSTab, 5);
 
-    chkRemind = new QCheckBox(tr("Remind me"), this);
-    chkRemind->setObjectName(QStringLiteral("chkRemind"));
-    chkRemind->setChecked(true);
-    cmbRemindMin = new QComboBox(this);
-    cmbRemindMin->setObjectName(QStringLiteral("cmbRemindMin"));
-    cmbRemindMin->setEditable(true);
-    cmbRemindMin->setInsertPolicy(QComboBox::NoInsert);
-    cmbRemindMin->setEditText(QStringLiteral("1"));
-    // The validator sits on the editor itself, so typed keys (which the box hands its editor
-    // directly) and pasted text are checked alike.
-    PanelWidgets::acceptMinutesOnly(cmbRemindMin->lineEdit());
-    PanelWidgets::fitDigits(cmbRemindMin, 4);
-    const QString minutesLabel = tr("minutes before begining.");
-    cmbRemindMin->setAccessibleName(minutesLabel);
-    connect(chkRemind, &QCheckBox::toggled, this, &NewReminderPanel::chkRemind_Click);
-
-    chkPlaySound = new QCheckBox(tr("Play Sound"), this);
-    chkPlaySound->setObjectName(QStringLiteral("chkPlaySound"));
-    chkPlaySound->setChecked(true);
-    cmbSounds = new QComboBox(this);
-    cmbSounds->setObjectName(QStringLiteral("cmbSounds"));
-    cmbSounds->setEditable(true);
-    cmbSounds->setInsertPolicy(QComboBox::NoInsert);
-    cmbSounds->setAccessibleName(tr("Sound"));
-    cmbSounds->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbSounds->setMinimumContentsLength(9);
-    cmdPreviewSound = new PreviewButton(QStringLiteral("cmdPreviewSound"), this);
-    connect(chkPlaySound, &QCheckBox::toggled, this, &NewReminderPanel::chkPlaySound_Click);
-    connect(cmdPreviewSound, &QToolButton::clicked, this, [this] {
-        if (m_player)
-            m_player(cmbSounds->currentText());
-    });
+    m_options = new RemindSoundBlock({QStringLiteral("chkRemind"), QStringLiteral("cmbRemindMin"),
+                                      QStringLiteral("chkPlaySound"), QStringLiteral("cmbSounds"),
+                                      QStringLiteral("cmdPreviewSound")},
+                                     RemindSoundBlock::Minutes::List, 9, this);
 
     cmdSaveReminder = new QPushButton(tr("Save"), this);
     cmdSaveReminder->setObjectName(QStringLiteral("cmdSaveReminder"));
     connect(cmdSaveReminder, &QPushButton::clicked, this, &NewReminderPanel::cmdSaveReminder_Click);
 
-    auto *options = new QGridLayout;
-    options->setHorizontalSpacing(4);
-    options->setVerticalSpacing(4);
-    options->addWidget(chkRemind, 0, 0);
-    options->addWidget(cmbRemindMin, 0, 1);
-    // The words after the minutes may reach over the Save button's column.
-    options->addWidget(new QLabel(minutesLabel, this), 0, 2, 1, 4);
-    options->addWidget(chkPlaySound, 1, 0);
-    options->addWidget(cmbSounds, 1, 1, 1, 2);
-    options->addWidget(cmdPreviewSound, 1, 3, Qt::AlignLeft);
-    options->setColumnStretch(2, 1);
-    options->setColumnStretch(4, 1);
-    options->addWidget(cmdSaveReminder, 1, 5);
+    m_options->addAtEnd(cmdSaveReminder);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(6);
     layout->addLayout(top, 1);
-    layout->addLayout(options);
+    layout->addWidget(m_options);
 
     setTabOrder(txtNewName, txtNewChannel);
     setTabOrder(txtNewChannel, txtNewDuration);
@@ -201,20 +162,12 @@ QWidget *NewReminderPanel::buildWeeklyTab()
 
 void NewReminderPanel::fillRemindMinutes()
 {
-    cmbRemindMin->clear();
-    for (int minutes = 1; minutes <= 59; ++minutes)
-        cmbRemindMin->addItem(QString::number(minutes));
-    cmbRemindMin->setEditText(QStringLiteral("1"));
+    m_options->fillRemindMinutes();
 }
 
 void NewReminderPanel::setSoundNames(const QStringList &names)
 {
-    const QString text = cmbSounds->currentText();
-    QStringList sorted = names;
-    sorted.sort(Qt::CaseInsensitive);
-    cmbSounds->clear();
-    cmbSounds->addItems(sorted);
-    cmbSounds->setEditText(text);
+    m_options->setSoundNames(names);
 }
 
 void NewReminderPanel::setOnceDate(const QDate &date)
@@ -224,20 +177,7 @@ void NewReminderPanel::setOnceDate(const QDate &date)
 
 void NewReminderPanel::setSoundPlayer(PreviewButton::SoundPlayer player)
 {
-    m_player = std::move(player);
-}
-
-void NewReminderPanel::chkRemind_Click()
-{
-    cmbRemindMin->setEnabled(chkRemind->isChecked());
-    if (!chkRemind->isChecked())
-        cmbRemindMin->setEditText(QStringLiteral("0"));
-}
-
-void NewReminderPanel::chkPlaySound_Click()
-{
-    cmbSounds->setEnabled(chkPlaySound->isChecked());
-    cmdPreviewSound->setEnabled(chkPlaySound->isChecked());
+    m_options->setSoundPlayer(std::move(player));
 }
 
 NewReminderEntries NewReminderPanel::entries() const
@@ -246,10 +186,10 @@ NewReminderEntries NewReminderPanel::entries() const
     e.name = txtNewName->text();
     e.channel = txtNewChannel->text();
     e.duration = txtNewDuration->time();
-    e.remind = chkRemind->isChecked();
-    e.minutesText = cmbRemindMin->currentText();
-    e.playSound = chkPlaySound->isChecked();
-    e.sound = cmbSounds->currentText();
+    e.remind = m_options->remind();
+    e.minutesText = m_options->minutesText();
+    e.playSound = m_options->playSound();
+    e.sound = m_options->soundFile();
     e.tab = static_cast<NewReminderEntries::Tab>(SSTab->currentIndex());
     for (std::size_t i = 0; i < chkNewWeeklyDay.size(); ++i)
         e.weeklyDays[i] = chkNewWeeklyDay[i]->isChecked();
@@ -271,10 +211,10 @@ void NewReminderPanel::focusEntry(SaveChecks::Problem::Entry entry)
         field = txtNewDuration;
         break;
     case Entry::Minutes:
-        field = cmbRemindMin;
+        field = m_options->minutesField();
         break;
     case Entry::Sound:
-        field = cmbSounds;
+        field = m_options->soundList();
         break;
     case Entry::WeeklyDays:
         field = chkNewWeeklyDay[0];
@@ -309,27 +249,41 @@ void NewReminderPanel::cmdSaveReminder_Click()
     // The chosen sound is kept even when "Play Sound" is unticked.
     fields.sound = e.sound;
 
+    Reminder stored;
     try {
         switch (e.tab) {
         case NewReminderEntries::Tab::JustOnce:
             fields.startTime = hoursMinutes(txtNewOnceTime->time());
-            m_store->insertJustOnce(fields, txtNewOnceDate->date());
+            stored.table = ReminderTable::JustOnce;
+            stored.startDate = txtNewOnceDate->date();
+            stored.id = m_store->insertJustOnce(fields, stored.startDate);
             break;
         case NewReminderEntries::Tab::Daily: {
             fields.startTime = hoursMinutes(txtNewDailyTime->time());
             const auto day = std::find_if(optNewDailyDay.begin(), optNewDailyDay.end(),
                                           [](const QRadioButton *option) { return option->isChecked(); });
-            m_store->insertDaily(fields, static_cast<int>(day - optNewDailyDay.begin()));
+            const auto weekday = static_cast<std::size_t>(day - optNewDailyDay.begin());
+            stored.table = ReminderTable::Weekly;
+            stored.days.at(weekday) = true;
+            stored.id = m_store->insertDaily(fields, static_cast<int>(weekday));
             break;
         }
         case NewReminderEntries::Tab::Weekly:
             fields.startTime = hoursMinutes(txtNewWeeklyTime->time());
-            m_store->insertWeekly(fields, e.weeklyDays);
+            stored.table = ReminderTable::Weekly;
+            stored.days = e.weeklyDays;
+            stored.id = m_store->insertWeekly(fields, e.weeklyDays);
             break;
         }
     } catch (const StoreError &error) {
         MessageBox::warning(this, title, tr("The reminder could not be saved.\n\n%1").arg(error.message()));
         return;
     }
-    emit saved();
+    stored.showName = fields.showName;
+    stored.channel = fields.channel;
+    stored.duration = fields.duration;
+    stored.startTime = fields.startTime;
+    stored.remind = fields.remind;
+    stored.sound = fields.sound;
+    emit saved(stored);
 }

@@ -4,21 +4,21 @@
 #include "editing/NewReminderEntries.h"
 #include "editing/PreviewButton.h"
 #include "editing/SaveChecks.h"
+#include "store/Reminder.h"
 
 #include <QWidget>
 #include <array>
 
 class QCheckBox;
-class QComboBox;
 class QDate;
 class QDateEdit;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
 class QTimeEdit;
-class QToolButton;
 class QPushButton;
 class ReminderStore;
+class RemindSoundBlock;
 
 // The panel where the user describes a new show and when it runs; "Save" (or Enter) checks the
 // entries and adds one row to the store; Esc leaves without saving.
@@ -32,6 +32,8 @@ public:
 
     // Fills the minutes list with "1" to "59" and leaves the text at "1".
     void fillRemindMinutes();
+    // The media folder's files. While "Play Sound" is ticked and no sound is chosen, the theme's
+    // default (what an empty name plays) is chosen.
     void setSoundNames(const QStringList &names);
     void setOnceDate(const QDate &date);
     // What plays the Preview button's sound: the main window gives the alerts' player, tests
@@ -42,8 +44,9 @@ public slots:
     void cmdSaveReminder_Click();
 
 signals:
-    // A row was added; the caller shows today's list.
-    void saved();
+    // A row was added, holding these values; the caller shows today's list and says what was
+    // stored. The panel keeps its entries.
+    void saved(const Reminder &stored);
     // Esc: nothing is saved; the caller goes back to the list.
     void cancelled();
 
@@ -54,11 +57,8 @@ private:
     NewReminderEntries entries() const;
     // After a refusal the keyboard goes to the entry it was about.
     void focusEntry(SaveChecks::Problem::Entry entry);
-    void chkRemind_Click();
-    void chkPlaySound_Click();
 
     ReminderStore *m_store;
-    PreviewButton::SoundPlayer m_player;
 
     QLineEdit *txtNewName;
     QLineEdit *txtNewChannel;
@@ -70,10 +70,7 @@ private:
     QTimeEdit *txtNewDailyTime = nullptr;
     std::array<QCheckBox *, 7> chkNewWeeklyDay{};
     QTimeEdit *txtNewWeeklyTime = nullptr;
-    QCheckBox *chkRemind;
-    QComboBox *cmbRemindMin;
-    QCheckBox *chkPlaySound;
-    QComboBox *cmbSounds;
-    QToolButton *cmdPreviewSound;
+    // chkRemind, cmbRemindMin, chkPlaySound, cmbSounds, cmdPreviewSound
+    RemindSoundBlock *m_options;
     QPushButton *cmdSaveReminder;
 };

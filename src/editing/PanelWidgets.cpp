@@ -2,6 +2,7 @@
 #include "editing/PanelWidgets.h"
 
 #include "editing/PrintableTextValidator.h"
+#include "store/ShortTime.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,13 +22,6 @@
 
 namespace {
 
-// Reminders start on the minute, so the locale's short time form loses its seconds.
-QString timeOfDayFormat()
-{
-    static const QRegularExpression seconds(QStringLiteral("[^A-Za-z]*s+"));
-    return QLocale().timeFormat(QLocale::ShortFormat).remove(seconds);
-}
-
 // A two-digit year would be read back in the wrong century when the user edits it.
 QString fullYearDateFormat()
 {
@@ -37,23 +31,39 @@ QString fullYearDateFormat()
     return format;
 }
 
-// A panel's shortcuts also match in its popups (the calendar of a date box); there the key
-// belongs to the popup, which picks or closes with it.
-bool giveToPopup(QShortcut *shortcut, Qt::Key key)
+const char *const enterEscapePanel = "showbellEnterEscapePanel";
+
+// Enter and Esc in an open drop-down list, calendar or menu of a panel belong to that popup.
+// Before the key press, the focus is asked whether it keeps the key (a shortcut override); a
+// drop-down list closes itself on that question without keeping the key, so the panel's Enter
+// and Esc would act as well. Kept here, the key is no shortcut: the popup alone picks or closes.
+class PopupKeys : public QObject
 {
-    QWidget *popup = QApplication::activePopupWidget();
-    if (!popup)
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Escape)
+            return false;
+        Q_UNUSED(watched);
+        QWidget *popup = QApplication::activePopupWidget();
+        if (!popup)
+            return false;
+        for (QWidget *owner = popup->parentWidget(); owner; owner = owner->parentWidget()) {
+            // Accepted, it is no shortcut; the popup still sees it (a list picks on it).
+            if (owner->property(enterEscapePanel).toBool()) {
+                event->accept();
+                return false;
+            }
+        }
         return false;
-    QWidget *target = popup->focusWidget() ? popup->focusWidget() : popup;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    // A key sent by the program meets the shortcuts again: this one must let it through.
-    shortcut->setEnabled(false);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-    shortcut->setEnabled(true);
-    return true;
-}
+    }
+};
 
 } // namespace
 
@@ -103,7 +113,7 @@ QTimeEdit *PanelWidgets::timePicker(const QString &objectName, const QString &la
     auto *picker = new QTimeEdit(QTime(0, 0), parent);
     picker->setObjectName(objectName);
     picker->setAccessibleName(label);
-    picker->setDisplayFormat(timeOfDayFormat());
+    picker->setDisplayFormat(ShortTime::format());
     return picker;
 }
 
@@ -141,11 +151,14 @@ void PanelWidgets::bindEnterAndEscape(QWidget *panel, std::function<void()> ente
     const auto bind = [panel](Qt::Key key, std::function<void()> action) {
         auto *shortcut = new QShortcut(QKeySequence(key), panel);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, panel, [shortcut, key, action = std::move(action)] {
-            if (!giveToPopup(shortcut, key))
-                action();
-        });
+        QObject::connect(shortcut, &QShortcut::activated, panel, std::move(action));
     };
+    panel->setProperty(enterEscapePanel, true);
+    static const bool popupKeysWatched = [] {
+        qApp->installEventFilter(new PopupKeys(qApp));
+        return true;
+    }();
+    Q_UNUSED(popupKeysWatched);
     bind(Qt::Key_Return, onEnter);
     bind(Qt::Key_Enter, onEnter);
     bind(Qt::Key_Escape, std::move(escape));

@@ -54,8 +54,13 @@ Problem SaveChecks::newReminderProblem(const NewReminderEntries &entries)
         return {QStringLiteral("Select the sound you wish to play as reminder!"), Entry::Sound};
     if (entries.tab == NewReminderEntries::Tab::Weekly
         && std::none_of(entries.weeklyDays.begin(), entries.weeklyDays.end(), [](bool ticked) { return ticked; }))
-        return {QStringLiteral("Please tick at least one day the show is on!"), Entry::WeeklyDays};
+        return noWeekdayProblem();
     return {};
+}
+
+Problem SaveChecks::noWeekdayProblem()
+{
+    return {QStringLiteral("Please tick at least one day the show is on!"), Entry::WeeklyDays};
 }
 
 Problem SaveChecks::editProblem(const QString &name, bool remind, const QString &minutesText)

@@ -32,6 +32,9 @@ std::optional<int> minutes(const QString &text);
 // minutes below 1, minutes above a day, sound, a weekly reminder without a day.
 Problem newReminderProblem(const NewReminderEntries &entries);
 
+// A weekly reminder with no day ticked, in either panel.
+Problem noWeekdayProblem();
+
 // The edit panel writes whatever it holds, except an empty name and minutes it cannot store: an
 // empty or unreadable text, or more than a day, while "Remind me" is ticked.
 Problem editProblem(const QString &name, bool remind, const QString &minutesText);

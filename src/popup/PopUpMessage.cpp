@@ -31,6 +31,12 @@ void PopUpMessage::setValue(int value)
         mlngManager->Wake();
 }
 
+void PopUpMessage::wakeManager()
+{
+    if (mlngManager && mfrmPopup)
+        mlngManager->Wake();
+}
+
 void PopUpMessage::ClosePopUp()
 {
     m_closeRequested = true;

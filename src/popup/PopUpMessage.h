@@ -18,6 +18,30 @@ class PopUpMessage : public QObject, public std::enable_shared_from_this<PopUpMe
     Q_OBJECT
 
 public:
+    // A flag the manager reads on every tick. Set while the popup is on screen, it starts the
+    // manager's stopped timer again, so the popup leaves (or stays) as the flag now says.
+    class TickFlag
+    {
+    public:
+        explicit TickFlag(PopUpMessage &owner)
+            : m_owner(owner)
+        {
+        }
+        TickFlag(const TickFlag &) = delete;
+        TickFlag &operator=(const TickFlag &) = delete;
+        TickFlag &operator=(bool value)
+        {
+            m_value = value;
+            m_owner.wakeManager();
+            return *this;
+        }
+        operator bool() const { return m_value; }
+
+    private:
+        PopUpMessage &m_owner;
+        bool m_value = false;
+    };
+
     PopUpMessage();
     ~PopUpMessage() override;
 
@@ -30,8 +54,8 @@ public:
     QPixmap Logo;
     QPixmap Background;     // kept for the client; the window has its own background
     QString WavFile;
-    bool ProgressBar = false;
-    bool Sticky = false;
+    TickFlag ProgressBar{*this};
+    TickFlag Sticky{*this};
     bool Snoozable = false; // offers the Snooze control and menu; Snoozed tells the client
 
     // The note for alerts waiting behind this one ("+2 more"); empty for none.
@@ -69,6 +93,8 @@ signals:
     void Snoozed(int minutes);
 
 private:
+    // The manager's timer runs again while this popup is on screen.
+    void wakeManager();
     void mfrmPopup_Click();
     void mfrmPopup_Snooze(int minutes);
     void mfrmPopup_CloseGraceFully() { ClosePopUp(); }

@@ -229,7 +229,9 @@ void PopUpMessages::UpdatePopUps()
     const int tX = modFunctions::TwipsPerPixelX();
     const int tY = modFunctions::TwipsPerPixelY();
     const bool vertical = direction <= 1;
-    int edge = vertical ? m_yPos - m_yPos % tY : m_xPos - m_xPos % tX;
+    // The stack is laid out in whole pixels: a twip is not a whole part of a pixel once the font
+    // scales the popups, and popups placed in twips one by one would round apart.
+    int edge = vertical ? modFunctions::PixelsFromTwipsY(m_yPos) : modFunctions::PixelsFromTwipsX(m_xPos);
     const int fullWidth = std::max(0, m_messageWidth);
     const int fullHeight = std::max(0, m_messageHeight);
 
@@ -250,16 +252,18 @@ void PopUpMessages::UpdatePopUps()
         int height = fullHeight;
         if (vertical) {
             const int h = static_cast<int>(nearest(fullHeight * popup->ShownPercent() / 100.0));
-            height = h - h % tY;
+            const int pixels = modFunctions::PixelsFromTwipsY(h - h % tY);
+            height = modFunctions::TwipsFromPixelsY(pixels);
             left = m_xPos;
-            top = direction == 0 ? edge - height : edge;
-            edge += direction == 0 ? -height : height;
+            top = modFunctions::TwipsFromPixelsY(direction == 0 ? edge - pixels : edge);
+            edge += direction == 0 ? -pixels : pixels;
         } else {
             const int w = static_cast<int>(nearest(fullWidth * popup->ShownPercent() / 100.0));
-            width = w - w % tX;
-            left = direction == 2 ? edge - width : edge;
+            const int pixels = modFunctions::PixelsFromTwipsX(w - w % tX);
+            width = modFunctions::TwipsFromPixelsX(pixels);
+            left = modFunctions::TwipsFromPixelsX(direction == 2 ? edge - pixels : edge);
             top = m_yPos;
-            edge += direction == 2 ? -width : width;
+            edge += direction == 2 ? -pixels : pixels;
         }
         popup->MovePopUp(left, top, width, height);
 

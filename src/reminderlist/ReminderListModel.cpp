@@ -66,8 +66,8 @@ QString ReminderListModel::text(const ListRow &listRow, int column) const
         return listRow.frequency;
     case ShowName:
         return listRow.episodeTitle.isEmpty()
-                   ? MergedList::properCase(listRow.showName)
-                   : MergedList::properCase(listRow.showName) + QStringLiteral(" – ") + listRow.episodeTitle;
+                   ? MergedList::shownName(listRow.showName)
+                   : MergedList::shownName(listRow.showName) + QStringLiteral(" – ") + listRow.episodeTitle;
     case Channel:
         return listRow.channel;
     case DBase:

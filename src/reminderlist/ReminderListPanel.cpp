@@ -121,8 +121,12 @@ void ReminderListPanel::setColumnWidths()
     QList<int> widths;
     for (int column = 0; column < visibleColumns - 1; ++column)
         widths << Twips::toPixelsX(columnTwips.at(static_cast<std::size_t>(column)));
-    // The start column must hold "00:00 pm" whatever the font.
-    const QList<int> least = {m_grid->fontMetrics().horizontalAdvance(QStringLiteral("00:00 pm")) + 8};
+    // The start column must hold the locale's widest start whatever the font: a two-digit hour
+    // in the morning (12-hour clocks) or in the evening.
+    const QFontMetrics metrics = m_grid->fontMetrics();
+    const int widest = std::max(metrics.horizontalAdvance(MergedList::startText(QTime(10, 58))),
+                                metrics.horizontalAdvance(MergedList::startText(QTime(23, 58))));
+    const QList<int> least = {widest + 8};
     m_headerBar->setColumnWidths(widths, least);
     // The last visible column takes what the others leave, under the widening last header.
     m_grid->horizontalHeader()->setSectionResizeMode(ReminderListModel::Channel, QHeaderView::Stretch);
@@ -271,6 +275,7 @@ void ReminderListPanel::lblSort_Click(int index, Qt::SortOrder order)
 {
     if (index < 0 || index >= static_cast<int>(m_headers.size()))
         return;
+    m_userSortIndex = -1;
     for (std::size_t i = 0; i < m_headers.size(); ++i)
         m_headers[i]->setChosen(static_cast<int>(i) == index);
     const QString caption = m_headers.at(static_cast<std::size_t>(index))->label()->text();
@@ -394,12 +399,14 @@ bool ReminderListPanel::eventFilter(QObject *watched, QEvent *event)
 
 void ReminderListPanel::headerClicked(int index)
 {
-    // A second click on the header the list is sorted by reverses the order.
-    const Qt::SortOrder order = index == m_sortIndex && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder
-                                                                                         : Qt::AscendingOrder;
+    // The user's second click on the header the list is sorted by reverses the order; the sort
+    // the program chose is no click of the user's, so the first click always sorts ascending.
+    const bool again = index == m_userSortIndex && index == m_sortIndex;
+    const Qt::SortOrder order = again && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     // A click comes from the event loop, where an exception must not go: report it here.
     try {
         lblSort_Click(index, order);
+        m_userSortIndex = index;
     } catch (const StoreError &error) {
         MessageBox::warning(this, QLatin1String(AppFacts::title), error.message());
     }

@@ -41,8 +41,8 @@ public:
     // Selects the row of this reminder when the view lists it; the view's scroll follows.
     void selectReminder(ReminderTable table, qint64 id);
     // The header click: marks header index green and the others black, re-lists the remembered
-    // view sorted by that column, and asks for the list panel to be shown. A user's click on
-    // the header the list is sorted by asks for the reverse order. Rows already listed are sorted
+    // view sorted by that column, and asks for the list panel to be shown. A user's second click
+    // on the header asks for the reverse order; the first, after this call, sorts ascending. Rows already listed are sorted
     // where they are, without reading the store again.
     void lblSort_Click(int index, Qt::SortOrder order = Qt::AscendingOrder);
 
@@ -112,5 +112,6 @@ private:
     };
     std::optional<Kept> m_kept;
     int m_sortIndex = -1; // the header the list is sorted by, -1 when unsorted
+    int m_userSortIndex = -1; // the header the user last clicked, -1 after the program's own sort
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

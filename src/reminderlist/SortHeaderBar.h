@@ -20,7 +20,7 @@ public:
     // Headers are added in column order, best made as the bar's children (their tab order).
     void addHeader(SortHeader *header);
     // Widths in pixels for every column but the last, which takes what the grid has left, and
-    // the least each column must have besides its header (the start column's "00:00 pm").
+    // the least each column must have besides its header (the start column's widest time).
     void setColumnWidths(const QList<int> &widths, const QList<int> &least);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -2,6 +2,7 @@
 #include "store/MergedList.h"
 
 #include "store/ReminderStore.h"
+#include "store/ShortTime.h"
 #include "store/StoreError.h"
 
 #include <QCollator>
@@ -192,15 +193,9 @@ QString MergedList::dayText(const std::array<bool, 7> &days)
     return (text.mid(2) + QStringLiteral("'s")).trimmed();
 }
 
-QString MergedList::startText(const QTime &time)
+QString MergedList::startText(const QTime &time, const QLocale &locale)
 {
-    if (!time.isValid())
-        return QString();
-    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    return QStringLiteral("%1:%2 %3")
-        .arg(hour12, 2, 10, QLatin1Char('0'))
-        .arg(time.minute(), 2, 10, QLatin1Char('0'))
-        .arg(time.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm"));
+    return ShortTime::text(time, locale);
 }
 
 QString MergedList::properCase(const QString &text)
@@ -208,9 +203,20 @@ QString MergedList::properCase(const QString &text)
     QString result = text.toLower();
     bool wordStart = true;
     for (QChar &c : result) {
-        if (wordStart)
-            c = c.toUpper();
-        wordStart = c.isSpace();
+        if (c.isSpace()) {
+            wordStart = true;
+        } else if (c.isLetterOrNumber()) {
+            if (wordStart)
+                c = c.toUpper();
+            wordStart = false;
+        }
+        // Marks before a word, "(" or a quote, leave its first letter to come.
     }
     return result;
+}
+
+QString MergedList::shownName(const QString &name)
+{
+    // Only a name without any capital was typed without care for its letters.
+    return name == name.toLower() ? properCase(name) : name;
 }

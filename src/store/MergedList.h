@@ -4,6 +4,7 @@
 #include "store/Reminder.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QList>
 #include <QString>
 #include <QTime>
@@ -62,9 +63,14 @@ void sortList(QList<ListRow> &rows, const QString &sortAfter);
 
 // "Mon, Wed's" for the ticked days, Monday first; "'s" when none is ticked.
 QString dayText(const std::array<bool, 7> &days);
-// "09:05 pm": two-digit hour on the 12-hour clock, minutes, lower-case am/pm.
-QString startText(const QTime &time);
-// First letter of each blank-separated word upper case, every other letter lower case.
+// The start in the locale's short time form ("21:05" in en_GB, "9:05 PM" in en_US); empty when
+// it could not be read.
+QString startText(const QTime &time, const QLocale &locale = QLocale());
+// First letter of each blank-separated word upper case (marks before it such as "(" skipped),
+// every other letter lower case.
 QString properCase(const QString &text);
+// The name as the list shows it: as written, unless it is all in lower case, which gets proper
+// case ("grey's anatomy" is listed as "Grey's Anatomy", "NCIS" stays "NCIS").
+QString shownName(const QString &name);
 
 } // namespace MergedList

@@ -239,6 +239,24 @@ public:
         });
     }
 
+    // One row's every value; bindWhen binds the date or the days from parameter 8 on.
+    template<typename BindWhen>
+    void update(ReminderTable table, qint64 id, const ReminderFields &fields, BindWhen bindWhen)
+    {
+        checkFields(fields);
+        guarded([&] {
+            SqlCipherStatement statement = m_db->prepare(Statements::update(table));
+            bindFields(statement, fields);
+            statement.bind(7, id);
+            bindWhen(statement);
+            statement.run();
+        });
+        // An edit of a row removed meanwhile must not pass for a saved edit.
+        if (m_db->changes() == 0)
+            throw StoreError(
+                QStringLiteral("The reminder %1 of %2 no longer exists; nothing was saved.").arg(id).arg(tableName(table)));
+    }
+
     // Whether the file has the episode titles' table: asked once, and known once made here.
     bool hasEpisodeTitles()
     {
@@ -629,18 +647,22 @@ qint64 ReminderStore::insertWeekly(const ReminderFields &fields, const std::arra
     return m_impl->insert(Statements::insertWeekly(days), ReminderTable::Weekly, fields);
 }
 
-void ReminderStore::update(ReminderTable table, qint64 id, const ReminderFields &fields)
+void ReminderStore::updateJustOnce(qint64 id, const ReminderFields &fields, const QDate &date)
 {
-    checkFields(fields);
-    m_impl->guarded([&] {
-        SqlCipherStatement statement = m_impl->m_db->prepare(Statements::update(table));
-        bindFields(statement, fields);
-        statement.bind(7, id);
-        statement.run();
+    if (!date.isValid())
+        throw StoreError(QStringLiteral("The show's date is not a valid date."));
+    m_impl->update(ReminderTable::JustOnce, id, fields,
+                   [&](SqlCipherStatement &statement) { statement.bind(8, storedText(date)); });
+}
+
+void ReminderStore::updateWeekly(qint64 id, const ReminderFields &fields, const std::array<bool, 7> &days)
+{
+    if (std::none_of(days.begin(), days.end(), [](bool day) { return day; }))
+        throw StoreError(QStringLiteral("A weekly reminder needs at least one weekday."));
+    m_impl->update(ReminderTable::Weekly, id, fields, [&](SqlCipherStatement &statement) {
+        for (std::size_t i = 0; i < days.size(); ++i)
+            statement.bind(8 + static_cast<int>(i), static_cast<qint64>(days[i] ? 1 : 0));
     });
-    // An edit of a row removed meanwhile must not pass for a saved edit.
-    if (m_impl->m_db->changes() == 0)
-        throw StoreError(QStringLiteral("The reminder %1 of %2 no longer exists; nothing was saved.").arg(id).arg(tableName(table)));
 }
 
 void ReminderStore::remove(ReminderTable table, qint64 id)

@@ -77,8 +77,10 @@ public:
     qint64 insertJustOnce(const ReminderFields &fields, const QDate &date);
     qint64 insertDaily(const ReminderFields &fields, int weekday); // 0 = Monday .. 6 = Sunday
     qint64 insertWeekly(const ReminderFields &fields, const std::array<bool, 7> &days);
-    // Changes name, channel, duration, start, remind and sound; never the date or the days.
-    void update(ReminderTable table, qint64 id, const ReminderFields &fields);
+    // Write every value of one row: name, channel, duration, start, remind, sound and the date
+    // (one-off) or the days (weekly). A weekly row needs a day, a one-off row a valid date.
+    void updateJustOnce(qint64 id, const ReminderFields &fields, const QDate &date);
+    void updateWeekly(qint64 id, const ReminderFields &fields, const std::array<bool, 7> &days);
     void remove(ReminderTable table, qint64 id);
     // Puts a removed row back under its old key with every value it held (undo of a removal).
     // Throws StoreError, changing nothing, when a row with that key exists.

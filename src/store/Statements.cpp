@@ -146,9 +146,13 @@ QString Statements::insertWeekly(const std::array<bool, 7> &days)
 
 QString Statements::update(ReminderTable table)
 {
-    return QStringLiteral("UPDATE %1 SET ShowName=?1, Channel=?2, Duration=?3, StartTime=?4, Remind=?5, "
-                          "Sound=?6 WHERE ID=?7")
-        .arg(tableName(table));
+    const QString fields = QStringLiteral("ShowName=?1, Channel=?2, Duration=?3, StartTime=?4, Remind=?5, Sound=?6");
+    if (table == ReminderTable::JustOnce)
+        return QStringLiteral("UPDATE tblJustOnce SET %1, StartDate=?8 WHERE ID=?7").arg(fields);
+    QStringList days;
+    for (int i = 0; i < 7; ++i)
+        days << QStringLiteral("%1=?%2").arg(weekdayColumn(i)).arg(8 + i);
+    return QStringLiteral("UPDATE tblWeekly SET %1, %2 WHERE ID=?7").arg(fields, days.join(QStringLiteral(", ")));
 }
 
 QString Statements::remove(ReminderTable table)

@@ -43,7 +43,8 @@ QString selectOne(ReminderTable table);
 QString insertJustOnce();
 QString insertDaily(int weekday);
 QString insertWeekly(const std::array<bool, 7> &days);
-// ?1 .. ?6 as for inserts, ?7 = ID.
+// ?1 .. ?6 as for inserts, ?7 = ID, then ?8 the date (one-off) or ?8 .. ?14 Monday to Sunday
+// as 1 or 0 (weekly).
 QString update(ReminderTable table);
 // ?1 = ID.
 QString remove(ReminderTable table);

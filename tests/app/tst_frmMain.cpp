@@ -163,7 +163,8 @@ void tst_frmMain::startupFillsEveryControl()
     QCOMPARE(minutes->itemText(0), QStringLiteral("1"));
     QCOMPARE(minutes->itemText(58), QStringLiteral("59"));
 
-    const QStringList sounds = {QStringLiteral("Alarm.ogg"), QStringLiteral("ding.wav"), QStringLiteral("zap.oga")};
+    // Listed by readable name; the files stay in the tooltips.
+    const QStringList sounds = {QStringLiteral("Alarm"), QStringLiteral("ding"), QStringLiteral("zap")};
     QCOMPARE(comboItems(window, "cmbSounds"), sounds);
 
     window.Toolbar1_ButtonClick(QStringLiteral("about"));
@@ -305,7 +306,8 @@ void tst_frmMain::hiddenStartBuildsEachPanelOnFirstUse_data()
     QTest::newRow("Edit, from the list")
         << "edit" << 2
         << QStringList({"Name of the Show", "Channel Name/No.", "Duration Time", "Starting Time", "Remind me",
-                        "minutes before begining.", "Play Sound", "Save", "Cancel"});
+                        "minutes before begining.", "Play Sound", "Save", "Cancel", "Monday", "Tuesday",
+                        "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"});
     QTest::newRow("Configure Settings")
         << "mnuSettings" << 3
         << QStringList({"Auto-Run on Start up?", "Minimize to System Tray on start?", "Close ScreenSaver on events?",
@@ -422,15 +424,18 @@ void tst_frmMain::editLoadsTheCurrentRowAndSaveReturnsToTheList()
     QCOMPARE(visiblePanel(window)->objectName(), QStringLiteral("ContentFrames2"));
     auto *name = window.findChild<QLineEdit *>(QStringLiteral("txtEditName"));
     QCOMPARE(name->text(), QStringLiteral("second"));
-    QCOMPARE(comboItems(window, "cmbEditSound"), QStringList({"Alarm.ogg", "ding.wav", "zap.oga"}));
+    QCOMPARE(comboItems(window, "cmbEditSound"), QStringList({"Alarm", "ding", "zap"}));
     QCOMPARE(QApplication::focusWidget(), name);
 
     name->setText(QStringLiteral("renamed"));
     QTest::keyClick(name, Qt::Key_Return);
+    // Back to the list the edit came from, with the edited row chosen, and a word on what was saved.
     QGroupBox *shown = visiblePanel(window);
     QCOMPARE(shown->objectName(), QStringLiteral("ContentFrames0"));
-    QCOMPARE(shown->title(), QStringLiteral(" Todays Reminders "));
+    QCOMPARE(shown->title(), QStringLiteral(" All Reminders... "));
     QCOMPARE(gridNames(window), QStringList({QStringLiteral("First"), QStringLiteral("Renamed")}));
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QVERIFY(window.findChild<QLabel *>(QStringLiteral("lblStatus"))->accessibleName().startsWith(QStringLiteral("Saved renamed: ")));
 }
 
 void tst_frmMain::emptyGridIgnoresEditAndRemove()
@@ -550,7 +555,7 @@ void tst_frmMain::alertRefreshesTheListInPlace()
     auto *grid = window.findChild<QTableView *>(QStringLiteral("lstReminders"));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(2, 0));
-    QCOMPARE(grid->currentIndex().data().toString(), QStringLiteral("09:32 pm")); // charlie
+    QCOMPARE(grid->currentIndex().data().toString(), QStringLiteral("21:32")); // charlie
 
     QSignalSpy resets(grid->model(), &QAbstractItemModel::modelReset);
     const int popupsBefore = PopUpWindows::instance().openCount();
@@ -596,7 +601,7 @@ void tst_frmMain::hiddenWindowBuildsItsListWhenShown()
     QCOMPARE(resets.size(), 1);
     QCOMPARE(visiblePanel(window)->title(), QStringLiteral(" All Reminders... "));
     QCOMPARE(gridNames(window), QStringList({"Alpha", "Bravo", "Delta"}));
-    QCOMPARE(grid->currentIndex().data(Qt::DisplayRole).toString(), QStringLiteral("09:30 pm")); // delta
+    QCOMPARE(grid->currentIndex().data(Qt::DisplayRole).toString(), QStringLiteral("21:30")); // delta
 }
 
 // Hidden, the window wakes once a minute, just past it (or at a snoozed alert's time), for the

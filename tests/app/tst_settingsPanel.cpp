@@ -318,6 +318,8 @@ private slots:
         QCOMPARE(panel.findChild<QSpinBox *>(QStringLiteral("spnListingRemind"))->value(), remind);
 
         auto *sound = panel.findChild<QComboBox *>(QStringLiteral("cboListingSound"));
+        QCOMPARE(sound->itemText(2), QStringLiteral("complete"));
+        QCOMPARE(sound->itemData(2, Qt::ToolTipRole).toString(), QStringLiteral("complete.oga"));
         sound->setCurrentIndex(2);
         emit sound->activated(2);
         QCOMPARE(StoredSettings::listingReminder().sound, QStringLiteral("complete.oga"));

@@ -39,6 +39,6 @@ atspi click "Play Sound"   # untick: no sound for this one
 atspi click "Save"
 wait_for "the list after saving" 10 atspi showing "Reminders"
 atspi cells "Reminders" >"$SHOWBELL_BUILD_DIR/cells.txt"
-grep -qx "11:10 pm | .* | Night Film | Arte" "$SHOWBELL_BUILD_DIR/cells.txt" \
+grep -qx "23:10 | .* | Night Film | Arte" "$SHOWBELL_BUILD_DIR/cells.txt" \
   || fail "the new reminder is not in the grid: $(cat "$SHOWBELL_BUILD_DIR/cells.txt")"
 pass "a reminder filled in by field names is saved and read back from the grid"

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -31,6 +32,8 @@ ReminderFields fields(int remind = 5, const QString &sound = QStringLiteral("bel
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Reminder)
 
 class tst_EditReminderPanel : public QObject
 {
@@ -82,7 +85,8 @@ private slots:
         QCOMPARE(child<QTimeEdit>("txtEditDuration")->time(), QTime(0, 30));
         QCOMPARE(child<QTimeEdit>("txtEditStartTime")->time(), QTime(21, 30));
         QCOMPARE(child<QLineEdit>("txtEditRemind")->text(), QStringLiteral("5"));
-        QCOMPARE(child<QComboBox>("cmbEditSound")->currentText(), QStringLiteral("bell.oga"));
+        QCOMPARE(child<QComboBox>("cmbEditSound")->currentText(), QStringLiteral("bell")); // listed by name
+        QCOMPARE(child<QComboBox>("cmbEditSound")->toolTip(), QStringLiteral("bell.oga"));
         QCOMPARE(child<QLineEdit>("txtEditFreq")->text(),
                  QStringLiteral("Just Once on ") + QLocale().toString(christmasEve, QLocale::ShortFormat)
                      + QStringLiteral(" @ 21:30"));
@@ -155,6 +159,79 @@ private slots:
         QCOMPARE(row->startDate, which == ReminderTable::JustOnce ? QDate(2026, 12, 24) : QDate());
         const std::array<bool, 7> days = which == ReminderTable::JustOnce ? std::array<bool, 7>{} : mondayWednesday;
         QCOMPARE(row->days, days);
+    }
+
+    // The date of a one-off and the days of a weekly reminder change here, every value is written
+    // by the one row's key, and the frequency line follows the edited date, days and time.
+    void changesTheDateOrDaysAndTheLineFollows()
+    {
+        const qint64 once = m_store->insertJustOnce(fields(), christmasEve);
+        const qint64 weekly = m_store->insertWeekly(fields(), mondayWednesday);
+        const qint64 other = m_store->insertWeekly(fields(), mondayWednesday);
+        auto *date = child<QDateEdit>("txtEditDate");
+        auto *start = child<QTimeEdit>("txtEditStartTime");
+        auto *line = child<QLineEdit>("txtEditFreq");
+        QSignalSpy saved(m_panel.get(), &EditReminderPanel::saved);
+        MessageBoxRecorder boxes;
+
+        QVERIFY(m_panel->load(ReminderTable::JustOnce, once));
+        QVERIFY(!date->isHidden() && child<QCheckBox>("chkEditDay0")->isHidden());
+        QCOMPARE(date->date(), christmasEve);
+        date->setDate(QDate(2026, 12, 31));
+        start->setTime(QTime(21, 5));
+        QCOMPARE(line->text(), QStringLiteral("Just Once on ") + QLocale().toString(QDate(2026, 12, 31), QLocale::ShortFormat)
+                                   + QStringLiteral(" @ 21:05"));
+        m_panel->cmdEditSave_Click();
+        QCOMPARE(storedRow(ReminderTable::JustOnce, once)->startDate, QDate(2026, 12, 31));
+        QCOMPARE(storedRow(ReminderTable::JustOnce, once)->startTime, QTime(21, 5));
+        QCOMPARE(saved.last().first().value<Reminder>().startDate, QDate(2026, 12, 31));
+
+        QVERIFY(m_panel->load(ReminderTable::Weekly, weekly));
+        QVERIFY(date->isHidden() && !child<QCheckBox>("chkEditDay0")->isHidden());
+        QCOMPARE(line->text(), QStringLiteral(" Mon, Wed @ 21:30"));
+        start->setTime(QTime(21, 5));
+        QCOMPARE(line->text(), QStringLiteral(" Mon, Wed @ 21:05"));
+        child<QCheckBox>("chkEditDay0")->click();
+        child<QCheckBox>("chkEditDay3")->click();
+        QCOMPARE(line->text(), QStringLiteral(" Wed, Thu @ 21:05"));
+        m_panel->cmdEditSave_Click();
+        const std::array<bool, 7> wednesdayThursday{false, false, true, true, false, false, false};
+        QCOMPARE(storedRow(ReminderTable::Weekly, weekly)->days, wednesdayThursday);
+        QCOMPARE(storedRow(ReminderTable::Weekly, other)->days, mondayWednesday);
+        QCOMPARE(storedRow(ReminderTable::Weekly, other)->startTime, QTime(21, 30));
+        QCOMPARE(saved.size(), 2);
+        QVERIFY(boxes.shown().isEmpty());
+
+        // No day left is refused, as on a new reminder, and the keyboard goes to the days.
+        child<QCheckBox>("chkEditDay2")->click();
+        child<QCheckBox>("chkEditDay3")->click();
+        m_panel->cmdEditSave_Click();
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.shown().first().text, QStringLiteral("Please tick at least one day the show is on!"));
+        QCOMPARE(m_panel->focusWidget()->objectName(), QStringLiteral("chkEditDay0"));
+        QCOMPARE(storedRow(ReminderTable::Weekly, weekly)->days, wednesdayThursday);
+        QCOMPARE(saved.size(), 2);
+    }
+
+    // The controls keep their order; the date and days come after them.
+    void tabOrderKeepsTheOldControlsFirst()
+    {
+        const qint64 weekly = m_store->insertWeekly(fields(), mondayWednesday);
+        QVERIFY(m_panel->load(ReminderTable::Weekly, weekly));
+        m_panel->show();
+        QStringList order;
+        QWidget *widget = child<QLineEdit>("txtEditName");
+        for (int step = 0; step < 40 && order.size() < 18; ++step, widget = widget->nextInFocusChain()) {
+            static const QRegularExpression control(QStringLiteral("^(txt|chk|cmb|cmd)"));
+            if (control.match(widget->objectName()).hasMatch() && widget->focusPolicy() & Qt::TabFocus
+                && widget->isVisibleTo(m_panel.get()) && !order.contains(widget->objectName()))
+                order << widget->objectName();
+        }
+        QCOMPARE(order, QStringList({"txtEditName", "txtEditChannel", "txtEditDuration", "txtEditStartTime",
+                                     "chkEditRemind", "txtEditRemind", "chkEditSound", "cmbEditSound",
+                                     "cmdPreviewSoundEdit", "cmdEditSave", "cmdEditCancel", "chkEditDay0",
+                                     "chkEditDay1", "chkEditDay2", "chkEditDay3", "chkEditDay4", "chkEditDay5",
+                                     "chkEditDay6"}));
     }
 
     // Unticking "Remind me" stores 0 and unticking "Play Sound" keeps the sound, as on a new reminder.

@@ -6,6 +6,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/TempStore.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -135,9 +136,10 @@ private slots:
         QCOMPARE(minutes->itemText(58), QStringLiteral("59"));
         QVERIFY(child<QCheckBox>("chkRemind")->isChecked() && minutes->isEnabled());
         QVERIFY(child<QCheckBox>("chkPlaySound")->isChecked());
+        // What an empty name would play, the theme's default, is chosen already.
         auto *sounds = child<QComboBox>("cmbSounds");
-        QCOMPARE(sounds->currentText(), QString());
-        QCOMPARE(sounds->itemText(0), QStringLiteral("bell.oga"));
+        QCOMPARE(sounds->currentText(), QStringLiteral("bell"));
+        QCOMPARE(sounds->itemText(0), QStringLiteral("bell"));
         QCOMPARE(child<QToolButton>("cmdPreviewSound")->accessibleName(), QStringLiteral("Preview sound"));
         QVERIFY(!child<QToolButton>("cmdPreviewSound")->icon().isNull());
     }
@@ -304,6 +306,14 @@ private slots:
         const QList<Reminder> rows = storedRows();
         QCOMPARE(rows.size(), 1);
         const Reminder &row = rows.first();
+        // The signal tells what was stored, for the message that says so.
+        const auto told = saved.first().first().value<Reminder>();
+        QCOMPARE(told.id, row.id);
+        QCOMPARE(told.table, row.table);
+        QCOMPARE(told.startDate, row.startDate);
+        QCOMPARE(told.days, row.days);
+        QCOMPARE(told.startTime, row.startTime);
+        QCOMPARE(told.remind, row.remind);
         QCOMPARE(row.table, expected.table);
         QCOMPARE(row.showName, expected.showName);
         QCOMPARE(row.channel, expected.channel);
@@ -331,15 +341,65 @@ private slots:
         auto *play = child<QCheckBox>("chkPlaySound");
         auto *sounds = child<QComboBox>("cmbSounds");
         auto *preview = child<QToolButton>("cmdPreviewSound");
+        preview->click(); // the file of the sound chosen at the start
+        sounds->setEditText(QString());
         preview->click(); // an empty name still goes to the player
-        sounds->setEditText(QStringLiteral("bell.oga"));
+        sounds->setEditText(QStringLiteral("complete"));
         preview->click();
-        QCOMPARE(played, QStringList({QString(), QStringLiteral("bell.oga")}));
+        QCOMPARE(played, QStringList({QStringLiteral("bell.oga"), QString(), QStringLiteral("complete.oga")}));
         play->click();
         QVERIFY(!sounds->isEnabled() && !preview->isEnabled());
-        QCOMPARE(sounds->currentText(), QStringLiteral("bell.oga"));
+        QCOMPARE(sounds->currentText(), QStringLiteral("complete"));
         play->click();
         QVERIFY(sounds->isEnabled() && preview->isEnabled());
+    }
+
+    // The block of remind and sound controls keeps its place between the tabs and Save.
+    void tabOrderIsKept()
+    {
+        m_panel->show();
+        const QStringList named = {"txtNewName", "txtNewChannel", "txtNewDuration", "SSTab", "chkRemind",
+                                   "cmbRemindMin", "chkPlaySound", "cmbSounds", "cmdPreviewSound", "cmdSaveReminder"};
+        QStringList order;
+        QWidget *widget = child<QLineEdit>("txtNewName");
+        for (int step = 0; step < 80 && order.size() < named.size(); ++step, widget = widget->nextInFocusChain()) {
+            if (named.contains(widget->objectName()) && !order.contains(widget->objectName()))
+                order << widget->objectName();
+        }
+        QCOMPARE(order, named);
+        QCOMPARE(child<QComboBox>("cmbRemindMin")->accessibleName(), QStringLiteral("minutes before begining."));
+        QCOMPARE(child<QComboBox>("cmbSounds")->accessibleName(), QStringLiteral("Sound"));
+    }
+
+    // Sounds are listed whole by readable names, the file name in each tooltip; a chosen name
+    // saves its file, a typed file name is kept as typed. Without the theme's default in the
+    // folder nothing is chosen, and Save says so.
+    void soundsByReadableName()
+    {
+        const QString longName = QStringLiteral("audio-channel-front-left.oga");
+        m_panel->setSoundNames({longName, QStringLiteral("bell.wav"), QStringLiteral("bell.oga"), QStringLiteral("complete.oga")});
+        auto *sounds = child<QComboBox>("cmbSounds");
+        QStringList shown;
+        for (int i = 0; i < sounds->count(); ++i) {
+            shown << sounds->itemText(i);
+            QCOMPARE(sounds->itemData(i, Qt::ToolTipRole).toString(), sounds->itemData(i).toString());
+        }
+        // Two files of one name keep their extensions apart.
+        QCOMPARE(shown, QStringList({"audio-channel-front-left", "bell.oga", "bell.wav", "complete"}));
+        QVERIFY(sounds->view()->minimumWidth() > sounds->view()->fontMetrics().horizontalAdvance(shown.first()));
+
+        Entries e;
+        e.sound.clear();
+        fill(e);
+        sounds->setCurrentIndex(0);
+        QCOMPARE(sounds->toolTip(), longName);
+        MessageBoxRecorder boxes;
+        m_panel->cmdSaveReminder_Click();
+        QCOMPARE(storedRows().first().sound, longName);
+
+        NewReminderPanel bare(m_store);
+        bare.setSoundNames({QStringLiteral("complete.oga")});
+        QCOMPARE(bare.findChild<QComboBox *>(QStringLiteral("cmbSounds"))->currentText(), QString());
     }
 
     // Real titles type and paste as they are; only control characters are kept out.

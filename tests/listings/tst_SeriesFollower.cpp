@@ -134,7 +134,7 @@ private slots:
         m_store->remove(ReminderTable::JustOnce, first[1].id); // Dec 15 on One
         if (editMoved) {
             ReminderFields edited{first[3].showName, first[3].channel, first[3].duration, first[3].startTime, 30, first[3].sound};
-            m_store->update(ReminderTable::JustOnce, first[3].id, edited);
+            m_store->updateJustOnce(first[3].id, edited, first[3].startDate);
         }
 
         m_clock.set(QDateTime(QDate(2026, 12, 15), QTime(8, 0)));
@@ -215,7 +215,7 @@ private slots:
             report = SeriesFollower(*m_follows, *m_store).apply(*m_listing, m_clock.now());
             if (first && edit) {
                 const Reminder r = m_store->allJustOnce().at(0);
-                m_store->update(ReminderTable::JustOnce, r.id, {r.showName, r.channel, r.duration, r.startTime, 30, r.sound});
+                m_store->updateJustOnce(r.id, {r.showName, r.channel, r.duration, r.startTime, 30, r.sound}, r.startDate);
             }
             first = false;
         }

@@ -4,8 +4,8 @@
 #include "platform/gui/Desktop.h"
 #include "platform/core/TickSource.h"
 
-// A 1024 x 738 pixel work area at 15 twips per pixel with a cursor the test moves; installs
-// itself while it lives.
+// A 1024 x 738 pixel work area at 15 twips per pixel (or what the test sets: a font scale makes
+// it a fraction) with a cursor the test moves; installs itself while it lives.
 class FakeDesktop : public Desktop
 {
 public:
@@ -14,12 +14,13 @@ public:
 
     QRect workArea() const override { return area; }
     QPoint cursorPos() const override { return cursor; }
-    double twipsPerPixelX() const override { return 15.0; }
-    double twipsPerPixelY() const override { return 15.0; }
+    double twipsPerPixelX() const override { return twipsPerPixel; }
+    double twipsPerPixelY() const override { return twipsPerPixel; }
     bool windowOpacitySupported() const override { return true; }
 
     QRect area{0, 0, 1024, 738};
     QPoint cursor{-500, -500};
+    double twipsPerPixel = 15.0;
 };
 
 // Milliseconds the test steps by hand; installs itself while it lives.

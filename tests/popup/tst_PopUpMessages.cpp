@@ -3,6 +3,7 @@
 #include "popup/PopUpMessages.h"
 #include "popup/PopUpWindows.h"
 #include "popup/frmPopUpMessage.h"
+#include "popup/modFunctions.h"
 #include "popup/FakeDesktop.h"
 #include "popup/FakeWindowTimer.h"
 
@@ -333,6 +334,74 @@ private slots:
         QCOMPARE(rig.timers.runningCount(), 0);
         bar->setValue(100);
         QCOMPARE(rig.timers.runningCount(), 1);
+    }
+
+    // Sticky and ProgressBar are read on every tick: changed on a popup held on screen, they start
+    // the stopped timer, and the popup leaves once its time is up.
+    void stickyAndBarChangesOnScreenRestartTheTimer_data()
+    {
+        QTest::addColumn<bool>("bar");
+        QTest::newRow("Sticky") << false;
+        QTest::newRow("ProgressBar") << true;
+    }
+    void stickyAndBarChangesOnScreenRestartTheTimer()
+    {
+        QFETCH(bool, bar);
+        Rig rig;
+        auto popup = std::make_shared<PopUpMessage>();
+        if (bar)
+            popup->ProgressBar = true;
+        else
+            popup->Sticky = true;
+        rig.manager.Show(popup);
+        rig.tick(30);
+        QCOMPARE(popup->ShownPercent(), 100);
+        QCOMPARE(rig.timers.runningCount(), 0);
+
+        if (bar)
+            popup->ProgressBar = false;
+        else
+            popup->Sticky = false;
+        QCOMPARE(rig.timers.runningCount(), 1);
+        rig.tick(150);
+        QVERIFY(!popup->Visible());
+
+        // Set before the popup is shown, a flag wakes nothing.
+        auto later = std::make_shared<PopUpMessage>();
+        later->Sticky = true;
+        QCOMPARE(rig.timers.runningCount(), 0);
+    }
+
+    // Stacked popups touch, without a gap or an overlap, whatever the font makes of a twip, all the
+    // way up while they slide in.
+    void stackedPopupsTouchAtEveryFontSize_data()
+    {
+        QTest::addColumn<double>("points");
+        for (double points : {8.0, 9.0, 10.0, 11.0, 12.0, 13.0, 14.0, 16.0})
+            QTest::addRow("%g pt", points) << points;
+    }
+    void stackedPopupsTouchAtEveryFontSize()
+    {
+        QFETCH(double, points);
+        Rig rig;
+        rig.desktop.twipsPerPixel = 15.0 * 9.0 / points;
+        rig.manager.setYPos(modFunctions::TwipsFromPixelsY(rig.desktop.area.bottom() + 1));
+        QList<std::shared_ptr<PopUpMessage>> popups;
+        for (int n = 0; n < 3; ++n) {
+            popups << std::make_shared<PopUpMessage>();
+            popups.last()->Sticky = true;
+            rig.manager.Show(popups.last());
+        }
+        for (int step = 0; step < 25; ++step) {
+            rig.tick();
+            QCOMPARE(Rig::geometry(popups[0]).bottom(), rig.desktop.area.bottom());
+            for (int n = 1; n < popups.size(); ++n) {
+                const QRect below = Rig::geometry(popups[n - 1]);
+                const QRect above = Rig::geometry(popups[n]);
+                QCOMPARE(above.bottom() + 1, below.top());
+            }
+        }
+        QCOMPARE(popups[2]->ShownPercent(), 100);
     }
 
     void scrollDelayChangeRestartsRunningTimer()

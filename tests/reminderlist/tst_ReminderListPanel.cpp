@@ -90,8 +90,8 @@ private slots:
     {
         QSignalSpy captions(m_panel.get(), &ReminderListPanel::captionChanged);
         m_panel->setList(QStringLiteral("list all"), QString());
-        QCOMPARE(gridLines(), (QStringList{"09:30 pm|14/12/2026|News|ARD", "12:15 am|24/12/2026|Film|zdf",
-                                           "09:05 pm|Mon, Wed's|The Late Show|BBC", "07:00 am|Sat's|Cartoons|Arte"}));
+        QCOMPARE(gridLines(), (QStringList{"21:30|14/12/2026|News|ARD", "00:15|24/12/2026|Film|zdf",
+                                           "21:05|Mon, Wed's|tHE late SHOW|BBC", "07:00|Sat's|Cartoons|Arte"}));
         QCOMPARE(m_panel->caption(), QStringLiteral(" All Reminders... "));
         QCOMPARE(m_panel->currentRow()->showName, QStringLiteral("news"));
         // Table and key travel with the row but are no columns of the grid.
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(m_panel->currentRow()->dbid, m_lateShow);
 
         m_panel->setList(QStringLiteral("list todays"), QString());
-        QCOMPARE(names(), (QStringList{"News", "The Late Show"}));
+        QCOMPARE(names(), (QStringList{"News", "tHE late SHOW"}));
         QCOMPARE(m_panel->view(), QStringLiteral("list todays"));
         QCOMPARE(captions.size(), 2);
         QCOMPARE(captions.last().first().toString(), QStringLiteral(" Todays Reminders "));
@@ -132,21 +132,21 @@ private slots:
         const QColor green(0x00, 0x64, 0x00);
 
         m_panel->lblSort_Click(2);
-        QCOMPARE(names(), (QStringList{"Cartoons", "Film", "News", "The Late Show"}));
+        QCOMPARE(names(), (QStringList{"Cartoons", "Film", "News", "tHE late SHOW"}));
         for (int i = 0; i < 4; ++i)
             QCOMPARE(captionColour(i), i == 2 ? green : QColor(Qt::black));
         QCOMPARE(m_panel->view(), QStringLiteral("list all"));
         QCOMPARE(shown.size(), 1);
 
         m_panel->lblSort_Click(0);
-        QCOMPARE(names(), (QStringList{"Film", "Cartoons", "The Late Show", "News"}));
+        QCOMPARE(names(), (QStringList{"Film", "Cartoons", "tHE late SHOW", "News"}));
         QCOMPARE(captionColour(0), green);
         QCOMPARE(captionColour(2), QColor(Qt::black));
 
         m_panel->lblSort_Click(3);
-        QCOMPARE(names(), (QStringList{"News", "Cartoons", "The Late Show", "Film"}));
+        QCOMPARE(names(), (QStringList{"News", "Cartoons", "tHE late SHOW", "Film"}));
         m_panel->lblSort_Click(1);
-        QCOMPARE(names(), (QStringList{"News", "Film", "The Late Show", "Cartoons"}));
+        QCOMPARE(names(), (QStringList{"News", "Film", "tHE late SHOW", "Cartoons"}));
         QCOMPARE(shown.size(), 4);
     }
 
@@ -163,26 +163,32 @@ private slots:
         QCOMPARE(arrows(), (QList<Arrow>{Arrow::None, Arrow::None, Arrow::None, Arrow::None}));
 
         header(1)->click(); // Day(s): by date, then weekly rows by their first weekday
-        QCOMPARE(names(), (QStringList{"News", "Film", "The Late Show", "Cartoons"}));
+        QCOMPARE(names(), (QStringList{"News", "Film", "tHE late SHOW", "Cartoons"}));
         QCOMPARE(arrows(), (QList<Arrow>{Arrow::None, Arrow::Ascending, Arrow::None, Arrow::None}));
         // A day list too long for its column can be read whole in its tip.
         QCOMPARE(grid()->model()->index(2, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Mon, Wed's"));
         header(1)->click();
-        QCOMPARE(names(), (QStringList{"Cartoons", "The Late Show", "Film", "News"}));
+        QCOMPARE(names(), (QStringList{"Cartoons", "tHE late SHOW", "Film", "News"}));
         QCOMPARE(arrows(), (QList<Arrow>{Arrow::None, Arrow::Descending, Arrow::None, Arrow::None}));
         header(1)->click();
-        QCOMPARE(names(), (QStringList{"News", "Film", "The Late Show", "Cartoons"}));
+        QCOMPARE(names(), (QStringList{"News", "Film", "tHE late SHOW", "Cartoons"}));
 
         header(2)->click();
         header(2)->click();
-        QCOMPARE(names(), (QStringList{"The Late Show", "News", "Film", "Cartoons"}));
+        QCOMPARE(names(), (QStringList{"tHE late SHOW", "News", "Film", "Cartoons"}));
         QCOMPARE(arrows(), (QList<Arrow>{Arrow::None, Arrow::None, Arrow::Descending, Arrow::None}));
         // Another header starts ascending; the program's own header click never reverses.
         header(0)->click();
         QCOMPARE(arrows(), (QList<Arrow>{Arrow::Ascending, Arrow::None, Arrow::None, Arrow::None}));
         m_panel->lblSort_Click(0);
-        QCOMPARE(names(), (QStringList{"Film", "Cartoons", "The Late Show", "News"}));
+        QCOMPARE(names(), (QStringList{"Film", "Cartoons", "tHE late SHOW", "News"}));
         QCOMPARE(arrows(), (QList<Arrow>{Arrow::Ascending, Arrow::None, Arrow::None, Arrow::None}));
+        // The program's sort is no click of the user's: the user's first click keeps it ascending.
+        header(0)->click();
+        QCOMPARE(names(), (QStringList{"Film", "Cartoons", "tHE late SHOW", "News"}));
+        QCOMPARE(arrows(), (QList<Arrow>{Arrow::Ascending, Arrow::None, Arrow::None, Arrow::None}));
+        header(0)->click();
+        QCOMPARE(arrows(), (QList<Arrow>{Arrow::Descending, Arrow::None, Arrow::None, Arrow::None}));
         // An unsorted list shows no arrow, and a click on the green header sorts ascending.
         m_panel->setList(QStringLiteral("list all"), QString());
         QCOMPARE(arrows(), (QList<Arrow>{Arrow::None, Arrow::None, Arrow::None, Arrow::None}));
@@ -247,7 +253,7 @@ private slots:
         m_panel->setList(QStringLiteral("list all"), QString());
         grid()->setCurrentIndex(grid()->model()->index(1, 0));
         m_panel->removeCurrentRow();
-        QCOMPARE(names(), (QStringList{"News", "The Late Show", "Cartoons"}));
+        QCOMPARE(names(), (QStringList{"News", "tHE late SHOW", "Cartoons"}));
         QCOMPARE(m_panel->currentRow()->showName, QStringLiteral("tHE late SHOW"));
         QCOMPARE(m_store->allJustOnce().size(), 2); // the grid only; the table is the caller's business
 
@@ -327,7 +333,7 @@ private slots:
 
         m_panel->resume();
         QCOMPARE(resets.size(), 2);
-        QCOMPARE(names(), (QStringList{"Added", "Cartoons", "Film", "News", "The Late Show"}));
+        QCOMPARE(names(), (QStringList{"Added", "Cartoons", "Film", "News", "tHE late SHOW"}));
         QCOMPARE(m_panel->currentRow()->showName, QStringLiteral("added"));
 
         // Hidden and shown again with nothing asked for: the same view, row and scroll.

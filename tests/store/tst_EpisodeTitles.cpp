@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(list.at(2).episodeTitle, QStringLiteral("Weekly one"));
 
         // An edit keeps the title; a second connection (a new start) reads it too.
-        store->update(ReminderTable::JustOnce, once, fields(QStringLiteral("Tatort!"), QString()));
+        store->updateJustOnce(once, fields(QStringLiteral("Tatort!"), QString()), monday);
         QCOMPARE(store.openAgain()->reminder(ReminderTable::JustOnce, once)->episodeTitle, QStringLiteral("Die Musik stirbt"));
     }
 

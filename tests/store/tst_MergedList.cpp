@@ -71,21 +71,25 @@ private slots:
         QCOMPARE(MergedList::dayText(ticked), text);
     }
 
+    // The locale's short time, as the forms, alerts and status line write it.
     void startText_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QTime>("time");
         QTest::addColumn<QString>("text");
-        QTest::newRow("21:05") << QTime(21, 5) << "09:05 pm";
-        QTest::newRow("00:15") << QTime(0, 15) << "12:15 am";
-        QTest::newRow("12:00") << QTime(12, 0) << "12:00 pm";
-        QTest::newRow("11:59") << QTime(11, 59) << "11:59 am";
-        QTest::newRow("unreadable") << QTime() << "";
+        QTest::newRow("en_GB 21:05") << "en_GB" << QTime(21, 5) << "21:05";
+        QTest::newRow("en_GB 00:15") << "en_GB" << QTime(0, 15) << "00:15";
+        QTest::newRow("C 20:15") << "C" << QTime(20, 15) << "20:15";
+        QTest::newRow("en_US 21:05") << "en_US" << QTime(21, 5) << "9:05 PM";
+        QTest::newRow("de_DE 07:00") << "de_DE" << QTime(7, 0) << "07:00";
+        QTest::newRow("unreadable") << "en_GB" << QTime() << "";
     }
     void startText()
     {
+        QFETCH(QString, locale);
         QFETCH(QTime, time);
         QFETCH(QString, text);
-        QCOMPARE(MergedList::startText(time), text);
+        QCOMPARE(MergedList::startText(time, QLocale(locale)), text);
     }
 
     void properCase_data()
@@ -95,6 +99,7 @@ private slots:
         QTest::newRow("mixed") << "tHE late SHOW" << "The Late Show";
         QTest::newRow("blanks kept") << "  two  WORDS " << "  Two  Words ";
         QTest::newRow("apostrophe is inside a word") << "o'BRIEN's 24 HOURS" << "O'brien's 24 Hours";
+        QTest::newRow("mark before a word") << "tatort (staffel 21)" << "Tatort (Staffel 21)";
         QTest::newRow("non-ASCII") << "çA vA ÉTÉ" << "Ça Va Été";
     }
     void properCase()
@@ -102,6 +107,27 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, proper);
         QCOMPARE(MergedList::properCase(text), proper);
+    }
+
+    // Names written with any capital are listed as written; only all-lower-case names are tidied.
+    void shownName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("acronym") << "NCIS" << "NCIS";
+        QTest::newRow("capitals inside") << "SOKO Leipzig" << "SOKO Leipzig";
+        QTest::newRow("small words kept") << "Le Journal de 20h" << "Le Journal de 20h";
+        QTest::newRow("bracket") << "Tatort (Staffel 21)" << "Tatort (Staffel 21)";
+        QTest::newRow("mixed case as typed") << "tHE late SHOW" << "tHE late SHOW";
+        QTest::newRow("all lower case") << "grey's anatomy" << "Grey's Anatomy";
+        QTest::newRow("lower case with digits") << "tagesschau 20 uhr" << "Tagesschau 20 Uhr";
+        QTest::newRow("no letters") << "24" << "24";
+    }
+    void shownName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QCOMPARE(MergedList::shownName(name), shown);
     }
 
     void sortList_isStableAndCaseInsensitive_data()

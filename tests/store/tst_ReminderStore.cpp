@@ -272,28 +272,34 @@ private slots:
         QVERIFY(!store->reminder(ReminderTable::JustOnce, weekly + 100));
     }
 
-    void update_neverChangesDateOrDays()
+    void update_writesEveryValueWithTheDateOrDays()
     {
         auto store = openStore();
         const qint64 once = store->insertJustOnce(fields(QStringLiteral("Old")), monday);
         const qint64 weekly = store->insertWeekly(fields(QStringLiteral("Old")), days({0, 6}));
-        const ReminderFields changed{QStringLiteral("New"), QStringLiteral("ZDF"), QTime(2, 0),
-                                     QTime(8, 15), 0, QString()};
-        store->update(ReminderTable::JustOnce, once, changed);
-        store->update(ReminderTable::Weekly, weekly, changed);
+        const qint64 other = store->insertWeekly(fields(QStringLiteral("Other")), days({2}));
+        // Values that would break a statement built from text are bound, so stored as typed.
+        const ReminderFields changed{QStringLiteral("New'; DROP TABLE tblWeekly; --"), QStringLiteral("ZDF \"2\""),
+                                     QTime(2, 0), QTime(8, 15), 0, QString()};
+        store->updateJustOnce(once, changed, QDate(2026, 12, 24));
+        store->updateWeekly(weekly, changed, days({1, 4}));
 
         const Reminder a = *store->reminder(ReminderTable::JustOnce, once);
         const Reminder b = *store->reminder(ReminderTable::Weekly, weekly);
-        QCOMPARE(a.startDate, QDate(2026, 12, 14));
-        QCOMPARE(b.days, days({0, 6}));
+        QCOMPARE(a.startDate, QDate(2026, 12, 24));
+        QCOMPARE(b.days, days({1, 4}));
         for (const Reminder &r : {a, b}) {
-            QCOMPARE(r.showName, QStringLiteral("New"));
-            QCOMPARE(r.channel, QStringLiteral("ZDF"));
+            QCOMPARE(r.showName, changed.showName);
+            QCOMPARE(r.channel, changed.channel);
             QCOMPARE(r.startTime, QTime(8, 15));
             QCOMPARE(r.duration, QTime(2, 0));
             QCOMPARE(r.remind, 0);
             QCOMPARE(r.sound, QStringLiteral(""));
         }
+        // Only the row named by its key changes.
+        const Reminder untouched = *store->reminder(ReminderTable::Weekly, other);
+        QCOMPARE(untouched.showName, QStringLiteral("Other"));
+        QCOMPARE(untouched.days, days({2}));
     }
 
     void insertAndRemove_useTheirOwnKeys()
@@ -320,6 +326,8 @@ private slots:
         QTest::newRow("weekly without a day") << 5;
         QTest::newRow("update of a removed row") << 6;
         QTest::newRow("engine rejects the insert") << 7;
+        QTest::newRow("update to no weekday") << 8;
+        QTest::newRow("update to an invalid date") << 9;
     }
     void badInput_isRefusedAndChangesNothing()
     {
@@ -337,13 +345,15 @@ private slots:
         try {
             switch (action) {
             case 0: f.startTime = QTime(21, 30, 0, -1); store->insertJustOnce(f, monday); break;
-            case 1: f.duration = QTime(); store->update(ReminderTable::Weekly, id, f); break;
+            case 1: f.duration = QTime(); store->updateWeekly(id, f, days({1})); break;
             case 2: f.remind = -1; store->insertDaily(f, 0); break;
             case 3: store->insertJustOnce(f, QDate()); break;
             case 4: store->insertDaily(f, 7); break;
             case 5: store->insertWeekly(f, {}); break;
-            case 6: store->update(ReminderTable::JustOnce, id + 50, f); break;
+            case 6: store->updateJustOnce(id + 50, f, monday); break;
             case 7: store->insertDaily(f, 2); break;
+            case 8: store->updateWeekly(id, f, {}); break;
+            case 9: store->updateJustOnce(id, f, QDate()); break;
             }
             QFAIL("no StoreError");
         } catch (const StoreError &error) {
