@@ -3,7 +3,8 @@
 #include "popup/PopUpMessages.h"
 #include "popup/PopUpWindows.h"
 #include "popup/frmPopUpMessage.h"
-#include "popup/FakeDesktop.h"
+#include "support/FakeDesktop.h"
+#include "support/FakeTicks.h"
 #include "popup/FakeWindowTimer.h"
 
 #include <QApplication>
