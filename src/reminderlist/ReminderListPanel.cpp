@@ -4,6 +4,7 @@
 #include "platform/core/AppFacts.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Twips.h"
+#include "reminderlist/Log.h"
 #include "reminderlist/ReminderListModel.h"
 #include "reminderlist/SortHeader.h"
 #include "reminderlist/SortHeaderBar.h"
@@ -338,6 +339,7 @@ void ReminderListPanel::removeCurrent()
     try {
         removed = m_removals->remove(row->dbase, row->dbid);
     } catch (const StoreError &error) {
+        qCWarning(lcReminderList) << "A reminder could not be removed:" << error.what();
         MessageBox::warning(this, QLatin1String(AppFacts::title), error.message());
         return;
     }
@@ -359,6 +361,7 @@ void ReminderListPanel::undoRemove()
     try {
         restored = m_removals->undo();
     } catch (const StoreError &error) {
+        qCWarning(lcReminderList) << "A removed reminder could not be put back:" << error.what();
         MessageBox::warning(this, QLatin1String(AppFacts::title),
                             QStringLiteral("The reminder could not be put back.\n\n%1").arg(error.message()));
         return;
@@ -368,6 +371,7 @@ void ReminderListPanel::undoRemove()
     try {
         refresh();
     } catch (const StoreError &error) {
+        qCWarning(lcReminderList) << "The list could not be refreshed after an undo:" << error.what();
         emit notice(QStringLiteral("The list could not be refreshed: %1"), error.message());
         return;
     }

@@ -6,6 +6,7 @@
 #include "platform/gui/MessageBox.h"
 #include "store/StoreError.h"
 #include "tvguide/ListingTableModel.h"
+#include "tvguide/Log.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -379,10 +380,7 @@ void TvListingPanel::remind(bool weekly)
             m_listings->remindWeekly(*entry, m_defaults());
         else
             m_listings->remindOnce(*entry, m_defaults());
-    } catch (const ListingError &error) {
-        warn(error.message());
-        return;
-    } catch (const StoreError &error) {
+    } catch (const UserError &error) {
         warn(error.message());
         return;
     }
@@ -429,10 +427,7 @@ void TvListingPanel::follow(const QString &title, const QString &channelId, cons
     FollowReport report;
     try {
         report = m_listings->follow(rule);
-    } catch (const ListingError &error) {
-        warn(error.message());
-        return;
-    } catch (const StoreError &error) {
+    } catch (const UserError &error) {
         warn(error.message());
         return;
     }
@@ -447,10 +442,7 @@ void TvListingPanel::unfollowSelected()
         return;
     try {
         m_listings->unfollow(item->data(Qt::UserRole).toLongLong());
-    } catch (const ListingError &error) {
-        warn(error.message());
-        return;
-    } catch (const StoreError &error) {
+    } catch (const UserError &error) {
         warn(error.message());
         return;
     }
@@ -466,9 +458,7 @@ void TvListingPanel::fillRules()
             auto *item = new QListWidgetItem(ruleText(rule), lstFollowRules);
             item->setData(Qt::UserRole, rule.id);
         }
-    } catch (const ListingError &error) {
-        setStatus(error.message());
-    } catch (const StoreError &error) {
+    } catch (const UserError &error) {
         setStatus(error.message());
     }
     updateButtons();
@@ -476,5 +466,6 @@ void TvListingPanel::fillRules()
 
 void TvListingPanel::warn(const QString &text)
 {
+    qCWarning(lcTvGuide).noquote() << text;
     MessageBox::warning(this, panelTitle, text);
 }
