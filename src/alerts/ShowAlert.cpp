@@ -176,8 +176,9 @@ void ShowAlert::showPopup(const Reminder &reminder, const QDateTime &start, cons
     // Times as the user typed them, in the 24-hour form the reminder list's editor uses.
     const QString startText = storedText(reminder.startTime);
     const QString starts = note.isEmpty() ? startText : startText + QStringLiteral(", ") + note;
-    present(reminder.showName, showText(reminder.channel, starts, storedText(reminder.duration)), reminder.sound,
-            reminder, start);
+    const QString title = reminder.episodeTitle.isEmpty() ? reminder.showName
+                                                          : reminder.showName + QStringLiteral(" – ") + reminder.episodeTitle;
+    present(title, showText(reminder.channel, starts, storedText(reminder.duration)), reminder.sound, reminder, start);
 }
 
 void ShowAlert::showMissed(const QList<Reminder> &shows, const QList<QDateTime> &starts)

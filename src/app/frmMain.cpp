@@ -28,6 +28,7 @@
 #include "reminderlist/ReminderListPanel.h"
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
+#include "guide/GuideWindow.h"
 #include "listings/TvListings.h"
 #include "platform/core/DataPaths.h"
 #include "platform/gui/DisplayPlatform.h"
@@ -300,6 +301,14 @@ void frmMain::buildPanel(Panel panel)
         m_listingPanel = new TvListingPanel(frame);
         m_listingPanel->setListings(m_listings);
         m_listingPanel->setDefaults(&StoredSettings::listingReminder);
+        m_listingPanel->setRemover([this](ReminderTable table, qint64 id) {
+            // Ctrl+Z reaches the removal history through the list panel: it must be there.
+            listPanel();
+            std::optional<Reminder> removed = m_removals.remove(table, id);
+            refreshList();
+            return removed;
+        });
+        connect(m_listingPanel, &TvListingPanel::guideRequested, this, &frmMain::showGuide);
         content = m_listingPanel;
         break;
     }
@@ -363,8 +372,9 @@ void frmMain::buildTrayMenu()
     separator("mnuSeperator4");
     item("mnuSettings", QStringLiteral("Configure Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] { showPanelAndWindow(Panel::Settings); });
     // After the older commands, so that they keep their places in the menu.
-    item("mnuImportListing", QStringLiteral("Import TV Listing..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+    item("mnuImportListing", QStringLiteral("Import TV Listing..."), QKeySequence(),
          [this] { showPanelAndWindow(Panel::Listing); });
+    item("mnuTvGuide", QStringLiteral("TV Guide"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { showGuide(); });
     separator("mnuSeperator3");
     item("mnuExit", QStringLiteral("Exit Application"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit_Click(); });
     // Keyboard users reach open alerts here, as the popups never take the focus. Last, so the
@@ -690,6 +700,10 @@ void frmMain::Toolbar1_ButtonMenuClick(const QString &key)
         switchFrame(Panel::Listing);
         return;
     }
+    if (key == QLatin1String("guide")) {
+        showGuide();
+        return;
+    }
     setList(key, true, QString());
     lblSort_Click(0);
 }
@@ -810,4 +824,16 @@ void frmMain::editSelected()
     panelFrame(Panel::EditReminder);
     if (m_editPanel->load(row->dbase, row->dbid))
         switchFrame(Panel::EditReminder);
+}
+
+void frmMain::showGuide()
+{
+    if (!m_listings)
+        return;
+    if (!m_guide) {
+        m_guide = std::make_unique<GuideWindow>(*m_listings, *mobjDatabase, &m_removals);
+        m_guide->setDefaults(&StoredSettings::listingReminder);
+        connect(m_guide.get(), &GuideWindow::remindersChanged, this, &frmMain::refreshList);
+    }
+    m_guide->showGuide();
 }

@@ -16,6 +16,7 @@
 
 class AboutPanel;
 class EditReminderPanel;
+class GuideWindow;
 class MainToolbar;
 class MinuteLoop;
 class NewReminderPanel;
@@ -138,6 +139,8 @@ private:
     void trayFound(TrayHost::Kind kind);
     void trayNotFound();
     void editSelected();
+    // Opens the TV guide window, built on first use.
+    void showGuide();
     void Terminate();
 
     SkinButton *btnMinize = nullptr;
@@ -167,6 +170,7 @@ private:
     TvListings *m_listings = nullptr;
     // One history for every view that removes reminders, so one undo takes back the last.
     RemovalHistory m_removals;
+    std::unique_ptr<GuideWindow> m_guide; // before the store and listings it uses are gone
     QAction *mnuSnoozeAll = nullptr;
     ShowAlert *m_showAlert = nullptr;
     std::unique_ptr<PopupAlertSink> m_alertSink;
