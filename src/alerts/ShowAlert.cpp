@@ -4,6 +4,7 @@
 #include "alerts/modScreenSaver.h"
 #include "alerts/modSound.h"
 #include "popup/PopUpMessage.h"
+#include "platform/gui/Desktop.h"
 #include "platform/gui/Notifier.h"
 #include "platform/gui/SvgPicture.h"
 #include "platform/gui/Twips.h"
@@ -11,7 +12,6 @@
 #include "popup/modFunctions.h"
 #include "store/Reminder.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 
 namespace {
@@ -21,7 +21,7 @@ namespace {
 QPixmap logo()
 {
     const QSize size(Twips::toPixelsX(555), Twips::toPixelsY(450));
-    return SvgPicture::pixmap(QStringLiteral(":/popup/logo.svg"), size, qApp->devicePixelRatio());
+    return SvgPicture::pixmap(QStringLiteral(":/popup/logo.svg"), size, Desktop::current().pixelRatio());
 }
 
 // The program's icon for the notification server, at a size servers show without blurring.
@@ -114,7 +114,7 @@ void ShowAlert::present(const QString &Title, const QString &Message, const QStr
 bool ShowAlert::notify(const QString &Title, const QString &Message, const QString &Sound, const Reminder &reminder,
                        const QDateTime &start)
 {
-    Notifier &notifier = Notifier::current();
+    Notifier &notifier = Desktop::current().notifier();
     follow(notifier);
     Notifier::Notice notice;
     notice.summary = Title;

@@ -31,7 +31,7 @@ public:
     explicit ShowAlert(std::function<bool()> closeScreenSaver, QObject *parent = nullptr);
     ~ShowAlert() override;
 
-    // Asked at each alert: true sends it to the notification server (Notifier::current()),
+    // Asked at each alert: true sends it to the notification server (Desktop::current().notifier()),
     // falling back to a popup when no server takes it.
     void setNotificationsWanted(std::function<bool()> wanted) { m_notificationsWanted = std::move(wanted); }
     // Plays each alert's sound, popup or notice; modSound::PlayWavFile unless a test sets another.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alerts/modSound.h"
 
-#include "platform/gui/CanberraPlayer.h"
 #include "platform/core/MediaFolder.h"
+#include "platform/gui/Desktop.h"
 
 void modSound::PlayWavFile(const QString &name)
 {
-    CanberraPlayer::instance().play(MediaFolder::filePath(name));
+    Desktop::current().playSound(MediaFolder::filePath(name));
 }

@@ -24,7 +24,7 @@
 #include "platform/gui/MessageBox.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/SkinPalette.h"
-#include "platform/gui/TaskbarHint.h"
+#include "platform/gui/Desktop.h"
 #include "platform/gui/Twips.h"
 #include "reminderlist/ReminderListPanel.h"
 #include "store/ReminderStore.h"
@@ -47,7 +47,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -822,13 +821,12 @@ void frmMain::toggleWindow()
 void frmMain::showWindow()
 {
     if (!m_positioned) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
+        const QRect area = Desktop::current().workArea();
+        if (area.isValid())
             move(area.center() - QPoint(width() / 2, height() / 2));
-        }
         m_positioned = true;
     }
-    setSkipTaskbar(this, m_hasTray || !m_trayWaitOver);
+    Desktop::current().setSkipTaskbar(this, m_hasTray || !m_trayWaitOver);
     if (isMinimized())
         showNormal();
     else

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/modMoveForm.h"
 
-#include "platform/gui/WindowMove.h"
+#include "platform/gui/Desktop.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -11,7 +11,7 @@ void modMoveForm::MoveForm(QWidget *window, const QPoint &globalPos, Qt::MouseBu
 {
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    startWindowMove(window, globalPos, button);
+    Desktop::current().startWindowMove(window, globalPos, button);
 }
 
 modMoveForm::DragSurfaces::DragSurfaces(QWidget *window, QObject *parent)

@@ -2,6 +2,7 @@
 #include "editing/EditReminderPanel.h"
 
 #include "editing/FrequencyLine.h"
+#include "editing/Log.h"
 #include "editing/PanelWidgets.h"
 #include "editing/RemindSoundBlock.h"
 #include "editing/SaveChecks.h"
@@ -193,6 +194,7 @@ bool EditReminderPanel::load(ReminderTable table, qint64 id)
         if (m_store)
             row = m_store->reminder(table, id);
     } catch (const StoreError &error) {
+        qCWarning(lcEditing) << "A reminder could not be read for editing:" << error.what();
         MessageBox::warning(this, title, tr("The reminder could not be read.\n\n%1").arg(error.message()));
         return false;
     }
@@ -260,6 +262,7 @@ void EditReminderPanel::cmdEditSave_Click()
         else
             m_store->updateWeekly(m_id, fields, edited.days);
     } catch (const StoreError &error) {
+        qCWarning(lcEditing) << "An edited reminder could not be saved:" << error.what();
         MessageBox::warning(this, title, tr("The reminder could not be saved.\n\n%1").arg(error.message()));
         return;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/NewReminderPanel.h"
 
+#include "editing/Log.h"
 #include "editing/PanelWidgets.h"
 #include "editing/RemindSoundBlock.h"
 #include "editing/SaveChecks.h"
@@ -276,6 +277,7 @@ void NewReminderPanel::cmdSaveReminder_Click()
             break;
         }
     } catch (const StoreError &error) {
+        qCWarning(lcEditing) << "A new reminder could not be saved:" << error.what();
         MessageBox::warning(this, title, tr("The reminder could not be saved.\n\n%1").arg(error.message()));
         return;
     }

@@ -72,9 +72,7 @@ void TvListings::importDone(const ImportOutcome &outcome)
         m_listing->reload();
         try {
             report = SeriesFollower(m_follows, m_store).apply(*m_listing, m_clock.now());
-        } catch (const ListingError &error) {
-            followError = error.message();
-        } catch (const StoreError &error) {
+        } catch (const UserError &error) {
             followError = error.message();
         }
     }

@@ -22,6 +22,6 @@ bool modTranslucency::SetTranslucency(QWidget *Window, unsigned char Alpha)
 {
     if (!Window || !IsTranslucencySupported())
         return false;
-    GetTopVisibleWindow(Window)->setWindowOpacity(Alpha / 255.0);
+    Desktop::current().setWindowOpacity(GetTopVisibleWindow(Window), Alpha / 255.0);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/core/AppFacts.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Twips.h"
+#include "reminderlist/Log.h"
 #include "reminderlist/ReminderListModel.h"
 #include "reminderlist/SortHeader.h"
 #include "reminderlist/SortHeaderBar.h"
@@ -343,6 +344,7 @@ void ReminderListPanel::removeCurrent()
     try {
         removed = m_removals->remove(row->dbase, row->dbid);
     } catch (const StoreError &error) {
+        qCWarning(lcReminderList) << "A reminder could not be removed:" << error.what();
         MessageBox::warning(this, QLatin1String(AppFacts::title), error.message());
         return;
     }
@@ -364,6 +366,7 @@ void ReminderListPanel::undoRemove()
     try {
         restored = m_removals->undo();
     } catch (const StoreError &error) {
+        qCWarning(lcReminderList) << "A removed reminder could not be put back:" << error.what();
         MessageBox::warning(this, QLatin1String(AppFacts::title),
                             QStringLiteral("The reminder could not be put back.\n\n%1").arg(error.message()));
         return;
@@ -373,6 +376,7 @@ void ReminderListPanel::undoRemove()
     try {
         refresh();
     } catch (const StoreError &error) {
+        qCWarning(lcReminderList) << "The list could not be refreshed after an undo:" << error.what();
         emit notice(QStringLiteral("The list could not be refreshed: %1"), error.message());
         return;
     }

@@ -360,7 +360,9 @@ void addIndexes(SqlCipherDatabase &db)
     try {
         for (const QString &sql : Statements::createIndexes())
             db.execute(sql);
-    } catch (const SqlCipherError &) {
+    } catch (const SqlCipherError &error) {
+        qCWarning(lcStore) << "The reminder indexes could not be added; the due check reads without them:"
+                           << error.what();
     }
     db.setLockDeadline(std::nullopt);
 }

@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "platform/core/UserError.h"
 
 // A database that cannot be opened or a statement the engine rejected. what() is safe to show:
 // it never holds the key.
-class StoreError : public std::runtime_error
+class StoreError : public UserError
 {
 public:
     // Busy: another program held the file for longer than the store waits; trying later helps.
     enum class Kind { Failure, Busy };
 
     explicit StoreError(const QString &message, Kind kind = Kind::Failure)
-        : std::runtime_error(message.toStdString())
+        : UserError(message)
         , m_kind(kind)
     {
     }
-    QString message() const { return QString::fromStdString(what()); }
     bool isBusy() const { return m_kind == Kind::Busy; }
 
 private:

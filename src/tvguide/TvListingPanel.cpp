@@ -6,6 +6,7 @@
 #include "platform/gui/MessageBox.h"
 #include "store/StoreError.h"
 #include "tvguide/ListingTableModel.h"
+#include "tvguide/Log.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -464,10 +465,7 @@ void TvListingPanel::remind(bool weekly)
             m_listings->remindWeekly(*entry, m_defaults());
         else
             m_listings->remindOnce(*entry, m_defaults());
-    } catch (const ListingError &error) {
-        warn(error.message());
-        return;
-    } catch (const StoreError &error) {
+    } catch (const UserError &error) {
         warn(error.message());
         return;
     }
@@ -553,10 +551,7 @@ void TvListingPanel::follow(FollowRule rule)
     FollowReport report;
     try {
         report = m_listings->follow(rule);
-    } catch (const ListingError &error) {
-        warn(error.message());
-        return;
-    } catch (const StoreError &error) {
+    } catch (const UserError &error) {
         warn(error.message());
         return;
     }
@@ -610,10 +605,7 @@ void TvListingPanel::unfollowSelected()
         return;
     try {
         m_listings->unfollow(item->data(Qt::UserRole).toLongLong());
-    } catch (const ListingError &error) {
-        warn(error.message());
-        return;
-    } catch (const StoreError &error) {
+    } catch (const UserError &error) {
         warn(error.message());
         return;
     }
@@ -631,9 +623,7 @@ void TvListingPanel::fillRules()
             auto *item = new QListWidgetItem(ruleText(rule), lstFollowRules);
             item->setData(Qt::UserRole, rule.id);
         }
-    } catch (const ListingError &error) {
-        setStatus(error.message());
-    } catch (const StoreError &error) {
+    } catch (const UserError &error) {
         setStatus(error.message());
     }
     showSelectedRule();
@@ -642,5 +632,6 @@ void TvListingPanel::fillRules()
 
 void TvListingPanel::warn(const QString &text)
 {
+    qCWarning(lcTvGuide).noquote() << text;
     MessageBox::warning(this, panelTitle, text);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alerts/ShowAlert.h"
 #include "platform/gui/NotificationBus.h"
-#include "platform/gui/ScreenSaver.h"
-#include "popup/FakeDesktop.h"
+#include "support/FakeDesktop.h"
+#include "support/FakeTicks.h"
 #include "popup/FakeWindowTimer.h"
 #include "popup/PopUpMessages.h"
 #include "support/PrivateBus.h"
@@ -94,15 +94,6 @@ public slots:
     Q_SCRIPTABLE void Ping() {}
 };
 
-class NoScreenSaver : public ScreenSaver
-{
-public:
-    NoScreenSaver() { ScreenSaver::setCurrent(this); }
-    ~NoScreenSaver() override { ScreenSaver::setCurrent(nullptr); }
-    bool isRunning() override { return false; }
-    bool setRunning(bool) override { return false; }
-};
-
 QDBusMessage actionSignal(uint id, const QString &key)
 {
     return QDBusMessage::createSignal(path, service, QStringLiteral("ActionInvoked")) << id << key;
@@ -134,7 +125,6 @@ struct Rig
     FakeDesktop desktop;
     FakeTicks ticks;
     FakeWindowTimer timers;
-    NoScreenSaver screenSaver;
     QStringList sounds;
     ShowAlert alert{[] { return false; }};
     const QDateTime start{QDate(2026, 12, 14), QTime(21, 30)};
@@ -148,7 +138,7 @@ struct Rig
             serverSide.registerService(service);
         }
         programSide.registerObject(QStringLiteral("/echo"), &echo, QDBusConnection::ExportScriptableSlots);
-        Notifier::setCurrent(&notifier);
+        desktop.notices = &notifier;
         alert.setNotificationsWanted([] { return true; });
         alert.setSoundPlayer([this](const QString &sound) { sounds << sound; });
     }
@@ -156,7 +146,6 @@ struct Rig
     ~Rig()
     {
         alert.closePopups();
-        Notifier::setCurrent(nullptr);
         serverSide.unregisterObject(path);
         QDBusConnection::disconnectFromBus(QStringLiteral("server"));
         QDBusConnection::disconnectFromBus(QStringLiteral("program"));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alerts/ShowAlert.h"
-#include "platform/gui/ScreenSaver.h"
-#include "popup/FakeDesktop.h"
+#include "support/FakeDesktop.h"
+#include "support/FakeTicks.h"
 #include "popup/FakeWindowTimer.h"
 #include "popup/PopUpMessage.h"
 #include "popup/PopUpMessages.h"
@@ -16,39 +16,6 @@ Q_DECLARE_METATYPE(Reminder)
 
 namespace {
 
-// Answers "running" as told and writes down every request, with how many popups the alert's
-// manager held at that moment.
-class FakeScreenSaver : public ScreenSaver
-{
-public:
-    explicit FakeScreenSaver(const ShowAlert &alert)
-        : m_alert(alert)
-    {
-        ScreenSaver::setCurrent(this);
-    }
-    ~FakeScreenSaver() override { ScreenSaver::setCurrent(nullptr); }
-
-    bool isRunning() override
-    {
-        ++questions;
-        return running;
-    }
-
-    bool setRunning(bool on) override
-    {
-        requests << QStringLiteral("%1 with %2 popups").arg(on ? "start" : "stop").arg(m_alert.mobjPopups() ? m_alert.mobjPopups()->Count() : 0);
-        running = on;
-        return true;
-    }
-
-    bool running = false;
-    int questions = 0;
-    QStringList requests;
-
-private:
-    const ShowAlert &m_alert;
-};
-
 struct Rig
 {
     FakeDesktop desktop;
@@ -56,7 +23,14 @@ struct Rig
     FakeWindowTimer timers;
     bool boxTicked = false;
     ShowAlert alert{[this] { return boxTicked; }};
-    FakeScreenSaver screenSaver{alert};
+
+    Rig()
+    {
+        // Each screen saver request says how many popups the alert's manager held at that moment.
+        desktop.screenSaverNote = [this] {
+            return QStringLiteral(" with %1 popups").arg(alert.mobjPopups() ? alert.mobjPopups()->Count() : 0);
+        };
+    }
 
     ~Rig() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -100,10 +74,10 @@ private slots:
         QFETCH(QStringList, requests);
         Rig rig;
         rig.boxTicked = boxTicked;
-        rig.screenSaver.running = running;
+        rig.desktop.screenSaverRunning = running;
         rig.news();
-        QCOMPARE(rig.screenSaver.requests, requests);
-        QCOMPARE(rig.screenSaver.questions, 1); // asked even when the box is unticked
+        QCOMPARE(rig.desktop.screenSaverRequests, requests);
+        QCOMPARE(rig.desktop.screenSaverQuestions, 1); // asked even when the box is unticked
         QVERIFY(rig.alert.mobjPopups());
         QCOMPARE(rig.alert.mobjPopups()->Count(), 1); // the popup comes either way
     }

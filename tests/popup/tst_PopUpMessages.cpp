@@ -4,7 +4,8 @@
 #include "popup/PopUpWindows.h"
 #include "popup/frmPopUpMessage.h"
 #include "popup/modFunctions.h"
-#include "popup/FakeDesktop.h"
+#include "support/FakeDesktop.h"
+#include "support/FakeTicks.h"
 #include "popup/FakeWindowTimer.h"
 
 #include <QApplication>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "popup/PopUpLayout.h"
 #include "popup/frmPopUpMessage.h"
-#include "popup/FakeDesktop.h"
+#include "support/FakeDesktop.h"
+#include "support/FakeTicks.h"
 
 #include <QLabel>
 #include <QProgressBar>

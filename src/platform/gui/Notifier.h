@@ -30,10 +30,8 @@ public:
     // Takes a notice shown earlier off the screen.
     virtual void close(uint id) = 0;
 
-    // The desktop's notification server unless a test has put another in place.
+    // The session bus's notification server (tests give theirs through Desktop).
     static Notifier &current();
-    // Tests pass their own; nullptr goes back to the desktop's.
-    static void setCurrent(Notifier *notifier);
 
 signals:
     // The user chose one of the notice's actions.

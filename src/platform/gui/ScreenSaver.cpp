@@ -32,17 +32,10 @@ private:
     ScreenSaverCommand m_command;
 };
 
-ScreenSaver *currentScreenSaver = nullptr;
-
 } // namespace
 
 ScreenSaver &ScreenSaver::current()
 {
     static DesktopScreenSaver desktopScreenSaver;
-    return currentScreenSaver ? *currentScreenSaver : desktopScreenSaver;
-}
-
-void ScreenSaver::setCurrent(ScreenSaver *screenSaver)
-{
-    currentScreenSaver = screenSaver;
+    return desktopScreenSaver;
 }

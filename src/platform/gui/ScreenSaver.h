@@ -12,8 +12,7 @@ public:
     // Asks the screen saver to start or to end; true when some screen saver took the request.
     virtual bool setRunning(bool running) = 0;
 
-    // The desktop's screen savers unless a test has put another in place.
+    // The desktop's screen savers: the session bus's, then the X screen saver daemon (tests give
+    // theirs through Desktop).
     static ScreenSaver &current();
-    // Tests pass their own; nullptr goes back to the desktop's.
-    static void setCurrent(ScreenSaver *screenSaver);
 };
