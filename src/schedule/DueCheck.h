@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "schedule/AlertMemory.h"
 #include "schedule/CatchUp.h"
 #include "store/Reminder.h"
 
@@ -9,9 +10,7 @@
 #include <chrono>
 #include <exception>
 #include <functional>
-#include <map>
 #include <optional>
-#include <tuple>
 
 class ReminderStore;
 
@@ -21,6 +20,9 @@ class ReminderStore;
 // not be read (another program holding the database) is checked again at the next tick, so its
 // alerts come late rather than never. When the retry fails too, the check is paused until a read
 // succeeds again, and says so (pausedChanged), so the user learns why no reminder comes.
+// Alerts are given per showing (Showing::same): reminders of one showing, from either table,
+// give one alert, the earliest. A reminder saved after its alert minute (any route: the store
+// counts its changes) alerts at the next tick, or as on air while its show is on.
 class DueCheck : public QObject
 {
     Q_OBJECT
@@ -50,6 +52,10 @@ public:
     // clock that ran fast, corrected) forgets the alerts given after the new now, so they come
     // again when their minute comes round. Never throws.
     void tick(const QDateTime &now);
+
+    // Where the alerts given are remembered (kept over a restart); without one, for this object's
+    // life only. memory must outlive the check.
+    void setMemory(AlertMemory *memory);
 
     // Without these sinks, shows that started within a span caught up are passed over.
     void setCatchUpSinks(OnAirSink onAir, MissedSink missed);
@@ -99,6 +105,9 @@ private:
     };
 
     bool readDue(qint64 firstMinute, qint64 lastMinute, QList<Due> &due);
+    // Reminders saved since the last look whose alert minute passed before firstMinute: those
+    // not alerted yet whose show is ahead or on air. False when they could not be read.
+    bool readLate(qint64 firstMinute, qint64 nowMinute, QList<Due> &late);
     // Adds row, starting at its time on the Julian day given, when it starts after lastMinute
     // and its alert lies in the span.
     static void collect(const Reminder &row, qint64 day, qint64 firstMinute, qint64 lastMinute, QList<Due> &due);
@@ -109,6 +118,7 @@ private:
     // False when the show was alerted already; otherwise notes that it is now.
     bool remember(const Due &due, qint64 nowUtc);
     void catchUp(const QList<Due> &due, qint64 nowMinute, qint64 nowUtc);
+    void onAir(const Due &due, qint64 nowMinute, qint64 nowUtc);
     void updateProgress();
     void readFailed(const std::exception &error) const;
     void noteRead(bool read, qint64 firstMinute);
@@ -119,10 +129,12 @@ private:
     MissedSink m_missed;
     // The first wall-clock minute not yet checked; none before the first check.
     std::optional<qint64> m_nextMinute;
-    // Alerts given: (table, id, the show's start in UTC seconds) to the UTC second it was given.
-    // In true time, so DST never repeats an alert, and one given "in the future" of a clock set
-    // back can be told apart and forgotten.
-    std::map<std::tuple<int, qint64, qint64>, qint64> m_alerted;
+    // Alerts given, by showing, with the UTC second each was given: one given "in the future"
+    // of a clock set back can be told apart and forgotten.
+    AlertMemory m_ownMemory;
+    AlertMemory *m_memory = &m_ownMemory;
+    // The store's change count at the last look for reminders saved late.
+    quint64 m_changesSeen = 0;
     int m_progress = 0;
     // The latest failure of this check's reads, and how many checks in a row failed.
     mutable std::optional<ReadFailure> m_readFailure;

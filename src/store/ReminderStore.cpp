@@ -513,21 +513,27 @@ qint64 ReminderStore::insertJustOnce(const ReminderFields &fields, const QDate &
 {
     if (!date.isValid())
         throw StoreError(QStringLiteral("The show's date is not a valid date."));
-    return m_impl->insert(Statements::insertJustOnce(), fields, storedText(date));
+    const qint64 id = m_impl->insert(Statements::insertJustOnce(), fields, storedText(date));
+    ++m_changes;
+    return id;
 }
 
 qint64 ReminderStore::insertDaily(const ReminderFields &fields, int weekday)
 {
     if (weekday < 0 || weekday > 6)
         throw StoreError(QStringLiteral("The weekday %1 is not one of 0 (Monday) to 6 (Sunday).").arg(weekday));
-    return m_impl->insert(Statements::insertDaily(weekday), fields);
+    const qint64 id = m_impl->insert(Statements::insertDaily(weekday), fields);
+    ++m_changes;
+    return id;
 }
 
 qint64 ReminderStore::insertWeekly(const ReminderFields &fields, const std::array<bool, 7> &days)
 {
     if (std::none_of(days.begin(), days.end(), [](bool day) { return day; }))
         throw StoreError(QStringLiteral("A weekly reminder needs at least one weekday."));
-    return m_impl->insert(Statements::insertWeekly(days), fields);
+    const qint64 id = m_impl->insert(Statements::insertWeekly(days), fields);
+    ++m_changes;
+    return id;
 }
 
 void ReminderStore::update(ReminderTable table, qint64 id, const ReminderFields &fields)
@@ -542,6 +548,7 @@ void ReminderStore::update(ReminderTable table, qint64 id, const ReminderFields 
     // An edit of a row removed meanwhile must not pass for a saved edit.
     if (m_impl->m_db->changes() == 0)
         throw StoreError(QStringLiteral("The reminder %1 of %2 no longer exists; nothing was saved.").arg(id).arg(tableName(table)));
+    ++m_changes;
 }
 
 void ReminderStore::remove(ReminderTable table, qint64 id)
@@ -578,4 +585,5 @@ void ReminderStore::restore(const Reminder &row)
         }
         statement.run();
     });
+    ++m_changes;
 }

@@ -21,3 +21,9 @@ QString DataPaths::listingCacheFile()
     const QString cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     return QDir(cacheHome).filePath(QStringLiteral("Showbell/listing.db"));
 }
+
+QString DataPaths::alertMemoryFile()
+{
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(dataHome).filePath(QStringLiteral("Showbell/alerts.json"));
+}

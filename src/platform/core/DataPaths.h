@@ -13,4 +13,7 @@ QString databaseFile();
 // The TV listing cache: $XDG_CACHE_HOME/Showbell/listing.db.
 QString listingCacheFile();
 
+// The memory of alerts given and of snoozed alerts: $XDG_DATA_HOME/Showbell/alerts.json.
+QString alertMemoryFile();
+
 } // namespace DataPaths
