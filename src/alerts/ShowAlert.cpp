@@ -4,6 +4,7 @@
 #include "alerts/modScreenSaver.h"
 #include "alerts/modSound.h"
 #include "popup/PopUpMessage.h"
+#include "platform/core/Clock.h"
 #include "platform/gui/Notifier.h"
 #include "platform/gui/SvgPicture.h"
 #include "platform/gui/Twips.h"
@@ -67,14 +68,14 @@ QString ShowAlert::showText(const QString &Channel, const QString &Starts, const
 }
 
 void ShowAlert::present(const QString &Title, const QString &Message, const QString &Sound, const Reminder &reminder,
-                        const QDateTime &start)
+                        const QDateTime &start, bool snoozable)
 {
     const bool closeWanted = m_closeScreenSaver && m_closeScreenSaver();
     const bool running = modScreenSaver::IsScreenSaverRunning();
     if (closeWanted && running)
         modScreenSaver::ActivateScreenSaver(false);
 
-    if (m_notificationsWanted && m_notificationsWanted() && notify(Title, Message, Sound, reminder, start)) {
+    if (m_notificationsWanted && m_notificationsWanted() && notify(Title, Message, Sound, reminder, start, snoozable)) {
         emit alerted();
         return;
     }
@@ -84,7 +85,7 @@ void ShowAlert::present(const QString &Title, const QString &Message, const QStr
     popup->Message = Message;
     popup->Clickable = false;
     popup->Sticky = true;
-    popup->Snoozable = start.isValid();
+    popup->Snoozable = snoozable;
     popup->Logo = logo();
     if (!Sound.isEmpty())
         popup->WavFile = Sound;
@@ -99,6 +100,10 @@ void ShowAlert::present(const QString &Title, const QString &Message, const QStr
     m_popups->setYPos(modFunctions::GetWorkAreaBottom());
     m_popups->Show(popup);
     if (start.isValid()) {
+        m_timed.removeIf([](const Timed &entry) { return entry.popup.expired(); });
+        m_timed.append({popup, reminder, start});
+    }
+    if (snoozable) {
         forgetClosed();
         m_snoozable.append({popup, reminder, start});
         connect(popup.get(), &PopUpMessage::Snoozed, this, [this, reminder, start](int minutes) {
@@ -112,21 +117,21 @@ void ShowAlert::present(const QString &Title, const QString &Message, const QStr
 // The notice carries what the popup would show; the sound is still the program's, as servers
 // play none or their own.
 bool ShowAlert::notify(const QString &Title, const QString &Message, const QString &Sound, const Reminder &reminder,
-                       const QDateTime &start)
+                       const QDateTime &start, bool snoozable)
 {
     Notifier &notifier = Notifier::current();
     follow(notifier);
     Notifier::Notice notice;
     notice.summary = Title;
     notice.body = QString(Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (start.isValid())
+    if (snoozable)
         notice.actions.append({snoozeKey, QStringLiteral("Snooze")});
     notice.actions.append({dismissKey, QStringLiteral("Dismiss")});
     notice.icon = programIcon();
     const uint id = notifier.show(notice);
     if (id == 0)
         return false;
-    m_notices.insert(id, {reminder, start});
+    m_notices.insert(id, {reminder, snoozable ? start : QDateTime()});
     if (m_soundPlayer)
         m_soundPlayer(Sound);
     return true;
@@ -171,13 +176,50 @@ void ShowAlert::closePopups()
     m_notices.clear();
 }
 
-void ShowAlert::showPopup(const Reminder &reminder, const QDateTime &start, const QString &note)
+void ShowAlert::showPopup(const Reminder &reminder, const QDateTime &start)
+{
+    const QDateTime now = Clock::current().now();
+    present(reminder.showName, reminderText(reminder, start, now), reminder.sound, reminder, start,
+            start.isValid() && start > now);
+}
+
+QString ShowAlert::reminderText(const Reminder &reminder, const QDateTime &start, const QDateTime &now)
 {
     // Times as the user typed them, in the 24-hour form the reminder list's editor uses.
     const QString startText = storedText(reminder.startTime);
-    const QString starts = note.isEmpty() ? startText : startText + QStringLiteral(", ") + note;
-    present(reminder.showName, showText(reminder.channel, starts, storedText(reminder.duration)), reminder.sound,
-            reminder, start);
+    const QString starts = start.isValid() ? startText + QStringLiteral(", ") + timeWords(start, now) : startText;
+    return showText(reminder.channel, starts, storedText(reminder.duration));
+}
+
+QString ShowAlert::timeWords(const QDateTime &start, const QDateTime &now)
+{
+    const auto minute = [](const QDateTime &time) {
+        return time.date().toJulianDay() * 1440 + time.time().hour() * 60 + time.time().minute();
+    };
+    const qint64 minutes = minute(start) - minute(now);
+    if (minutes == 0)
+        return QStringLiteral("starting now");
+    if (minutes > 0)
+        return minutes == 1 ? QStringLiteral("in 1 minute") : QStringLiteral("in %1 minutes").arg(minutes);
+    return minutes == -1 ? QStringLiteral("started 1 minute ago") : QStringLiteral("started %1 minutes ago").arg(-minutes);
+}
+
+void ShowAlert::followClock(const QDateTime &now)
+{
+    m_timed.removeIf([](const Timed &entry) {
+        const std::shared_ptr<PopUpMessage> popup = entry.popup.lock();
+        return !popup || popup->CloseRequested();
+    });
+    for (const Timed &entry : std::as_const(m_timed)) {
+        const std::shared_ptr<PopUpMessage> popup = entry.popup.lock();
+        // A show that has started can no longer be put off: Snooze leaves, and its room goes to
+        // the words.
+        if (popup->Snoozable && entry.start <= now)
+            popup->setSnoozable(false);
+        const QString text = reminderText(entry.reminder, entry.start, now);
+        if (popup->Message != text)
+            popup->setText(text);
+    }
 }
 
 void ShowAlert::showMissed(const QList<Reminder> &shows, const QList<QDateTime> &starts)
@@ -205,7 +247,7 @@ bool ShowAlert::snoozeAll(int minutes)
     bool any = false;
     for (const Snoozable &entry : open) {
         const std::shared_ptr<PopUpMessage> popup = entry.popup.lock();
-        if (!popup || popup->CloseRequested())
+        if (!popup || popup->CloseRequested() || !popup->Snoozable)
             continue;
         popup->ClosePopUp();
         // A waiting popup was never shown: it leaves at once rather than after a turn on screen.
@@ -232,7 +274,7 @@ bool ShowAlert::hasSnoozable() const
     return std::any_of(m_snoozable.cbegin(), m_snoozable.cend(),
                        [](const Snoozable &entry) {
                            const std::shared_ptr<PopUpMessage> popup = entry.popup.lock();
-                           return popup && popup->Visible() && !popup->CloseRequested();
+                           return popup && popup->Visible() && !popup->CloseRequested() && popup->Snoozable;
                        })
         || std::any_of(m_notices.cbegin(), m_notices.cend(), [](const Notice &notice) { return notice.start.isValid(); });
 }

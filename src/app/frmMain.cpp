@@ -418,11 +418,15 @@ bool frmMain::Initialize()
         m_showAlert->showPopup(reminder, SnoozeList::showStart(reminder, Clock::current().now()));
         saveLastChecked();
     });
+    // The alerts given and the snoozes of the previous run; a snooze whose time passed meanwhile
+    // comes back at the first check.
+    m_alertMemory = AlertMemory(DataPaths::alertMemoryFile());
+    m_alertMemory.load();
+    m_snoozes = SnoozeList(&m_alertMemory);
+    m_dueCheck->setMemory(&m_alertMemory);
     m_dueCheck->setCatchUpSinks(
-        [this](const Reminder &reminder, const QDateTime &, int minutesAgo) {
-            m_showAlert->showPopup(reminder, QDateTime(),
-                                   minutesAgo == 1 ? QStringLiteral("started 1 minute ago")
-                                                   : QStringLiteral("started %1 minutes ago").arg(minutesAgo));
+        [this](const Reminder &reminder, const QDateTime &start, int) {
+            m_showAlert->showPopup(reminder, start);
             saveLastChecked();
         },
         [this](const QList<CatchUp::Show> &shows) {
@@ -483,6 +487,7 @@ void frmMain::tmrClock_Timer()
         updateStatusLine();
     m_dueCheck->tick(now);
     bringBackSnoozed(now);
+    m_showAlert->followClock(now);
     updateTrayTip();
 }
 
@@ -511,21 +516,9 @@ void frmMain::findNextShow()
 
 void frmMain::bringBackSnoozed(const QDateTime &now)
 {
-    for (const SnoozeList::Entry &entry : m_snoozes.takeDue(now)) {
-        const qint64 seconds = now.secsTo(entry.start);
-        if (seconds > 0) {
-            // Snoozable again until the show starts.
-            const qint64 minutes = (seconds + 59) / 60;
-            m_showAlert->showPopup(entry.reminder, entry.start,
-                                   minutes == 1 ? QStringLiteral("in 1 minute") : QStringLiteral("in %1 minutes").arg(minutes));
-        } else {
-            const qint64 late = -seconds / 60;
-            m_showAlert->showPopup(entry.reminder, QDateTime(),
-                                   late == 0   ? QStringLiteral("starting now")
-                                   : late == 1 ? QStringLiteral("started 1 minute ago")
-                                               : QStringLiteral("started %1 minutes ago").arg(late));
-        }
-    }
+    // Snoozable again until the show starts; its words say how far off the start is.
+    for (const SnoozeList::Entry &entry : m_snoozes.takeDue(now))
+        m_showAlert->showPopup(entry.reminder, entry.start);
 }
 
 void frmMain::tmrMinute_Timer()
@@ -533,6 +526,7 @@ void frmMain::tmrMinute_Timer()
     const QDateTime now = Clock::current().now();
     m_dueCheck->tick(now);
     bringBackSnoozed(now);
+    m_showAlert->followClock(now);
     updateTrayTip();
     startMinuteTimer(now);
 }

@@ -3,6 +3,7 @@
 
 #include "editing/RemovalHistory.h"
 #include "platform/gui/TrayHost.h"
+#include "schedule/AlertMemory.h"
 #include "schedule/SnoozeList.h"
 
 #include <QDateTime>
@@ -162,6 +163,8 @@ private:
     std::unique_ptr<DueCheck> m_dueCheck;
     TvListings *m_listings = nullptr;
     RemovalHistory m_removals;
+    // The alerts given and the snoozes, kept over a restart.
+    AlertMemory m_alertMemory;
     SnoozeList m_snoozes;
     QAction *mnuSnoozeAll = nullptr;
     QString m_nextShowTip; // the tip's "Next:" line; empty when no show starts within a day

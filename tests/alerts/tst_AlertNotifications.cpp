@@ -5,6 +5,7 @@
 #include "popup/FakeDesktop.h"
 #include "popup/FakeWindowTimer.h"
 #include "popup/PopUpMessages.h"
+#include "support/FakeClock.h"
 #include "support/PrivateBus.h"
 
 #include <QDBusArgument>
@@ -120,10 +121,19 @@ Reminder show(const QString &name, const QString &channel)
     return reminder;
 }
 
+// A show that started at 21:22, on air at the rig's 21:25.
+Reminder onAir()
+{
+    Reminder reminder = show(QStringLiteral("late film"), QStringLiteral("7"));
+    reminder.startTime = QTime(21, 22);
+    return reminder;
+}
+
 // The program's side (alerts through a notification client on the private bus) and a fake
 // server registered as the desktop's, each on a connection of its own.
 struct Rig
 {
+    FakeClock clock{QDateTime(QDate(2026, 12, 14), QTime(21, 25, 10))};
     PrivateBus bus;
     QThread thread;
     FakeServer server;
@@ -195,8 +205,7 @@ private slots:
         Rig rig;
         QVERIFY2(!rig.bus.address.isEmpty(), "dbus-daemon did not start");
         rig.alert.showPopup(show(QStringLiteral("Tom & Jerry <live>"), QStringLiteral("A&B > C")), rig.start);
-        rig.alert.showPopup(show(QStringLiteral("late film"), QStringLiteral("7")), QDateTime(),
-                            QStringLiteral("started 3 minutes ago"));
+        rig.alert.showPopup(onAir(), rig.start.addSecs(-8 * 60));
 
         const QList<FakeServer::Notice> notices = rig.server.notices();
         QCOMPARE(notices.size(), 2);
@@ -204,13 +213,13 @@ private slots:
         QCOMPARE(first.app, QStringLiteral("Showbell"));
         QCOMPARE(first.icon, QStringLiteral("showbell"));
         QCOMPARE(first.summary, QStringLiteral("Tom & Jerry <live>"));
-        QCOMPARE(first.body, QStringLiteral("Channel: A&amp;B &gt; C\nStarts: 21:30\nDuration: 00:30"));
+        QCOMPARE(first.body, QStringLiteral("Channel: A&amp;B &gt; C\nStarts: 21:30, in 5 minutes\nDuration: 00:30"));
         QCOMPARE(first.actions, QStringList({"snooze", "Snooze", "dismiss", "Dismiss"}));
         QCOMPARE(first.timeout, 0);
         QCOMPARE(first.hints.value(QStringLiteral("resident")).toBool(), true);
         QCOMPARE(first.hints.value(QStringLiteral("suppress-sound")).toBool(), true);
         QCOMPARE(first.imageSignature, QStringLiteral("(iiibiiay)"));
-        QCOMPARE(notices.at(1).body, QStringLiteral("Channel: 7\nStarts: 21:30, started 3 minutes ago\nDuration: 00:30"));
+        QCOMPARE(notices.at(1).body, QStringLiteral("Channel: 7\nStarts: 21:22, started 3 minutes ago\nDuration: 00:30"));
         QCOMPARE(notices.at(1).actions, QStringList({"dismiss", "Dismiss"}));
         QCOMPARE(rig.sounds, QStringList({"bell.oga", "bell.oga"}));
         QVERIFY(!rig.alert.mobjPopups());
@@ -224,8 +233,7 @@ private slots:
         QVERIFY2(!rig.bus.address.isEmpty(), "dbus-daemon did not start");
         QSignalSpy snoozed(&rig.alert, &ShowAlert::snoozed);
         rig.alert.showPopup(show(QStringLiteral("evening news"), QStringLiteral("7")), rig.start);
-        rig.alert.showPopup(show(QStringLiteral("late film"), QStringLiteral("7")), QDateTime(),
-                            QStringLiteral("started 3 minutes ago"));
+        rig.alert.showPopup(onAir(), rig.start.addSecs(-8 * 60));
         QVERIFY(rig.alert.hasSnoozable());
 
         QDBusConnection other = rig.bus.connect(QStringLiteral("other"));
