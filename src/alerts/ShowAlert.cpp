@@ -75,20 +75,25 @@ void ShowAlert::present(const QString &Title, const QString &Message, const QStr
     if (closeWanted && running)
         modScreenSaver::ActivateScreenSaver(false);
 
-    if (m_notificationsWanted && m_notificationsWanted() && notify(Title, Message, Sound, reminder, start, snoozable)) {
-        emit alerted();
-        return;
-    }
+    const Alert alert{Title, Message, Sound, reminder, start, snoozable};
+    if (m_notificationsWanted && m_notificationsWanted())
+        notify(alert);
+    else
+        popUp(alert);
+    emit alerted();
+}
 
+void ShowAlert::popUp(const Alert &alert)
+{
     auto popup = std::make_shared<PopUpMessage>();
-    popup->Caption = Title;
-    popup->Message = Message;
+    popup->Caption = alert.title;
+    popup->Message = alert.message;
     popup->Clickable = false;
     popup->Sticky = true;
-    popup->Snoozable = snoozable;
+    popup->Snoozable = alert.snoozable;
     popup->Logo = logo();
-    if (!Sound.isEmpty())
-        popup->WavFile = Sound;
+    if (!alert.sound.isEmpty())
+        popup->WavFile = alert.sound;
 
     if (!m_popups) {
         m_popups = std::make_unique<PopUpMessages>();
@@ -99,42 +104,70 @@ void ShowAlert::present(const QString &Title, const QString &Message, const QStr
     m_popups->setXPos(modFunctions::GetWorkAreaRight() - m_popups->MessageWidth());
     m_popups->setYPos(modFunctions::GetWorkAreaBottom());
     m_popups->Show(popup);
-    if (start.isValid()) {
+    if (alert.start.isValid()) {
         m_timed.removeIf([](const Timed &entry) { return entry.popup.expired(); });
-        m_timed.append({popup, reminder, start});
+        m_timed.append({popup, alert.reminder, alert.start});
     }
-    if (snoozable) {
+    if (alert.snoozable) {
         forgetClosed();
-        m_snoozable.append({popup, reminder, start});
-        connect(popup.get(), &PopUpMessage::Snoozed, this, [this, reminder, start](int minutes) {
+        m_snoozable.append({popup, alert.reminder, alert.start});
+        connect(popup.get(), &PopUpMessage::Snoozed, this, [this, reminder = alert.reminder, start = alert.start](int minutes) {
             forgetClosed();
             emit snoozed(reminder, start, minutes);
         });
     }
-    emit alerted();
 }
 
 // The notice carries what the popup would show; the sound is still the program's, as servers
-// play none or their own.
-bool ShowAlert::notify(const QString &Title, const QString &Message, const QString &Sound, const Reminder &reminder,
-                       const QDateTime &start, bool snoozable)
+// play none or their own. The window's thread never waits for the server: its answer comes later.
+void ShowAlert::notify(const Alert &alert)
 {
     Notifier &notifier = Notifier::current();
     follow(notifier);
     Notifier::Notice notice;
-    notice.summary = Title;
-    notice.body = QString(Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (snoozable)
+    notice.summary = alert.title;
+    notice.body = QString(alert.message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (alert.snoozable)
         notice.actions.append({snoozeKey, QStringLiteral("Snooze")});
     notice.actions.append({dismissKey, QStringLiteral("Dismiss")});
     notice.icon = programIcon();
-    const uint id = notifier.show(notice);
-    if (id == 0)
-        return false;
-    m_notices.insert(id, {reminder, snoozable ? start : QDateTime()});
+    m_pending.insert(notifier.show(notice), alert);
+}
+
+void ShowAlert::noticeTaken(quint64 request, uint id)
+{
+    const auto found = m_pending.constFind(request);
+    if (found == m_pending.cend())
+        return;
+    const Alert alert = *found;
+    m_pending.erase(found);
+    m_notices.insert(id, {alert, alert.snoozable ? alert.start : QDateTime()});
     if (m_soundPlayer)
-        m_soundPlayer(Sound);
-    return true;
+        m_soundPlayer(alert.sound);
+}
+
+void ShowAlert::noticeRefused(quint64 request)
+{
+    const auto found = m_pending.constFind(request);
+    if (found == m_pending.cend())
+        return;
+    const Alert alert = *found;
+    m_pending.erase(found);
+    popUp(alert);
+    emit alerted();
+}
+
+void ShowAlert::noticeLost(uint id)
+{
+    const auto found = m_notices.constFind(id);
+    if (found == m_notices.cend())
+        return;
+    Alert alert = found->alert;
+    m_notices.erase(found);
+    // Snooze as the notice offered it (an action taken leaves m_notices).
+    alert.snoozable = alert.snoozable && alert.start.isValid() && alert.start > Clock::current().now();
+    popUp(alert);
+    emit alerted();
 }
 
 void ShowAlert::follow(Notifier &notifier)
@@ -144,7 +177,11 @@ void ShowAlert::follow(Notifier &notifier)
     if (m_notifier)
         disconnect(m_notifier, nullptr, this, nullptr);
     m_notices.clear();
+    m_pending.clear();
     m_notifier = &notifier;
+    connect(&notifier, &Notifier::taken, this, &ShowAlert::noticeTaken);
+    connect(&notifier, &Notifier::refused, this, &ShowAlert::noticeRefused);
+    connect(&notifier, &Notifier::lost, this, &ShowAlert::noticeLost);
     connect(&notifier, &Notifier::actionInvoked, this, &ShowAlert::noticeAction);
     connect(&notifier, &Notifier::closed, this, [this](uint id) { m_notices.remove(id); });
 }
@@ -163,7 +200,7 @@ void ShowAlert::noticeAction(uint id, const QString &key)
     m_notices.remove(id);
     m_notifier->close(id);
     if (key == snoozeKey)
-        emit snoozed(notice.reminder, notice.start, noticeSnoozeMinutes);
+        emit snoozed(notice.alert.reminder, notice.start, noticeSnoozeMinutes);
 }
 
 void ShowAlert::closePopups()
@@ -174,6 +211,7 @@ void ShowAlert::closePopups()
             m_notifier->close(it.key());
     }
     m_notices.clear();
+    m_pending.clear();
 }
 
 void ShowAlert::showPopup(const Reminder &reminder, const QDateTime &start)
@@ -264,7 +302,7 @@ bool ShowAlert::snoozeAll(int minutes)
         m_notices.remove(it.key());
         m_notifier->close(it.key());
         any = true;
-        emit snoozed(it->reminder, it->start, minutes);
+        emit snoozed(it->alert.reminder, it->start, minutes);
     }
     return any;
 }

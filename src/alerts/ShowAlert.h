@@ -32,7 +32,8 @@ public:
     ~ShowAlert() override;
 
     // Asked at each alert: true sends it to the notification server (Notifier::current()),
-    // falling back to a popup when no server takes it.
+    // without waiting for it: the alert becomes a popup when no server takes it in time, or when
+    // the server leaves before the notice was closed.
     void setNotificationsWanted(std::function<bool()> wanted) { m_notificationsWanted = std::move(wanted); }
     // Plays each alert's sound, popup or notice; modSound::PlayWavFile unless a test sets another.
     void setSoundPlayer(SoundPlayer player);
@@ -83,9 +84,20 @@ private:
         QDateTime start;
     };
 
+    // An alert as handed over: what a popup made in its place shows.
+    struct Alert
+    {
+        QString title;
+        QString message;
+        QString sound;
+        Reminder reminder;
+        QDateTime start;
+        bool snoozable = false;
+    };
+
     struct Notice
     {
-        Reminder reminder;
+        Alert alert;
         QDateTime start; // valid: the notice offers Snooze
     };
 
@@ -101,8 +113,11 @@ private:
     // start the alert offers Snooze.
     void present(const QString &Title, const QString &Message, const QString &Sound,
                  const Reminder &reminder = Reminder(), const QDateTime &start = QDateTime(), bool snoozable = false);
-    bool notify(const QString &Title, const QString &Message, const QString &Sound, const Reminder &reminder,
-                const QDateTime &start, bool snoozable);
+    void popUp(const Alert &alert);
+    void notify(const Alert &alert);
+    void noticeTaken(quint64 request, uint id);
+    void noticeRefused(quint64 request);
+    void noticeLost(uint id);
     void follow(Notifier &notifier);
     void noticeAction(uint id, const QString &key);
     static QString showText(const QString &Channel, const QString &Starts, const QString &Duration);
@@ -118,4 +133,6 @@ private:
     // The notifier whose signals are followed, and the notices on the desktop by id.
     QPointer<Notifier> m_notifier;
     QHash<uint, Notice> m_notices;
+    // Alerts sent to the server and not yet answered, by request.
+    QHash<quint64, Alert> m_pending;
 };

@@ -31,6 +31,10 @@ MainToolbar::MainToolbar(QWidget *parent)
     QAction *listing = viewMenu->addAction(QStringLiteral("Import TV Listing..."));
     listing->setObjectName(QStringLiteral("mnuViewListing"));
     connect(listing, &QAction::triggered, this, [this] { emit ButtonMenuClick(QStringLiteral("listing")); });
+    viewMenu->addSeparator();
+    QAction *past = viewMenu->addAction(QStringLiteral("Remove past reminders"));
+    past->setObjectName(QStringLiteral("mnuViewRemovePast"));
+    connect(past, &QAction::triggered, this, [this] { emit ButtonMenuClick(QStringLiteral("remove past")); });
     view->setMenu(viewMenu);
     view->setPopupMode(QToolButton::MenuButtonPopup);
 

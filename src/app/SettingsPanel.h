@@ -58,4 +58,5 @@ private:
     QPushButton *btnWatchListing = nullptr;
     QPushButton *btnClearWatchedListing = nullptr;
     QCheckBox *chkSettingsNotifications = nullptr;
+    QCheckBox *chkSettingsRemovePast = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "app/TrayTip.h"
 #include "app/modMoveForm.h"
 #include "schedule/DueCheck.h"
+#include "store/PastReminders.h"
 #include "schedule/NextShow.h"
 #include "alerts/ShowAlert.h"
 #include "alerts/modSound.h"
@@ -488,6 +489,7 @@ void frmMain::tmrClock_Timer()
     m_dueCheck->tick(now);
     bringBackSnoozed(now);
     m_showAlert->followClock(now);
+    removeWeekOld(now);
     updateTrayTip();
 }
 
@@ -527,6 +529,7 @@ void frmMain::tmrMinute_Timer()
     m_dueCheck->tick(now);
     bringBackSnoozed(now);
     m_showAlert->followClock(now);
+    removeWeekOld(now);
     updateTrayTip();
     startMinuteTimer(now);
 }
@@ -759,6 +762,10 @@ void frmMain::Toolbar1_ButtonMenuClick(const QString &key)
         switchFrame(Panel::Listing);
         return;
     }
+    if (key == QLatin1String("remove past")) {
+        removePast();
+        return;
+    }
     setList(key, true, QString());
     lblSort_Click(0);
 }
@@ -917,16 +924,57 @@ void frmMain::undoRemove()
     const auto *combo = qobject_cast<QComboBox *>(focus);
     if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus) || (combo && combo->isEditable()))
         return;
-    std::optional<Reminder> restored;
+    QList<Reminder> restored;
     try {
         restored = m_removals.undo();
     } catch (const StoreError &error) {
         MessageBox::warning(this, appTitle, QStringLiteral("The reminder could not be put back.\n\n%1").arg(error.message()));
         return;
     }
-    if (!restored)
+    if (restored.isEmpty())
         return;
     refreshList();
-    m_listPanel->selectReminder(restored->table, restored->id);
-    showNotice(QStringLiteral("Put back %1."), restored->showName);
+    m_listPanel->selectReminder(restored.constFirst().table, restored.constFirst().id);
+    if (restored.size() == 1)
+        showNotice(QStringLiteral("Put back %1."), restored.constFirst().showName);
+    else
+        showNotice(QStringLiteral("Put back %1 reminders."), QString::number(restored.size()));
+}
+
+void frmMain::removePast()
+{
+    QList<Reminder> removed;
+    try {
+        removed = m_removals.removeAll(PastReminders::ended(mobjDatabase->allJustOnce(), Clock::current().now()));
+    } catch (const StoreError &error) {
+        MessageBox::warning(this, appTitle, QStringLiteral("The past reminders could not be removed.\n\n%1").arg(error.message()));
+        return;
+    }
+    if (removed.isEmpty()) {
+        showNotice(QStringLiteral("%1"), QStringLiteral("No past reminders to remove."));
+        return;
+    }
+    refreshList();
+    showNotice(QStringLiteral("Removed %1 past reminders. Undo with Ctrl+Z"), QString::number(removed.size()));
+}
+
+void frmMain::removeWeekOld(const QDateTime &now)
+{
+    // The setting is read once a day (the clock ticks every second while the window shows).
+    if (m_weekOldSweep == now.date())
+        return;
+    m_weekOldSweep = now.date();
+    if (!StoredSettings::removePastAfterWeek())
+        return;
+    try {
+        const QList<Reminder> removed
+            = m_removals.removeAll(PastReminders::ended(mobjDatabase->allJustOnce(), now.addDays(-7)));
+        if (!removed.isEmpty()) {
+            qCInfo(lcApp) << "Removed" << removed.size() << "one-off reminders a week after their show";
+            refreshList();
+        }
+    } catch (const StoreError &error) {
+        // Tried again tomorrow; nothing was removed.
+        qCWarning(lcApp) << "The week-old reminders could not be removed:" << error.what();
+    }
 }

@@ -136,6 +136,10 @@ private:
     void editSelected();
     void removeSelected();
     void undoRemove();
+    // The list's "Remove past reminders": every one-off reminder whose show has ended, undone as one.
+    void removePast();
+    // With the setting on, once a day: the one-off reminders whose show ended a week ago.
+    void removeWeekOld(const QDateTime &now);
     void Terminate();
 
     SkinButton *btnMinize = nullptr;
@@ -165,6 +169,8 @@ private:
     RemovalHistory m_removals;
     // The alerts given and the snoozes, kept over a restart.
     AlertMemory m_alertMemory;
+    // The day the week-old one-off reminders were last looked for.
+    QDate m_weekOldSweep;
     SnoozeList m_snoozes;
     QAction *mnuSnoozeAll = nullptr;
     QString m_nextShowTip; // the tip's "Next:" line; empty when no show starts within a day
