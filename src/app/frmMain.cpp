@@ -10,17 +10,16 @@
 #include "app/StoredSettings.h"
 #include "app/StatusLine.h"
 #include "app/TrayTip.h"
+#include "app/PopupAlertSink.h"
 #include "app/modMoveForm.h"
-#include "schedule/DueCheck.h"
+#include "schedule/MinuteLoop.h"
 #include "store/PastReminders.h"
-#include "schedule/NextShow.h"
 #include "alerts/ShowAlert.h"
 #include "alerts/modSound.h"
 #include "app/modTrayIcon.h"
 #include "editing/EditReminderPanel.h"
 #include "editing/NewReminderPanel.h"
 #include "platform/core/AppFacts.h"
-#include "platform/core/Clock.h"
 #include "platform/core/MediaFolder.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/core/SettingsStore.h"
@@ -36,13 +35,10 @@
 #include "tvguide/TvListingPanel.h"
 
 #include <QApplication>
-#include <QAbstractSpinBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
@@ -87,8 +83,10 @@ QString skinPicture(const char *name)
 }
 } // namespace
 
-frmMain::frmMain(QWidget *parent)
+frmMain::frmMain(const Clock &clock, StoreOpener openStore, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , m_clock(clock)
+    , m_openStore(std::move(openStore))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(QIcon(QStringLiteral(":/showbell.svg")));
@@ -127,13 +125,13 @@ frmMain::frmMain(QWidget *parent)
     connect(m_showAlert, &ShowAlert::waitingChanged, this, &frmMain::updateTrayTip);
     // However the program ends (the Exit command, the session's end), the next run knows where to
     // catch up from.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &frmMain::saveLastChecked);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_loop)
+            m_loop->saveLastChecked();
+    });
     connect(m_showAlert, &ShowAlert::snoozed, this, [this](const Reminder &reminder, const QDateTime &start, int minutes) {
-        const QDateTime now = Clock::current().now();
-        m_snoozes.add(reminder, start, now, minutes);
-        // Hidden, the timer aims at the snoozed alert's time when it comes before the next minute.
-        if (tmrMinute->isActive())
-            startMinuteTimer(now);
+        if (m_loop)
+            m_loop->snooze(reminder, start, minutes);
     });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
         // The session is ending: close without asking.
@@ -254,7 +252,7 @@ void frmMain::buildPanel(Panel panel)
     m_dragSurfaces->add(frame);
     ContentFrames[index] = frame;
 
-    const QDate today = Clock::current().now().date();
+    const QDate today = m_clock.now().date();
     QWidget *content = nullptr;
     switch (panel) {
     case Panel::List:
@@ -265,7 +263,8 @@ void frmMain::buildPanel(Panel panel)
         connect(m_listPanel, &ReminderListPanel::captionChanged, frame, &QGroupBox::setTitle);
         connect(m_listPanel, &ReminderListPanel::listPanelRequested, this, [this] { switchFrame(Panel::List); });
         connect(m_listPanel, &ReminderListPanel::editRequested, this, &frmMain::editSelected);
-        connect(m_listPanel, &ReminderListPanel::removeRequested, this, &frmMain::removeSelected);
+        m_listPanel->setRemovalHistory(&m_removals);
+        connect(m_listPanel, &ReminderListPanel::notice, this, &frmMain::showNotice);
         content = m_listPanel;
         break;
     case Panel::NewReminder:
@@ -389,7 +388,10 @@ void frmMain::buildTrayMenu()
     auto *undo = new QAction(QStringLiteral("Undo Remove"), this);
     undo->setObjectName(QStringLiteral("actUndoRemove"));
     undo->setShortcut(QKeySequence::Undo);
-    connect(undo, &QAction::triggered, this, &frmMain::undoRemove);
+    connect(undo, &QAction::triggered, this, [this] {
+        if (m_listPanel)
+            m_listPanel->undoRemove();
+    });
     addAction(undo);
 }
 
@@ -415,45 +417,30 @@ bool frmMain::Initialize()
     buildCaptionButtons();
     if (!mobjDatabase)
         return false;
-    m_dueCheck = std::make_unique<DueCheck>(mobjDatabase.get(), [this](const Reminder &reminder) {
-        m_showAlert->showPopup(reminder, SnoozeList::showStart(reminder, Clock::current().now()));
-        saveLastChecked();
+    m_alertSink = std::make_unique<PopupAlertSink>(*m_showAlert);
+    m_loop = std::make_unique<MinuteLoop>(*mobjDatabase, m_clock, *m_alertSink, m_lastChecked);
+    connect(m_loop.get(), &MinuteLoop::progressChanged, ProgressBar, &QProgressBar::setValue);
+    connect(m_loop.get(), &MinuteLoop::nextShowChanged, this, &frmMain::showNextShow);
+    connect(m_loop.get(), &MinuteLoop::pausedChanged, this, &frmMain::showPaused);
+    connect(m_loop.get(), &MinuteLoop::tipChanged, this, &frmMain::updateTrayTip);
+    connect(m_loop.get(), &MinuteLoop::wakeChanged, this, [this] {
+        // Hidden, the timer aims at a snoozed alert's time when it comes before the next minute.
+        if (tmrMinute->isActive())
+            tmrMinute->start(m_loop->msToWake(m_clock.now()));
     });
     // The alerts given and the snoozes of the previous run; a snooze whose time passed meanwhile
     // comes back at the first check.
-    m_alertMemory = AlertMemory(DataPaths::alertMemoryFile());
-    m_alertMemory.load();
-    m_snoozes = SnoozeList(&m_alertMemory);
-    m_dueCheck->setMemory(&m_alertMemory);
-    m_dueCheck->setCatchUpSinks(
-        [this](const Reminder &reminder, const QDateTime &start, int) {
-            m_showAlert->showPopup(reminder, start);
-            saveLastChecked();
-        },
-        [this](const QList<CatchUp::Show> &shows) {
-            QList<Reminder> reminders;
-            QList<QDateTime> starts;
-            for (const CatchUp::Show &show : shows) {
-                reminders << show.reminder;
-                starts << show.start;
-            }
-            m_showAlert->showMissed(reminders, starts);
-            saveLastChecked();
-        });
-    // The span since the previous run's last check is caught up at the first check.
-    m_dueCheck->resumeFrom(QDateTime::fromString(SettingsStore::value(QStringLiteral("LastCheckedUtc")), Qt::ISODate));
-    connect(m_dueCheck.get(), &DueCheck::progressChanged, ProgressBar, &QProgressBar::setValue);
-    connect(m_dueCheck.get(), &DueCheck::nextShowChanged, this, &frmMain::showNextShow);
-    connect(m_dueCheck.get(), &DueCheck::pausedChanged, this, &frmMain::showPaused);
-    connect(m_dueCheck.get(), &DueCheck::nextShowChanged, this, &frmMain::findNextShow);
-    m_listings = new TvListings(*mobjDatabase, Clock::current(), DataPaths::listingCacheFile(), this);
+    m_keptAlerts = std::make_unique<KeptAlerts>(DataPaths::alertMemoryFile());
+    m_keptAlerts->load();
+    m_loop->keepIn(m_keptAlerts.get());
+    m_listings = new TvListings(*mobjDatabase, m_clock, DataPaths::listingCacheFile(), this);
     connect(m_listings, &TvListings::remindersChanged, this, &frmMain::refreshList);
     // Panels are built from here on, each when first shown (see panelFrame).
     StoredSettings::renewAutoRun(QCoreApplication::applicationFilePath(), this);
     watchListing(StoredSettings::watchedListing());
 
     // The first due check, once the database is open; the clock checks every minute after.
-    m_dueCheck->tick(Clock::current().now());
+    m_loop->tick(m_clock.now());
     runClock();
     if (!StoredSettings::minimizeOnStart())
         showWindow();
@@ -462,14 +449,17 @@ bool frmMain::Initialize()
     return true;
 }
 
+std::unique_ptr<ReminderStore> frmMain::openUsersStore(const Clock &clock)
+{
+    // The key as written first, then as earlier versions read it, so their files still open.
+    return ReminderStore::open(ReminderStore::defaultPath(),
+                               SettingsStore::readings(QStringLiteral("DatabasePassword"), QStringLiteral("qerdamp")), clock);
+}
+
 void frmMain::openDatabase()
 {
-    const QString path = ReminderStore::defaultPath();
     try {
-        // The key as written first, then as earlier versions read it, so their files still open.
-        mobjDatabase = ReminderStore::open(path, SettingsStore::readings(QStringLiteral("DatabasePassword"),
-                                                                         QStringLiteral("qerdamp")),
-                                           Clock::current());
+        mobjDatabase = m_openStore(m_clock);
     } catch (const StoreError &error) {
         MessageBox::critical(nullptr, appTitle, error.message());
     }
@@ -477,20 +467,26 @@ void frmMain::openDatabase()
 
 void frmMain::tmrClock_Timer()
 {
-    const QDateTime now = Clock::current().now();
+    const QDateTime now = m_clock.now();
     // A notice holds the status line for its time; the clock text then comes back.
     if (m_noticeSince.isValid() && (now < m_noticeSince || m_noticeSince.secsTo(now) >= noticeSeconds)) {
         m_noticeSince = QDateTime();
         lblStatus->setAccessibleName(QString());
-        lblStatus->setToolTip(m_dueCheck && m_dueCheck->paused() ? m_dueCheck->paused()->message : QString());
+        lblStatus->setToolTip(m_loop && m_loop->paused() ? m_loop->paused()->message : QString());
     }
     if (!m_noticeSince.isValid())
         updateStatusLine();
-    m_dueCheck->tick(now);
-    bringBackSnoozed(now);
+    m_loop->tick(now);
     m_showAlert->followClock(now);
     removeWeekOld(now);
-    updateTrayTip();
+}
+
+void frmMain::tmrMinute_Timer()
+{
+    const QDateTime now = m_clock.now();
+    tmrMinute->start(m_loop->tick(now));
+    m_showAlert->followClock(now);
+    removeWeekOld(now);
 }
 
 void frmMain::updateTrayTip()
@@ -498,54 +494,9 @@ void frmMain::updateTrayTip()
     modTrayIcon::SetTrayTip(trayTip());
 }
 
-void frmMain::findNextShow()
-{
-    const QDateTime now = Clock::current().now();
-    m_nextShowTip.clear();
-    try {
-        if (const std::optional<NextShow::Upcoming> next = NextShow::find(*mobjDatabase, now))
-            m_nextShowTip = NextShow::tipLine(*next, now);
-        m_nextShowUnread = false;
-    } catch (const StoreError &error) {
-        // Unreadable now (another program holds the file): the tip names no show until the next
-        // check. Logged once for each run of failures, as the due check does.
-        if (!m_nextShowUnread)
-            qCWarning(lcApp) << "The next show for the tray tip cannot be read:" << error.what();
-        m_nextShowUnread = true;
-    }
-    updateTrayTip();
-}
-
-void frmMain::bringBackSnoozed(const QDateTime &now)
-{
-    // Snoozable again until the show starts; its words say how far off the start is.
-    for (const SnoozeList::Entry &entry : m_snoozes.takeDue(now))
-        m_showAlert->showPopup(entry.reminder, entry.start);
-}
-
-void frmMain::tmrMinute_Timer()
-{
-    const QDateTime now = Clock::current().now();
-    m_dueCheck->tick(now);
-    bringBackSnoozed(now);
-    m_showAlert->followClock(now);
-    removeWeekOld(now);
-    updateTrayTip();
-    startMinuteTimer(now);
-}
-
-void frmMain::startMinuteTimer(const QDateTime &now)
-{
-    int wait = DueCheck::msToNextMinute(now);
-    // A snoozed alert comes back at its time, not at the next minute.
-    if (const std::optional<QDateTime> back = m_snoozes.nextBack())
-        wait = static_cast<int>(std::clamp<qint64>(now.msecsTo(*back) + DueCheck::minuteMarginMs, DueCheck::minuteMarginMs, wait));
-    tmrMinute->start(wait);
-}
-
 void frmMain::runClock()
 {
-    if (!m_dueCheck || m_exiting)
+    if (!m_loop || m_exiting)
         return;
     if (isVisible()) {
         tmrMinute->stop();
@@ -556,13 +507,13 @@ void frmMain::runClock()
         }
     } else {
         tmrClock->stop();
-        startMinuteTimer(Clock::current().now());
+        tmrMinute->start(m_loop->msToWake(m_clock.now()));
     }
 }
 
 void frmMain::showNotice(const QString &pattern, const QString &name)
 {
-    m_noticeSince = Clock::current().now();
+    m_noticeSince = m_clock.now();
     const QString whole = pattern.arg(name);
     lblStatus->setText(StatusLine::fitted(lblStatus->fontMetrics(), lblStatus->contentsRect().width(), pattern, name));
     // Shortened or not, the whole notice is what the tooltip and a screen reader give.
@@ -637,9 +588,9 @@ void frmMain::hideEvent(QHideEvent *event)
 
 void frmMain::updateStatusLine()
 {
-    const QDateTime now = Clock::current().now();
-    if (m_dueCheck && m_dueCheck->paused()) {
-        const QString why = m_dueCheck->paused()->busy ? QStringLiteral("file in use") : QStringLiteral("file unreadable");
+    const QDateTime now = m_clock.now();
+    if (m_loop && m_loop->paused()) {
+        const QString why = m_loop->paused()->busy ? QStringLiteral("file in use") : QStringLiteral("file unreadable");
         lblStatus->setText(StatusLine::pausedText(QLocale(), now, why));
     } else {
         lblStatus->setText(StatusLine::text(QLocale(), now));
@@ -650,39 +601,28 @@ void frmMain::showPaused()
 {
     if (!m_noticeSince.isValid()) {
         updateStatusLine();
-        lblStatus->setToolTip(m_dueCheck->paused() ? m_dueCheck->paused()->message : QString());
+        lblStatus->setToolTip(m_loop->paused() ? m_loop->paused()->message : QString());
     }
-    modTrayIcon::SetTrayTip(trayTip());
 }
 
 QString frmMain::trayTip() const
 {
-    QString paused;
-    if (m_dueCheck && m_dueCheck->paused()) {
-        paused = m_dueCheck->paused()->busy
-                   ? QStringLiteral("Reminders are paused: another program is using the reminder file.")
-                   : QStringLiteral("Reminders are paused: the reminder file cannot be read.");
-    }
     TrayTip::Lines lines;
     lines.title = appTitle;
-    lines.paused = paused;
-    // The named next show within a day; the bar's words when there is none.
-    lines.nextShow = m_nextShowTip.isEmpty() ? m_nextShowText : m_nextShowTip;
+    if (m_loop) {
+        lines.paused = m_loop->pausedLine();
+        lines.nextShow = m_loop->nextShowLine();
+    }
     const QStringList waiting = m_showAlert ? m_showAlert->waitingAlerts() : QStringList();
     if (!waiting.isEmpty())
         lines.waiting = QStringLiteral("Waiting: %1").arg(waiting.join(QStringLiteral(", ")));
     return TrayTip::text(lines);
 }
 
-void frmMain::showNextShow(int minutes)
+void frmMain::showNextShow(const QString &words)
 {
-    const QString text = minutes <= 0 ? QStringLiteral("No more shows today")
-                         : minutes == 1 ? QStringLiteral("Next show in 1 minute")
-                                        : QStringLiteral("Next show in %1 minutes").arg(minutes);
-    ProgressBar->setToolTip(text);
-    ProgressBar->setAccessibleName(text);
-    m_nextShowText = text;
-    modTrayIcon::SetTrayTip(trayTip());
+    ProgressBar->setToolTip(words);
+    ProgressBar->setAccessibleName(words);
 }
 
 void frmMain::switchFrame(Panel active)
@@ -810,16 +750,6 @@ void frmMain::closeEvent(QCloseEvent *event)
     Terminate();
 }
 
-void frmMain::saveLastChecked()
-{
-    const QDateTime last = m_dueCheck ? m_dueCheck->lastChecked() : QDateTime();
-    if (!last.isValid())
-        return;
-    const QString text = last.toUTC().toString(Qt::ISODate);
-    if (!SettingsStore::setValue(QStringLiteral("LastCheckedUtc"), text))
-        qCWarning(lcApp) << "Could not store the last minute checked" << text << "in" << SettingsStore::filePath();
-}
-
 void frmMain::Terminate()
 {
     tmrClock->stop();
@@ -833,7 +763,7 @@ void frmMain::Terminate()
 void frmMain::toggleWindow()
 {
     // Not before the start is complete (a message box at start runs the event loop).
-    if (!m_dueCheck)
+    if (!m_loop)
         return;
     if (isVisible())
         hide();
@@ -899,53 +829,11 @@ void frmMain::editSelected()
         switchFrame(Panel::EditReminder);
 }
 
-void frmMain::removeSelected()
-{
-    const auto row = m_listPanel->currentRow();
-    if (!row)
-        return;
-    std::optional<Reminder> removed;
-    try {
-        removed = m_removals.remove(row->dbase, row->dbid);
-    } catch (const StoreError &error) {
-        MessageBox::warning(this, appTitle, error.message());
-        return;
-    }
-    m_listPanel->removeCurrentRow();
-    if (removed)
-        showNotice(QStringLiteral("Removed %1. Undo with Ctrl+Z"), removed->showName);
-}
-
-void frmMain::undoRemove()
-{
-    // In a text field Ctrl+Z undoes typing; the field takes the key before this command does,
-    // except where it cannot undo (read-only), and then nothing else happens either.
-    QWidget *focus = QApplication::focusWidget();
-    const auto *combo = qobject_cast<QComboBox *>(focus);
-    if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus) || (combo && combo->isEditable()))
-        return;
-    QList<Reminder> restored;
-    try {
-        restored = m_removals.undo();
-    } catch (const StoreError &error) {
-        MessageBox::warning(this, appTitle, QStringLiteral("The reminder could not be put back.\n\n%1").arg(error.message()));
-        return;
-    }
-    if (restored.isEmpty())
-        return;
-    refreshList();
-    m_listPanel->selectReminder(restored.constFirst().table, restored.constFirst().id);
-    if (restored.size() == 1)
-        showNotice(QStringLiteral("Put back %1."), restored.constFirst().showName);
-    else
-        showNotice(QStringLiteral("Put back %1 reminders."), QString::number(restored.size()));
-}
-
 void frmMain::removePast()
 {
     QList<Reminder> removed;
     try {
-        removed = m_removals.removeAll(PastReminders::ended(mobjDatabase->allJustOnce(), Clock::current().now()));
+        removed = m_removals.removeAll(PastReminders::ended(mobjDatabase->allJustOnce(), m_clock.now()));
     } catch (const StoreError &error) {
         MessageBox::warning(this, appTitle, QStringLiteral("The past reminders could not be removed.\n\n%1").arg(error.message()));
         return;

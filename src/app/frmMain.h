@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editing/RemovalHistory.h"
+#include "platform/core/Clock.h"
 #include "platform/gui/TrayHost.h"
-#include "schedule/AlertMemory.h"
-#include "schedule/SnoozeList.h"
+#include "schedule/KeptAlerts.h"
+#include "schedule/LastCheckedPlace.h"
+#include "store/ReminderStore.h"
+#include "store/RemovalHistory.h"
 
 #include <QDateTime>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class AboutPanel;
-class DueCheck;
 class EditReminderPanel;
 class MainToolbar;
+class MinuteLoop;
 class NewReminderPanel;
+class PopupAlertSink;
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -24,7 +28,6 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class ReminderListPanel;
-class ReminderStore;
 class SettingsPanel;
 class ShowAlert;
 class SkinButton;
@@ -36,7 +39,8 @@ class DragSurfaces;
 }
 
 // The main window: a borderless, skinned window with six panels. It owns the database
-// connection, the clock and the notification-area icon, and runs the start-up sequence.
+// connection, the minute loop's timers and the notification-area icon, and runs the start-up
+// sequence; the minute loop (MinuteLoop) and the panels do the work.
 class frmMain : public QWidget
 {
     Q_OBJECT
@@ -50,7 +54,15 @@ public:
     // How long a notice holds the status line.
     static constexpr int noticeSeconds = 10;
 
-    explicit frmMain(QWidget *parent = nullptr);
+    // Opens the reminder database; throws StoreError, with a message for the user, when it
+    // cannot.
+    using StoreOpener = std::function<std::unique_ptr<ReminderStore>(const Clock &)>;
+    // The user's file, with the key from the settings.
+    static std::unique_ptr<ReminderStore> openUsersStore(const Clock &clock);
+
+    // clock must outlive the window.
+    explicit frmMain(const Clock &clock = Clock::current(), StoreOpener openStore = &frmMain::openUsersStore,
+                     QWidget *parent = nullptr);
     ~frmMain() override;
 
     // The start-up sequence; false when the program cannot go on (the reason was shown).
@@ -69,10 +81,10 @@ public:
     // Shows the window and asks for it to be brought to the front (a second start asked).
     void bringForward() { showWindow(); }
 
-    // The clock's tick while the window is shown: the status line and the due check.
+    // The clock's tick while the window is shown: the status line and the minute loop.
     void tmrClock_Timer();
-    // The due check (and snoozed alerts, the tray tip) while the window is hidden, just past
-    // each wall-clock minute.
+    // The minute loop alone while the window is hidden, just past each wall-clock minute or at
+    // a snoozed alert's time.
     void tmrMinute_Timer();
 
     // Shows the TV listing panel and imports file there (from the command line or a second start).
@@ -109,7 +121,6 @@ private:
     // Shown, the status clock ticks every second and checks the minute; hidden, it stops and
     // one timer wakes just past each minute (or a snoozed alert's time) for the check alone.
     void runClock();
-    void startMinuteTimer(const QDateTime &now);
     // Shows pattern, with name put into its %1, in the status line for noticeSeconds, the clock
     // paused meanwhile; the name is shortened if the whole would not fit.
     void showNotice(const QString &pattern, const QString &name);
@@ -117,26 +128,19 @@ private:
     // One refresh once the event loop is back, however many ask for it before then.
     void queueListRefresh();
     // The next-show bar says what it shows, to the mouse and to screen readers.
-    void showNextShow(int minutes);
+    void showNextShow(const QString &words);
     // The due check paused or resumed: the status line and the tray tip say so.
     void showPaused();
     static void focusFirstField(QWidget *panel);
     void showWindow();
     void showPanelAndWindow(Panel panel);
-    // A snoozed alert whose time has come shows again, with its sound.
-    void bringBackSnoozed(const QDateTime &now);
     // The tray icon's tip: the title, the alerts waiting for room on screen, the next show.
     void updateTrayTip();
-    // Reads the next show for the tip; run by the minute check.
-    void findNextShow();
-    // Keeps the last minute checked for the next run's catch-up; a failed write is only logged.
-    void saveLastChecked();
     void trayFound(TrayHost::Kind kind);
     void trayNotFound();
     void editSelected();
-    void removeSelected();
-    void undoRemove();
-    // The list's "Remove past reminders": every one-off reminder whose show has ended, undone as one.
+    // The View menu's "Remove past reminders": every one-off reminder whose show has ended, in
+    // one step that one Ctrl+Z undoes.
     void removePast();
     // With the setting on, once a day: the one-off reminders whose show ended a week ago.
     void removeWeekOld(const QDateTime &now);
@@ -163,19 +167,22 @@ private:
     TvListingPanel *m_listingPanel = nullptr;
     modMoveForm::DragSurfaces *m_dragSurfaces = nullptr;
 
+    const Clock &m_clock;
+    StoreOpener m_openStore;
     std::unique_ptr<ReminderStore> mobjDatabase;
-    std::unique_ptr<DueCheck> m_dueCheck;
     TvListings *m_listings = nullptr;
+    // One history for every view that removes reminders, so one undo takes back the last.
     RemovalHistory m_removals;
-    // The alerts given and the snoozes, kept over a restart.
-    AlertMemory m_alertMemory;
+    // The alerts given and the snoozes, kept over a restart; made with the minute loop.
+    std::unique_ptr<KeptAlerts> m_keptAlerts;
     // The day the week-old one-off reminders were last looked for.
     QDate m_weekOldSweep;
-    SnoozeList m_snoozes;
     QAction *mnuSnoozeAll = nullptr;
-    QString m_nextShowTip; // the tip's "Next:" line; empty when no show starts within a day
-    bool m_nextShowUnread = false; // the last read for the tip failed
     ShowAlert *m_showAlert = nullptr;
+    std::unique_ptr<PopupAlertSink> m_alertSink;
+    SettingsLastChecked m_lastChecked;
+    // Made once the database is open; the alert sink and the database outlive it.
+    std::unique_ptr<MinuteLoop> m_loop;
     TrayHost m_trayHost;
     bool m_hasTray = false;
     bool m_trayWaitOver = false;
@@ -183,5 +190,4 @@ private:
     bool m_listRefreshQueued = false;
     bool m_positioned = false;
     QDateTime m_noticeSince; // invalid while the status line shows the clock
-    QString m_nextShowText;
 };

@@ -65,7 +65,7 @@ int modLoader::Main(int argc, char *argv[])
         return 1;
     }
 
-    frmMain window;
+    frmMain window(Clock::current());
     // The tray icon is up: its requests reach the display now, so the user sees Showbell in the
     // notification area while the reminders are being opened, not after.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

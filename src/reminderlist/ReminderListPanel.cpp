@@ -7,12 +7,17 @@
 #include "reminderlist/ReminderListModel.h"
 #include "reminderlist/SortHeader.h"
 #include "reminderlist/SortHeaderBar.h"
+#include "store/RemovalHistory.h"
 #include "store/StoreError.h"
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -98,6 +103,7 @@ ReminderListPanel::ReminderListPanel(ReminderStore *store, QWidget *parent)
     buttonRow->addWidget(m_remove);
     connect(m_edit, &QPushButton::clicked, this, [this] { requestIfRows(&ReminderListPanel::editRequested); });
     connect(m_remove, &QPushButton::clicked, this, [this] { requestIfRows(&ReminderListPanel::removeRequested); });
+    connect(this, &ReminderListPanel::removeRequested, this, &ReminderListPanel::removeCurrent);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -321,6 +327,55 @@ void ReminderListPanel::removeCurrentRow()
     const int count = m_model->rowCount();
     if (count > 0)
         m_grid->setCurrentIndex(m_grid->model()->index(std::min(row, count - 1), 0));
+}
+
+void ReminderListPanel::removeCurrent()
+{
+    const std::optional<ListRow> row = currentRow();
+    if (!m_removals || !row)
+        return;
+    std::optional<Reminder> removed;
+    try {
+        removed = m_removals->remove(row->dbase, row->dbid);
+    } catch (const StoreError &error) {
+        MessageBox::warning(this, QLatin1String(AppFacts::title), error.message());
+        return;
+    }
+    removeCurrentRow();
+    if (removed)
+        emit notice(QStringLiteral("Removed %1. Undo with Ctrl+Z"), removed->showName);
+}
+
+void ReminderListPanel::undoRemove()
+{
+    // The field takes Ctrl+Z before this command does, except where it cannot undo (read-only),
+    // and then nothing else happens either.
+    QWidget *focus = QApplication::focusWidget();
+    const auto *combo = qobject_cast<QComboBox *>(focus);
+    if (!m_removals || qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus)
+        || (combo && combo->isEditable()))
+        return;
+    QList<Reminder> restored;
+    try {
+        restored = m_removals->undo();
+    } catch (const StoreError &error) {
+        MessageBox::warning(this, QLatin1String(AppFacts::title),
+                            QStringLiteral("The reminder could not be put back.\n\n%1").arg(error.message()));
+        return;
+    }
+    if (restored.isEmpty())
+        return;
+    try {
+        refresh();
+    } catch (const StoreError &error) {
+        emit notice(QStringLiteral("The list could not be refreshed: %1"), error.message());
+        return;
+    }
+    selectReminder(restored.constFirst().table, restored.constFirst().id);
+    if (restored.size() == 1)
+        emit notice(QStringLiteral("Put back %1."), restored.constFirst().showName);
+    else
+        emit notice(QStringLiteral("Put back %1 reminders."), QString::number(restored.size()));
 }
 
 bool ReminderListPanel::eventFilter(QObject *watched, QEvent *event)

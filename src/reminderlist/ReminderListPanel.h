@@ -10,6 +10,7 @@
 class QPushButton;
 class QTableView;
 class ReminderListModel;
+class RemovalHistory;
 class ReminderStore;
 class SortHeader;
 class SortHeaderBar;
@@ -54,11 +55,23 @@ public:
     // Takes the current row out of the grid only; the list is not rebuilt.
     void removeCurrentRow();
 
+    // Remove goes through history, which keeps what is removed for undo and may be shared with
+    // other views that remove reminders; it must outlive the panel. Without one, Remove only
+    // asks (removeRequested).
+    void setRemovalHistory(RemovalHistory *history) { m_removals = history; }
+    // Removes the current row's reminder and offers its undo (notice).
+    void removeCurrent();
+    // Puts the last reminder removed back and selects it. Not while a text field has the focus:
+    // there the same keys undo typing.
+    void undoRemove();
+
 signals:
     void captionChanged(const QString &caption);
     void listPanelRequested();
     void editRequested();
     void removeRequested();
+    // A line for the status bar: pattern with the show's name in its %1.
+    void notice(const QString &pattern, const QString &name);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -77,6 +90,7 @@ private:
     void requestIfRows(void (ReminderListPanel::*signal)());
 
     ReminderStore *m_store;
+    RemovalHistory *m_removals = nullptr;
     ReminderListModel *m_model;
     QTableView *m_grid;
     std::array<SortHeader *, 4> m_headers{};

@@ -1,56 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "schedule/SnoozeList.h"
-
-#include <QList>
 #include <QString>
-#include <functional>
+#include <QtGlobal>
 #include <map>
 #include <tuple>
 
-// What the program must not forget over a restart: the alerts given, by showing, and the alerts
-// the user snoozed. Kept in one small file in the user's data, rewritten whole at each change;
-// with no file (an empty path) it lives as long as the process.
+// The showings alerted already, so that doubled ticks, sleep and clocks set back never repeat
+// an alert, and reminders of one showing (Showing::same) give one alert. A showing is its name
+// (Showing::nameKey), channel and start in true (UTC) time, so DST never repeats one, and one
+// alerted "in the future" of a clock set back can be told apart and forgotten.
 class AlertMemory
 {
 public:
-    // One showing as the memory knows it: Showing::nameKey of its name, its channel and its
-    // start in UTC seconds (true time, so a DST change never repeats an alert).
-    struct Key
+    struct Showing
     {
         QString name;
         QString channel;
-        qint64 startUtc = 0;
-        bool operator<(const Key &other) const
+        qint64 startUtc = 0; // seconds
+
+        bool operator<(const Showing &other) const
         {
             return std::tie(startUtc, channel, name) < std::tie(other.startUtc, other.channel, other.name);
         }
     };
 
-    explicit AlertMemory(QString path = QString());
+    // Alerts are kept this long after their show's start: a day's lead and a day's running
+    // time at most, so a show older than that cannot come round again.
+    static constexpr qint64 keptSeconds = 2 * 24 * 60 * 60;
 
-    // Reads the file. A missing file is an empty memory; one that cannot be read is logged, and
-    // the memory starts empty (the next change writes a good file in its place).
-    void load();
+    virtual ~AlertMemory() = default;
 
-    // Notes that the showing was alerted at givenUtc; false, changing nothing, when it was already.
-    bool note(const Key &showing, qint64 givenUtc);
-    bool alerted(const Key &showing) const { return m_alerted.contains(showing); }
-    // Forgets the alerts drop(showing, givenUtc) picks.
-    void forget(const std::function<bool(const Key &, qint64 givenUtc)> &drop);
+    // False when the showing was alerted already; otherwise notes that it is, at nowUtc.
+    virtual bool remember(const Showing &showing, qint64 nowUtc) = 0;
+    virtual bool alerted(const Showing &showing) const = 0;
+    // Forgets the alerts given after nowUtc (a clock set back: they come again when their
+    // minute comes round) and those of shows started over keptSeconds ago.
+    virtual void forget(qint64 nowUtc) = 0;
 
-    const QList<SnoozeList::Entry> &snoozes() const { return m_snoozes; }
-    void setSnoozes(const QList<SnoozeList::Entry> &snoozes);
+protected:
+    // The rule of forget() on a map of showings to the UTC second each alert was given; true
+    // when something was forgotten.
+    static bool forgetIn(std::map<Showing, qint64> &alerted, qint64 nowUtc);
+};
 
-    QString path() const { return m_path; }
+// The alerts of this run, held in memory.
+class RunAlertMemory : public AlertMemory
+{
+public:
+    bool remember(const Showing &showing, qint64 nowUtc) override;
+    bool alerted(const Showing &showing) const override { return m_alerted.contains(showing); }
+    void forget(qint64 nowUtc) override;
 
 private:
-    void save();
-
-    QString m_path;
-    std::map<Key, qint64> m_alerted;
-    QList<SnoozeList::Entry> m_snoozes;
-    // The last write failed (logged once until one succeeds again).
-    bool m_saveFailing = false;
+    // Each showing to the UTC second its alert was given.
+    std::map<Showing, qint64> m_alerted;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule/DueCheck.h"
 
-#include "platform/core/Clock.h"
 #include "schedule/Log.h"
 #include "store/ReminderStore.h"
 #include "store/Showing.h"
@@ -9,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <tuple>
 
 namespace {
 
@@ -73,10 +73,6 @@ DueCheck::DueCheck(ReminderStore *store, AlertSink alert, QObject *parent)
         m_changesSeen = m_store->changes();
 }
 
-void DueCheck::setMemory(AlertMemory *memory)
-{
-    m_memory = memory ? memory : &m_ownMemory;
-}
 
 void DueCheck::tick(const QDateTime &now)
 {
@@ -84,7 +80,7 @@ void DueCheck::tick(const QDateTime &now)
         return;
     const qint64 minute = wallMinute(now);
     const qint64 nowUtc = now.toSecsSinceEpoch();
-    forgetAlerts(nowUtc);
+    m_memory->forget(nowUtc);
     const bool saved = m_store && m_store->changes() != m_changesSeen;
     if (m_nextMinute && *m_nextMinute == minute + 1 && !saved)
         return; // this minute is checked, and nothing was saved since
@@ -99,7 +95,7 @@ void DueCheck::tick(const QDateTime &now)
         std::optional<ReminderStore::WaitBudget> budget;
         if (m_store)
             budget.emplace(*m_store, m_paused ? pausedWaitBudget : lockWaitBudget);
-        updateProgress();
+        updateProgress(now);
         read = readDue(first, minute, due);
         if (saved) {
             const quint64 changes = m_store->changes();
@@ -178,11 +174,10 @@ void DueCheck::onAir(const Due &due, qint64 nowMinute, qint64 nowUtc)
     }
 }
 
-int DueCheck::nextShow() const
+int DueCheck::nextShow(const QDateTime &now) const
 {
     if (!m_store)
         return 0;
-    const QDateTime now = Clock::current().now();
     const int minute = now.time().hour() * 60 + now.time().minute();
     const std::optional<Reminder> first = m_store->firstStarting(now.date(), minute);
     return first && first->startTime.isValid() ? minuteOfDay(first->startTime) - minute : 0;
@@ -206,11 +201,11 @@ int DueCheck::msToNextMinute(const QDateTime &now)
     return std::min(60000 - intoMinute + minuteMarginMs, 60000);
 }
 
-void DueCheck::updateProgress()
+void DueCheck::updateProgress(const QDateTime &now)
 {
     int minutes = 0;
     try {
-        minutes = nextShow();
+        minutes = nextShow(now);
         m_nextShowFailing = false;
     } catch (const std::exception &error) {
         minutes = 0; // no list, no bar
@@ -300,21 +295,14 @@ bool DueCheck::collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &
     return read;
 }
 
-// Alerts given after now were given by a clock that has since gone back: their shows are alerted
-// again when their minute comes round. Shows that started two days ago (a day's lead and a
-// day's running time at most) cannot come round again.
-void DueCheck::forgetAlerts(qint64 nowUtc)
+AlertMemory::Showing DueCheck::showing(const Due &due)
 {
-    m_memory->forget([nowUtc](const AlertMemory::Key &showing, qint64 given) {
-        return given > nowUtc || showing.startUtc < nowUtc - 2 * minutesPerDay * 60;
-    });
+    return {Showing::nameKey(due.reminder.showName), due.reminder.channel, utcSeconds(due.startMinute)};
 }
 
 bool DueCheck::remember(const Due &due, qint64 nowUtc)
 {
-    const AlertMemory::Key showing{Showing::nameKey(due.reminder.showName), due.reminder.channel,
-                                   utcSeconds(due.startMinute)};
-    return m_memory->note(showing, nowUtc);
+    return m_memory->remember(showing(due), nowUtc);
 }
 
 // Rows are read again over the day before the span, the longest lead there is; those already
@@ -328,9 +316,7 @@ bool DueCheck::readLate(qint64 firstMinute, qint64 nowMinute, QList<Due> &late)
     QList<Due> rows;
     const bool read = readDue(from, firstMinute - 1, rows);
     for (const Due &row : std::as_const(rows)) {
-        const AlertMemory::Key showing{Showing::nameKey(row.reminder.showName), row.reminder.channel,
-                                       utcSeconds(row.startMinute)};
-        if (m_memory->alerted(showing))
+        if (m_memory->alerted(showing(row)))
             continue;
         if (CatchUp::classify(row.startMinute, durationMinutes(row.reminder.duration), nowMinute) != CatchUp::Kind::Missed)
             late.append(row);

@@ -53,10 +53,6 @@ public:
     // again when their minute comes round. Never throws.
     void tick(const QDateTime &now);
 
-    // Where the alerts given are remembered (kept over a restart); without one, for this object's
-    // life only. memory must outlive the check.
-    void setMemory(AlertMemory *memory);
-
     // Without these sinks, shows that started within a span caught up are passed over.
     void setCatchUpSinks(OnAirSink onAir, MissedSink missed);
     // Before the first tick: the last minute the previous run checked, so the first check
@@ -64,11 +60,14 @@ public:
     void resumeFrom(const QDateTime &lastChecked);
     // The last minute checked, for the next run; invalid before the first check.
     QDateTime lastChecked() const;
+    // Where the alerts given are remembered; the check's own memory of this run unless another
+    // is given (it must outlive the check).
+    void setAlertMemory(AlertMemory *memory) { m_memory = memory ? memory : &m_runMemory; }
 
     // Whole minutes from now to the earliest show still to come today; 0 when none is left.
     // Read through the start-time indexes, not from today's list. Throws StoreError when the
     // database cannot be read.
-    int nextShow() const;
+    int nextShow(const QDateTime &now) const;
     // 100 / minutes, rounded half to even; 0 for no show.
     static int barValue(int minutes);
     // How long a timer started at now waits to fire just past the next wall-clock minute: a
@@ -113,13 +112,13 @@ private:
     static void collect(const Reminder &row, qint64 day, qint64 firstMinute, qint64 lastMinute, QList<Due> &due);
     bool collectJustOnce(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const;
     bool collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &due) const;
-    void forgetAlerts(qint64 nowUtc);
     void alert(const Due &due, qint64 nowUtc);
     // False when the show was alerted already; otherwise notes that it is now.
     bool remember(const Due &due, qint64 nowUtc);
+    static AlertMemory::Showing showing(const Due &due);
     void catchUp(const QList<Due> &due, qint64 nowMinute, qint64 nowUtc);
     void onAir(const Due &due, qint64 nowMinute, qint64 nowUtc);
-    void updateProgress();
+    void updateProgress(const QDateTime &now);
     void readFailed(const std::exception &error) const;
     void noteRead(bool read, qint64 firstMinute);
 
@@ -129,10 +128,8 @@ private:
     MissedSink m_missed;
     // The first wall-clock minute not yet checked; none before the first check.
     std::optional<qint64> m_nextMinute;
-    // Alerts given, by showing, with the UTC second each was given: one given "in the future"
-    // of a clock set back can be told apart and forgotten.
-    AlertMemory m_ownMemory;
-    AlertMemory *m_memory = &m_ownMemory;
+    RunAlertMemory m_runMemory;
+    AlertMemory *m_memory = &m_runMemory;
     // The store's change count at the last look for reminders saved late.
     quint64 m_changesSeen = 0;
     int m_progress = 0;

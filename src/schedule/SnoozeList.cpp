@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule/SnoozeList.h"
 
-#include "schedule/AlertMemory.h"
+#include "schedule/KeptAlerts.h"
 
 #include <algorithm>
 
-SnoozeList::SnoozeList(AlertMemory *memory)
+SnoozeList::SnoozeList(KeptAlerts *memory)
     : m_memory(memory)
 {
     if (m_memory)

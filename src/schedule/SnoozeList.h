@@ -7,7 +7,7 @@
 #include <QList>
 #include <optional>
 
-class AlertMemory;
+class KeptAlerts;
 
 // Alerts the user put off. The minute check asks for the ones whose time has come, so a clock
 // jump or a sleep over that time brings them back at the next tick. None comes back later than
@@ -28,7 +28,7 @@ public:
 
     // Starts with the snoozes memory holds and writes every change back to it; none: kept
     // for the process only.
-    explicit SnoozeList(AlertMemory *memory = nullptr);
+    explicit SnoozeList(KeptAlerts *memory = nullptr);
 
     // The start of the show an alert given at now is for: the first time the reminder's start
     // comes after now's minute (alerts come before their show, at most a day before).
@@ -49,6 +49,6 @@ public:
 private:
     void keep();
 
-    AlertMemory *m_memory;
+    KeptAlerts *m_memory;
     QList<Entry> m_entries;
 };

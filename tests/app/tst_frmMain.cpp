@@ -64,6 +64,8 @@ private slots:
 
 private:
     QString databasePath() const;
+    // Opens the test's temporary database in place of the user's file.
+    frmMain::StoreOpener tempStore();
     // Moves the test clock to the time and lets the window's clock tick once.
     void tickAt(frmMain &window, const QTime &time);
     void showActive(frmMain &window);
@@ -73,6 +75,7 @@ private:
     QTemporaryDir m_config;
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<TempStore> m_store;
 };
 
 void tst_frmMain::initTestCase()
@@ -94,10 +97,12 @@ void tst_frmMain::init()
     }
     qputenv("SHOWBELL_MEDIA_DIR", m_home->filePath(QStringLiteral("media")).toUtf8());
     m_clock = std::make_unique<FakeClock>(QDateTime(QDate(2026, 12, 14), QTime(21, 24, 50)));
+    m_store = std::make_unique<TempStore>(*m_clock);
 }
 
 void tst_frmMain::cleanup()
 {
+    m_store.reset();
     m_clock.reset();
     m_home.reset();
 }
@@ -114,6 +119,11 @@ static QStringList comboItems(frmMain &window, const char *name)
 QString tst_frmMain::databasePath() const
 {
     return m_home->filePath(QStringLiteral("data/Showbell/Showbell.dat"));
+}
+
+frmMain::StoreOpener tst_frmMain::tempStore()
+{
+    return [this](const Clock &) { return m_store->openAgain(); };
 }
 
 QGroupBox *tst_frmMain::visiblePanel(frmMain &window) const
@@ -133,7 +143,7 @@ QGroupBox *tst_frmMain::visiblePanel(frmMain &window) const
 void tst_frmMain::startupFillsEveryControl()
 {
     MessageBoxRecorder boxes;
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     QVERIFY(boxes.shown().isEmpty());
 
@@ -168,7 +178,7 @@ void tst_frmMain::createsTheDatabaseOnFirstStart()
     MessageBoxRecorder boxes;
     QVERIFY(!QFile::exists(databasePath()));
     {
-        frmMain window;
+        frmMain window(*m_clock);
         QVERIFY(window.Initialize());
     }
     QFile file(databasePath());
@@ -181,7 +191,7 @@ void tst_frmMain::wrongKeyStopsWithClearErrorAndUntouchedFile()
 {
     {
         MessageBoxRecorder boxes;
-        frmMain window;
+        frmMain window(*m_clock);
         QVERIFY(window.Initialize());
     }
     QFile file(databasePath());
@@ -191,7 +201,7 @@ void tst_frmMain::wrongKeyStopsWithClearErrorAndUntouchedFile()
 
     SettingsStore::setValue(QStringLiteral("DatabasePassword"), QStringLiteral("not the key"));
     MessageBoxRecorder boxes;
-    frmMain window;
+    frmMain window(*m_clock);
     QVERIFY(!window.Initialize());
     QCOMPARE(boxes.shown().size(), 1);
     QCOMPARE(boxes.shown().first().kind, MessageBox::Kind::Critical);
@@ -224,7 +234,7 @@ void tst_frmMain::navigation()
     QFETCH(QString, command);
     QFETCH(int, panel);
     MessageBoxRecorder boxes;
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     window.switchFrame(frmMain::Panel::About);
     const auto [kind, key] = std::pair(command.section(':', 0, 0), command.section(':', 1));
@@ -242,7 +252,7 @@ void tst_frmMain::navigation()
 void tst_frmMain::trayListsLeaveAHiddenWindowHidden()
 {
     MessageBoxRecorder boxes;
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     window.hide();
     window.trayMenu()->findChild<QAction *>(QStringLiteral("mnuAllReminders"))->trigger();
@@ -259,7 +269,7 @@ void tst_frmMain::trayListsLeaveAHiddenWindowHidden()
 void tst_frmMain::exitAnsweredNoChangesNothing()
 {
     MessageBoxRecorder boxes(MessageBox::Answer::No);
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     window.btnExit_Click();
     QCOMPARE(boxes.shown().size(), 1);
@@ -274,7 +284,7 @@ void tst_frmMain::minimizeOnStartKeepsTheWindowHidden()
 {
     SettingsStore::setValue(QStringLiteral("MinimizeOnStart"), QStringLiteral("1"));
     MessageBoxRecorder boxes;
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     QVERIFY(!window.isVisible());
 }
@@ -300,7 +310,8 @@ void tst_frmMain::hiddenStartBuildsEachPanelOnFirstUse_data()
         << "mnuSettings" << 3
         << QStringList({"Auto-Run on Start up?", "Minimize to System Tray on start?", "Close ScreenSaver on events?",
                         "TV listing reminders warn", "(theme default)", "Watched TV listing",
-                        "Choose watched TV listing", "Stop watching TV listing", "Use desktop notifications"});
+                        "Choose watched TV listing", "Stop watching TV listing", "Use desktop notifications",
+                        "Remove one-off reminders a week after their show"});
     QTest::newRow("About") << "mnuAbout" << 4 << QStringList();
     QTest::newRow("Import TV Listing")
         << "mnuImportListing" << 5
@@ -317,7 +328,7 @@ void tst_frmMain::hiddenStartBuildsEachPanelOnFirstUse()
     SettingsStore::setValue(QStringLiteral("MinimizeOnStart"), QStringLiteral("1"));
     addShows({QStringLiteral("first")});
     MessageBoxRecorder boxes;
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     QVERIFY(!window.isVisible());
     QCOMPARE(window.findChildren<QGroupBox *>(), QList<QGroupBox *>());
@@ -362,13 +373,10 @@ void tst_frmMain::hiddenStartBuildsEachPanelOnFirstUse()
 void tst_frmMain::addShows(const QStringList &names)
 {
     // Weekly on Monday evening, after the test clock's 21:24, a minute apart.
-    auto store = ReminderStore::open(databasePath(), QStringLiteral("qerdamp"), Clock::current());
-    std::array<bool, 7> monday{};
-    monday[0] = true;
     int minute = 30;
     for (const QString &name : names) {
         ReminderFields fields{name, QStringLiteral("7"), QTime(0, 30), QTime(21, minute++), 5, QString()};
-        store->insertWeekly(fields, monday);
+        m_store->store().insertWeekly(fields, days({0}));
     }
 }
 
@@ -385,7 +393,7 @@ void tst_frmMain::removeTakesTheCurrentRowOnly()
 {
     addShows({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
     MessageBoxRecorder boxes;
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     auto *grid = window.findChild<QTableView *>(QStringLiteral("lstReminders"));
     grid->setCurrentIndex(grid->model()->index(1, 0));
@@ -402,7 +410,7 @@ void tst_frmMain::editLoadsTheCurrentRowAndSaveReturnsToTheList()
 {
     addShows({QStringLiteral("first"), QStringLiteral("second")});
     MessageBoxRecorder boxes;
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -427,7 +435,7 @@ void tst_frmMain::editLoadsTheCurrentRowAndSaveReturnsToTheList()
 void tst_frmMain::emptyGridIgnoresEditAndRemove()
 {
     MessageBoxRecorder boxes;
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     auto *grid = window.findChild<QTableView *>(QStringLiteral("lstReminders"));
     QTest::keyClick(grid, Qt::Key_E);
@@ -441,7 +449,7 @@ void tst_frmMain::emptyGridIgnoresEditAndRemove()
 void tst_frmMain::keyboardReachesPanelsAndCommands()
 {
     MessageBoxRecorder boxes(MessageBox::Answer::No);
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -494,7 +502,7 @@ void tst_frmMain::alertLeavesThePanelInFrontAlone()
     QFETCH(QString, field);
     addShows({QStringLiteral("first"), QStringLiteral("second")});
     MessageBoxRecorder boxes;
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     showActive(window);
     QTest::keySequence(QApplication::focusWidget(), QKeySequence(shortcut));
@@ -517,7 +525,7 @@ void tst_frmMain::alertLeavesThePanelInFrontAlone()
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ing r"));
         QCOMPARE(name->text(), QStringLiteral("Morning r"));
     }
-    QCOMPARE(ReminderStore::open(databasePath(), QStringLiteral("qerdamp"), Clock::current())->allWeekly().size(), 2);
+    QCOMPARE(m_store->openAgain()->allWeekly().size(), 2);
     QVERIFY(boxes.shown().isEmpty());
 }
 
@@ -528,13 +536,12 @@ void tst_frmMain::alertRefreshesTheListInPlace()
     addShows({QStringLiteral("delta"), QStringLiteral("alpha"), QStringLiteral("charlie"), QStringLiteral("bravo")});
     {
         // Due at 21:25 as well: two alerts in one check.
-        auto store = ReminderStore::open(databasePath(), QStringLiteral("qerdamp"), Clock::current());
-        store->insertWeekly({QStringLiteral("echo"), QStringLiteral("7"), QTime(0, 30), QTime(21, 40), 15,
+        m_store->store().insertWeekly({QStringLiteral("echo"), QStringLiteral("7"), QTime(0, 30), QTime(21, 40), 15,
                              QString()},
                             days({0}));
     }
     MessageBoxRecorder boxes;
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     showActive(window);
     QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
@@ -558,7 +565,7 @@ void tst_frmMain::alertRefreshesTheListInPlace()
     QTest::keyClick(grid, Qt::Key_R);
     QCOMPARE(gridNames(window), QStringList({"Alpha", "Bravo", "Delta", "Echo"}));
     QStringList stored;
-    for (const Reminder &row : ReminderStore::open(databasePath(), QStringLiteral("qerdamp"), Clock::current())->allWeekly())
+    for (const Reminder &row : m_store->openAgain()->allWeekly())
         stored << row.showName;
     QCOMPARE(stored, QStringList({"delta", "alpha", "bravo", "echo"}));
 }
@@ -569,7 +576,7 @@ void tst_frmMain::hiddenWindowBuildsItsListWhenShown()
 {
     addShows({QStringLiteral("delta"), QStringLiteral("alpha")});
     MessageBoxRecorder boxes;
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     window.setList(QStringLiteral("list all"), true, QString());
     window.lblSort_Click(2);
@@ -600,13 +607,12 @@ void tst_frmMain::hiddenWindowStopsTheSecondsClock()
     addShows({QStringLiteral("delta")}); // due 21:25
     {
         // Also due 21:25, with time to snooze before its start.
-        auto store = ReminderStore::open(databasePath(), QStringLiteral("qerdamp"), Clock::current());
-        store->insertWeekly({QStringLiteral("echo"), QStringLiteral("7"), QTime(0, 30), QTime(21, 40), 15,
+        m_store->store().insertWeekly({QStringLiteral("echo"), QStringLiteral("7"), QTime(0, 30), QTime(21, 40), 15,
                              QString()},
                             days({0}));
     }
     MessageBoxRecorder boxes;
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     auto *seconds = window.findChild<QTimer *>(QStringLiteral("tmrClock"));
     auto *minute = window.findChild<QTimer *>(QStringLiteral("tmrMinute"));
@@ -659,7 +665,7 @@ void tst_frmMain::removeCanBeUndone()
 {
     addShows({QStringLiteral("first"), QStringLiteral("second")});
     MessageBoxRecorder boxes;
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     showActive(window);
     window.setList(QStringLiteral("list all"), true, QString());
@@ -686,7 +692,7 @@ void tst_frmMain::removeCanBeUndone()
     QTest::keyClicks(name, QStringLiteral("abc"));
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(name->text(), QString());
-    QCOMPARE(ReminderStore::open(databasePath(), QStringLiteral("qerdamp"), Clock::current())->allWeekly().size(), 1);
+    QCOMPARE(m_store->openAgain()->allWeekly().size(), 1);
 
     // Ten seconds on, the clock is back in the status line.
     tickAt(window, QTime(21, 25, 9));
@@ -698,7 +704,7 @@ void tst_frmMain::exitClosesOpenAlertsAtOnce()
 {
     addShows({QStringLiteral("first")});
     MessageBoxRecorder boxes(MessageBox::Answer::Yes);
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     tickAt(window, QTime(21, 25));
     QVERIFY(PopUpWindows::instance().openCount() > 0);
@@ -715,15 +721,14 @@ QTEST_MAIN(tst_frmMain)
 void tst_frmMain::remindersPausedWhileTheFileStaysLocked()
 {
     MessageBoxRecorder boxes;
-    frmMain window;
+    frmMain window(*m_clock, tempStore());
     QVERIFY(window.Initialize());
     auto *status = window.findChild<QLabel *>(QStringLiteral("lblStatus"));
     const QString title = QStringLiteral("Showbell");
     QVERIFY2(window.trayTip().startsWith(title + QLatin1Char('\n')), qPrintable(window.trayTip()));
     QVERIFY(!window.trayTip().contains(QStringLiteral("paused")));
 
-    auto other = std::make_unique<SqlCipherDatabase>(databasePath(), QStringLiteral("qerdamp"),
-                                                     SqlCipherDatabase::Mode::ExistingFile);
+    auto other = m_store->openRaw();
     other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read; trying again")));
     tickAt(window, QTime(21, 26, 0));

@@ -26,20 +26,23 @@ LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME_TIMESTAM
 app=$!
 trap 'kill $app 2>/dev/null || true' EXIT
 
-popup() { xdotool search --onlyvisible --name '^tHE late SHOW$' 2>/dev/null | head -1; }
+# The list shows the name in its own capitals; the alert as it is stored.
+name='tHE late SHOW'
+popup() { xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -1; }
 has_popup() { [ -n "$(popup)" ]; }
 no_popup() { [ -z "$(popup)" ]; }
-says() { atspi description 'tHE late SHOW' | grep -q "Starts: 23:35, $1"; }
-shown_whole() { ! atspi description 'tHE late SHOW' | grep -q $'\u2026'; }
+words() { atspi description "$name"; }
+says() { words | grep -q "Starts: 23:35, $1"; }
+shown_whole() { ! words | grep -q $'\u2026'; }
 
 wait_for "the main window" 30 main_window || fail "no main window (see alert_words_test.log)"
 wait_for "the grid" 20 atspi showing "Reminders"
 no_popup || fail "the late show alerted although it had no warning"
 
 xdotool key ctrl+l
-listed() { local cells; cells=$(atspi cells Reminders) && [[ "$cells" == *"tHE late SHOW"* ]]; }
+listed() { local cells; cells=$(atspi cells Reminders) && [[ "${cells,,}" == *"the late show"* ]]; }
 wait_for "all reminders" 10 listed || fail "Ctrl+L lists: $(atspi cells Reminders)"
-chosen() { [[ "$(atspi selected Reminders)" == *"tHE late SHOW"* ]]; }
+chosen() { local row; row=$(atspi selected Reminders) && [[ "${row,,}" == *"the late show"* ]]; }
 for _ in 1 2 3 4 5 6; do chosen && break; xdotool key Down; done
 chosen || fail "could not choose the late show: $(atspi selected Reminders)"
 xdotool key e
@@ -48,17 +51,17 @@ atspi click "Remind me"
 atspi set-text "minutes before begining." 10
 atspi click "Save"
 wait_for "the alert of the reminder saved late" 10 has_popup || fail "no alert after saving the late show with a 10-minute warning"
-wait_for "its words" 5 says 'in 3 minutes' || fail "the alert saved late says: $(atspi description 'tHE late SHOW')"
+wait_for "its words" 5 says 'in 3 minutes' || fail "the alert saved late says: $(words)"
 [ "$(sql "SELECT Remind FROM tblJustOnce WHERE ShowName='tHE late SHOW';")" = 10 ] || fail "the edit was not stored"
 pass "saved at 23:32 with a 10-minute warning, the 23:35 show alerted at once: in 3 minutes"
 shot alert_words_saved_late
 
 set_clock "23:35:02"
-wait_for "the words at the start" 10 says 'starting now' || fail "at 23:35 the popup says: $(atspi description 'tHE late SHOW')"
+wait_for "the words at the start" 10 says 'starting now' || fail "at 23:35 the popup says: $(words)"
 pass "at 23:35 the same popup says the show is starting"
 set_clock "23:38:02"
-wait_for "the words on air" 10 says 'started 3 minutes ago' || fail "at 23:38 the popup says: $(atspi description 'tHE late SHOW')"
-shown_whole || fail "the on-air words were cut: $(atspi description 'tHE late SHOW')"
+wait_for "the words on air" 10 says 'started 3 minutes ago' || fail "at 23:38 the popup says: $(words)"
+shown_whole || fail "the on-air words were cut: $(words)"
 shot alert_words_on_air
 pass "at 23:38 it says the show started 3 minutes ago"
 

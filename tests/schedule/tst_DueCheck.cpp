@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule/DueCheck.h"
+#include "schedule/KeptAlerts.h"
 #include "platform/core/SqlCipherDatabase.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
@@ -290,7 +291,7 @@ private slots:
         rig.store->insertWeekly(show(QStringLiteral("night news"), QStringLiteral("23:30"), 5), days({0}));
         rig.tick(at(QStringLiteral("Mon 21:25:00")));
         QCOMPARE(rig.alerts, QStringList{"news"});
-        QCOMPARE(rig.check->nextShow(), 5);
+        QCOMPARE(rig.check->nextShow(rig.clock.now()), 5);
 
         auto other = rig.store.openRaw(); // waits for no lock
         other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
@@ -552,20 +553,20 @@ private slots:
     void alertsGivenOutliveARestart()
     {
         QTemporaryDir dir;
-        AlertMemory memory(dir.filePath(QStringLiteral("alerts.json")));
+        KeptAlerts memory(dir.filePath(QStringLiteral("alerts.json")));
         memory.load();
         Rig rig;
-        rig.check->setMemory(&memory);
+        rig.check->setAlertMemory(&memory);
         rig.store->insertJustOnce(show(QStringLiteral("Tatort"), QStringLiteral("21:30"), 10), monday);
         rig.store->insertWeekly(show(QStringLiteral("tatort"), QStringLiteral("21:30"), 5), days({0}));
         rig.tick(at(QStringLiteral("Mon 21:20:00")));
         QCOMPARE(rig.alerts, QStringList{"Tatort"});
         const QDateTime last = rig.check->lastChecked();
 
-        AlertMemory reread(memory.path());
+        KeptAlerts reread(memory.path());
         reread.load();
         DueCheck again(rig.store.get(), [&](const Reminder &r) { rig.alerts << r.showName; });
-        again.setMemory(&reread);
+        again.setAlertMemory(&reread);
         again.resumeFrom(last);
         for (const char *time : {"Mon 21:24:00", "Mon 21:25:00", "Mon 21:26:00"}) {
             rig.clock.set(at(QString::fromLatin1(time)));

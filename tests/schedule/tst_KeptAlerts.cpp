@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "schedule/AlertMemory.h"
+#include "schedule/KeptAlerts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,7 +29,7 @@ Reminder tatort()
 
 } // namespace
 
-class tst_AlertMemory : public QObject
+class tst_KeptAlerts : public QObject
 {
     Q_OBJECT
 
@@ -53,12 +53,12 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Showbell/alerts.json"));
         {
-            AlertMemory memory(path);
+            KeptAlerts memory(path);
             memory.load();
             SnoozeList snoozes(&memory);
             QVERIFY(snoozes.add(tatort(), at(QStringLiteral("20:10")), at(QStringLiteral("20:05")), SnoozeList::whenItStarts));
         }
-        AlertMemory memory(path);
+        KeptAlerts memory(path);
         memory.load();
         SnoozeList snoozes(&memory);
         QCOMPARE(snoozes.size(), 1);
@@ -76,7 +76,7 @@ private slots:
             QCOMPARE(due.first().start, at(QStringLiteral("20:10")));
         }
         // Taken or over, it is gone from the file too.
-        AlertMemory after(path);
+        KeptAlerts after(path);
         after.load();
         QVERIFY(after.snoozes().isEmpty());
     }
@@ -85,21 +85,22 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("alerts.json"));
-        const AlertMemory::Key showing{QStringLiteral("tatort"), QStringLiteral("ARD"), at(QStringLiteral("20:15")).toSecsSinceEpoch()};
-        const AlertMemory::Key other{QStringLiteral("tatort"), QStringLiteral("ZDF"), showing.startUtc};
+        const AlertMemory::Showing showing{QStringLiteral("tatort"), QStringLiteral("ARD"), at(QStringLiteral("20:15")).toSecsSinceEpoch()};
+        const AlertMemory::Showing other{QStringLiteral("tatort"), QStringLiteral("ZDF"), showing.startUtc};
         {
-            AlertMemory memory(path);
+            KeptAlerts memory(path);
             memory.load();
-            QVERIFY(memory.note(showing, 100));
-            QVERIFY(!memory.note(showing, 200));
-            QVERIFY(memory.note(other, 300));
+            QVERIFY(memory.remember(showing, 100));
+            QVERIFY(!memory.remember(showing, 200));
+            QVERIFY(memory.remember(other, 300));
         }
-        AlertMemory memory(path);
+        KeptAlerts memory(path);
         memory.load();
         QVERIFY(memory.alerted(showing));
         QVERIFY(memory.alerted(other));
-        memory.forget([](const AlertMemory::Key &, qint64 given) { return given > 200; });
-        AlertMemory after(path);
+        // A clock set back to 200 forgets what it gave later.
+        memory.forget(200);
+        KeptAlerts after(path);
         after.load();
         QVERIFY(after.alerted(showing));
         QVERIFY(!after.alerted(other));
@@ -116,16 +117,16 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{\"alerts\": [");
         file.close();
-        AlertMemory memory(path);
+        KeptAlerts memory(path);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged")));
         memory.load();
         QVERIFY(memory.snoozes().isEmpty());
-        QVERIFY(memory.note({QStringLiteral("news"), QStringLiteral("ARD"), 60}, 1));
-        AlertMemory again(path);
+        QVERIFY(memory.remember({QStringLiteral("news"), QStringLiteral("ARD"), 60}, 1));
+        KeptAlerts again(path);
         again.load();
         QVERIFY(again.alerted({QStringLiteral("news"), QStringLiteral("ARD"), 60}));
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AlertMemory)
-#include "tst_AlertMemory.moc"
+QTEST_GUILESS_MAIN(tst_KeptAlerts)
+#include "tst_KeptAlerts.moc"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Removal and its undo against a real database file: every value and the old key come back.
-#include "editing/RemovalHistory.h"
+#include "store/RemovalHistory.h"
 #include "platform/core/SqlCipherDatabase.h"
 #include "store/PastReminders.h"
 #include "store/ReminderStore.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editing/RemovalHistory.h"
+#include "store/RemovalHistory.h"
 
 #include "store/ReminderStore.h"
 
