@@ -5,6 +5,7 @@
 // against the bare pass of the same run, the import's peak memory (in a process of its own), and
 // search times. Each figure is min/median/max over repeated runs.
 //   build/bench/bench_listings [runs]
+#include "support/BenchGuide.h"
 #include "listings/GuideStream.h"
 #include "listings/Listing.h"
 #include "listings/ListingImport.h"
@@ -22,64 +23,9 @@
 
 namespace {
 
-constexpr int channelCount = 500;
-constexpr int days = 14;
-constexpr int perChannel = 400; // 200,000 in all
-
-const char *const words[] = {"Café", "Crème", "Journal", "Abenteuer", "Wetter", "Новости", "Дом", "Noche",
-                             "Detective", "Garden", "Kitchen", "Island", "Über", "Straße", "Mystery", "Quiz",
-                             "Science", "Nature", "Football", "Opera", "Tagesschau", "Comedy", "Drama", "Live"};
-constexpr int wordCount = sizeof(words) / sizeof(words[0]);
-
-QByteArray title(int series)
-{
-    // Two or three words per series title; 3000 series.
-    QByteArray t = QByteArray(words[series % wordCount]) + ' ' + words[(series / wordCount) % wordCount];
-    if (series % 3 == 0)
-        t += QByteArray(" ") + words[(series / 7) % wordCount];
-    return t + ' ' + QByteArray::number(series % 125);
-}
-
-QByteArray escape(const QByteArray &text)
-{
-    return text.toStdString().find('&') == std::string::npos ? text : QByteArray(text).replace("&", "&amp;");
-}
-
-void generate(const QString &path)
-{
-    gzFile out = gzopen(QFile::encodeName(path).constData(), "wb6");
-    QByteArray chunk = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n<tv>\n";
-    for (int c = 0; c < channelCount; ++c)
-        chunk += "  <channel id=\"c" + QByteArray::number(c) + ".example.org\">\n    <display-name lang=\"en\">Channel "
-                 + QByteArray::number(c) + "</display-name>\n  </channel>\n";
-    const auto flush = [&] {
-        gzwrite(out, chunk.constData(), static_cast<unsigned>(chunk.size()));
-        chunk.clear();
-    };
-    const QDateTime first(QDate(2026, 12, 14), QTime(6, 0), Qt::UTC);
-    for (int c = 0; c < channelCount; ++c) {
-        for (int i = 0; i < perChannel; ++i) {
-            const qint64 startMinute = static_cast<qint64>(i) * days * 1440 / perChannel;
-            const qint64 stopMinute = static_cast<qint64>(i + 1) * days * 1440 / perChannel;
-            const int series = (c * 37 + i * 11) % 3000;
-            chunk += "  <programme start=\"" + first.addSecs(startMinute * 60).toString(u"yyyyMMddHHmmss").toLatin1()
-                     + " +0100\" stop=\"" + first.addSecs(stopMinute * 60).toString(u"yyyyMMddHHmmss").toLatin1()
-                     + " +0100\" channel=\"c" + QByteArray::number(c) + ".example.org\">\n"
-                     + "    <title lang=\"en\">" + escape(title(series)) + "</title>\n"
-                     + "    <sub-title lang=\"en\">Episode " + QByteArray::number(i) + "</sub-title>\n"
-                     + "    <desc lang=\"en\">" + escape(title(series)) + " returns with another story of "
-                     + words[i % wordCount] + " and " + words[(i + 5) % wordCount]
-                     + "; repeated from last season, with subtitles and audio description.</desc>\n"
-                     + "    <category lang=\"en\">" + words[series % 7 + 16] + "</category>\n"
-                     + "    <episode-num system=\"xmltv_ns\">" + QByteArray::number(series % 9) + "."
-                     + QByteArray::number(i % 40) + ".</episode-num>\n  </programme>\n";
-        }
-        flush();
-    }
-    chunk += "</tv>\n";
-    flush();
-    gzclose(out);
-}
+using BenchGuide::channelCount;
+using BenchGuide::days;
+using BenchGuide::perChannel;
 
 // Reads every element, attribute and text of the guide; keeps only a checksum.
 qint64 barePass(const QString &path)
@@ -165,7 +111,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString guide = dir.filePath(QStringLiteral("guide.xml.gz"));
     const QString listingFile = dir.filePath(QStringLiteral("listing.db"));
-    generate(guide);
+    BenchGuide::generate(guide);
     std::printf("guide: %d programmes, %d channels, %d days, %.1f MB gzip\n", channelCount * perChannel, channelCount,
                 days, static_cast<double>(QFile(guide).size()) / 1e6);
 

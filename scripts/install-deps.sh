@@ -8,7 +8,7 @@ packages=(
   cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libsqlcipher-dev libssl-dev libcanberra-dev libgl-dev zlib1g-dev libxtst-dev
   # run time
-  libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins libqt6svg6
+  libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
   # a Wayland session without an X11 display: Qt's Wayland platform (alerts go to notifications)
   qt6-wayland
   # desktop tests
@@ -19,6 +19,8 @@ packages=(
   dunst weston
   # TV listing tests: the guide format's validator
   xmltv-util
+  # the Debian package (scripts/package.sh): its tools, the icons' PNG sizes, the manual page check
+  dpkg-dev lintian librsvg2-bin man-db
   # benchmarks (bench/run): the plot
   gnuplot-nox
 )

@@ -217,8 +217,9 @@ void ShowAlert::closePopups()
 void ShowAlert::showPopup(const Reminder &reminder, const QDateTime &start)
 {
     const QDateTime now = Clock::current().now();
-    present(reminder.showName, reminderText(reminder, start, now), reminder.sound, reminder, start,
-            start.isValid() && start > now);
+    const QString title = reminder.episodeTitle.isEmpty() ? reminder.showName
+                                                          : reminder.showName + QStringLiteral(" – ") + reminder.episodeTitle;
+    present(title, reminderText(reminder, start, now), reminder.sound, reminder, start, start.isValid() && start > now);
 }
 
 QString ShowAlert::reminderText(const Reminder &reminder, const QDateTime &start, const QDateTime &now)

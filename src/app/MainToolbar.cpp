@@ -31,6 +31,9 @@ MainToolbar::MainToolbar(QWidget *parent)
     QAction *listing = viewMenu->addAction(QStringLiteral("Import TV Listing..."));
     listing->setObjectName(QStringLiteral("mnuViewListing"));
     connect(listing, &QAction::triggered, this, [this] { emit ButtonMenuClick(QStringLiteral("listing")); });
+    QAction *guide = viewMenu->addAction(QStringLiteral("TV Guide"));
+    guide->setObjectName(QStringLiteral("mnuViewGuide"));
+    connect(guide, &QAction::triggered, this, [this] { emit ButtonMenuClick(QStringLiteral("guide")); });
     viewMenu->addSeparator();
     QAction *past = viewMenu->addAction(QStringLiteral("Remove past reminders"));
     past->setObjectName(QStringLiteral("mnuViewRemovePast"));

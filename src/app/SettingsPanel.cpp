@@ -101,13 +101,13 @@ void SettingsPanel::buildListingSettings()
     // Made after the boxes, so that Tab reaches them in the order they stand.
     spnListingRemind = new QSpinBox(this);
     spnListingRemind->setObjectName(QStringLiteral("spnListingRemind"));
-    spnListingRemind->setRange(0, ProgrammeReminders::maxRemindMinutes);
+    spnListingRemind->setRange(1, ProgrammeReminders::maxRemindMinutes);
     spnListingRemind->setSuffix(QStringLiteral(" min"));
     spnListingRemind->setValue(StoredSettings::defaultListingRemind);
     spnListingRemind->setGeometry(Twips::toPixels(4515, 1680, 1620, 315));
     addLabel(QStringLiteral("TV listing reminders &warn:"), spnListingRemind, Twips::toPixels(kLeft, 1680, 4300, 315));
     spnListingRemind->setProperty(kHelpProperty, QStringLiteral("Minutes of warning for reminders made from the TV "
-                                                                "listing and for followed series (0: listed, no alert)."));
+                                                                "listing and for followed series."));
     spnListingRemind->installEventFilter(this);
 
     cboListingSound = new QComboBox(this);

@@ -34,7 +34,8 @@ ReminderChoice listingReminder()
     ReminderChoice choice;
     bool ok = false;
     const int minutes = SettingsStore::value(listingRemindKey).toInt(&ok);
-    choice.remind = ok && minutes >= 0 && minutes <= ProgrammeReminders::maxRemindMinutes ? minutes : defaultListingRemind;
+    // 0 (taken by earlier versions) stored reminders that never alert: it counts as unset.
+    choice.remind = ok && minutes >= 1 && minutes <= ProgrammeReminders::maxRemindMinutes ? minutes : defaultListingRemind;
     choice.sound = SettingsStore::value(listingSoundKey);
     return choice;
 }

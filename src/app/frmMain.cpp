@@ -29,6 +29,7 @@
 #include "reminderlist/ReminderListPanel.h"
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
+#include "guide/GuideWindow.h"
 #include "listings/TvListings.h"
 #include "platform/core/DataPaths.h"
 #include "platform/gui/DisplayPlatform.h"
@@ -302,6 +303,14 @@ void frmMain::buildPanel(Panel panel)
         m_listingPanel = new TvListingPanel(frame);
         m_listingPanel->setListings(m_listings);
         m_listingPanel->setDefaults(&StoredSettings::listingReminder);
+        m_listingPanel->setRemover([this](ReminderTable table, qint64 id) {
+            // Ctrl+Z reaches the removal history through the list panel: it must be there.
+            listPanel();
+            std::optional<Reminder> removed = m_removals.remove(table, id);
+            refreshList();
+            return removed;
+        });
+        connect(m_listingPanel, &TvListingPanel::guideRequested, this, &frmMain::showGuide);
         content = m_listingPanel;
         break;
     }
@@ -365,8 +374,9 @@ void frmMain::buildTrayMenu()
     separator("mnuSeperator4");
     item("mnuSettings", QStringLiteral("Configure Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] { showPanelAndWindow(Panel::Settings); });
     // After the older commands, so that they keep their places in the menu.
-    item("mnuImportListing", QStringLiteral("Import TV Listing..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+    item("mnuImportListing", QStringLiteral("Import TV Listing..."), QKeySequence(),
          [this] { showPanelAndWindow(Panel::Listing); });
+    item("mnuTvGuide", QStringLiteral("TV Guide"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { showGuide(); });
     separator("mnuSeperator3");
     item("mnuExit", QStringLiteral("Exit Application"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit_Click(); });
     // Keyboard users reach open alerts here, as the popups never take the focus. Last, so the
@@ -706,6 +716,10 @@ void frmMain::Toolbar1_ButtonMenuClick(const QString &key)
         removePast();
         return;
     }
+    if (key == QLatin1String("guide")) {
+        showGuide();
+        return;
+    }
     setList(key, true, QString());
     lblSort_Click(0);
 }
@@ -865,4 +879,16 @@ void frmMain::removeWeekOld(const QDateTime &now)
         // Tried again tomorrow; nothing was removed.
         qCWarning(lcApp) << "The week-old reminders could not be removed:" << error.what();
     }
+}
+
+void frmMain::showGuide()
+{
+    if (!m_listings)
+        return;
+    if (!m_guide) {
+        m_guide = std::make_unique<GuideWindow>(*m_listings, *mobjDatabase, &m_removals);
+        m_guide->setDefaults(&StoredSettings::listingReminder);
+        connect(m_guide.get(), &GuideWindow::remindersChanged, this, &frmMain::refreshList);
+    }
+    m_guide->showGuide();
 }

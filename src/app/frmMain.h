@@ -17,6 +17,7 @@
 
 class AboutPanel;
 class EditReminderPanel;
+class GuideWindow;
 class MainToolbar;
 class MinuteLoop;
 class NewReminderPanel;
@@ -144,6 +145,8 @@ private:
     void removePast();
     // With the setting on, once a day: the one-off reminders whose show ended a week ago.
     void removeWeekOld(const QDateTime &now);
+    // Opens the TV guide window, built on first use.
+    void showGuide();
     void Terminate();
 
     SkinButton *btnMinize = nullptr;
@@ -177,6 +180,7 @@ private:
     std::unique_ptr<KeptAlerts> m_keptAlerts;
     // The day the week-old one-off reminders were last looked for.
     QDate m_weekOldSweep;
+    std::unique_ptr<GuideWindow> m_guide; // before the store and listings it uses are gone
     QAction *mnuSnoozeAll = nullptr;
     ShowAlert *m_showAlert = nullptr;
     std::unique_ptr<PopupAlertSink> m_alertSink;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/modLoader.h"
 
+#include "app/CommandLine.h"
 #include "app/frmMain.h"
 #include "platform/core/AppFacts.h"
+#include "platform/core/DataPaths.h"
 #include "platform/core/FreedMemory.h"
 #include "platform/gui/DisplayPlatform.h"
 #include "platform/core/InstanceLock.h"
@@ -10,7 +12,6 @@
 #include "platform/gui/RunningInstance.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
@@ -25,9 +26,18 @@ constexpr int activationWaitMs = 5000;
 
 int modLoader::Main(int argc, char *argv[])
 {
+    // --help, --version and a mistyped option are answered before anything is opened.
+    const CommandLine::Request request = CommandLine::parse(CommandLine::argumentsOf(argc, argv));
+    if (const std::optional<int> status = CommandLine::answer(request))
+        return *status;
+    // Taken as an absolute path now: the working folder is this start's, not the window's.
+    const QString importFile =
+        request.importFile.isEmpty() ? QString() : QFileInfo(request.importFile).absoluteFilePath();
+
     // Before anything is created: the reminders, the settings (which may hold the database key)
     // and everything else Showbell writes are for the user alone.
     PrivateFiles::restrictNewFiles();
+    DataPaths::provideRuntimeFolder();
     preferX11WhenAvailable();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppFacts::title));
@@ -37,19 +47,6 @@ int modLoader::Main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("showbell"));
     // The main window is often hidden; the program ends only by its exit command.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Reminds you of TV shows."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption importOption(QStringLiteral("import"),
-                                          QStringLiteral("Import a TV guide file (XMLTV, plain or .gz)."),
-                                          QStringLiteral("FILE"));
-    parser.addOption(importOption);
-    parser.process(app);
-    // Taken as an absolute path now: the working folder is this start's, not the window's.
-    const QString importFile =
-        parser.isSet(importOption) ? QFileInfo(parser.value(importOption)).absoluteFilePath() : QString();
 
     InstanceLock lock;
     if (!lock.tryLock()) {

@@ -9,8 +9,25 @@
 
 namespace {
 
-const QString followedColumns = QStringLiteral(
-    "ChannelId, StartUtc, TitleKey, RuleID, ReminderID, ShowName, Channel, Duration, StartDate, StartTime, Remind, Sound");
+const QString followedColumns = QStringLiteral("ChannelId, StartUtc, TitleKey, RuleID, ReminderID, ShowName, Channel, "
+                                                "Duration, StartDate, StartTime, Remind, Sound, EpisodeKey, SubTitleKey");
+const QString ruleColumns = QStringLiteral("ID, Title, ChannelId, ChannelName, Remind, Sound, NewOnly, AroundOnly, TimeOfDay");
+
+// Columns later versions added to the tables of earlier ones, with values that leave what
+// earlier versions wrote as it was.
+struct AddedColumn
+{
+    const char *table;
+    const char *name;
+    const char *definition;
+};
+constexpr AddedColumn addedColumns[] = {
+    {"tblFollowRule", "NewOnly", "INTEGER NOT NULL DEFAULT 0"},
+    {"tblFollowRule", "AroundOnly", "INTEGER NOT NULL DEFAULT 0"},
+    {"tblFollowRule", "TimeOfDay", "INTEGER NOT NULL DEFAULT -1"},
+    {"tblFollowed", "EpisodeKey", "TEXT NOT NULL DEFAULT ''"},
+    {"tblFollowed", "SubTitleKey", "TEXT NOT NULL DEFAULT ''"},
+};
 
 template<typename Fn>
 auto guarded(Fn fn)
@@ -38,7 +55,18 @@ FollowedProgramme readFollowed(const SqlCipherStatement &s)
     f.written.startTime = storedTime(s.text(9));
     f.written.remind = static_cast<int>(s.integer(10));
     f.written.sound = s.text(11);
+    f.episodeKey = s.text(12);
+    f.subTitleKey = s.text(13);
     return f;
+}
+
+FollowRule readRule(const SqlCipherStatement &s)
+{
+    FollowRule rule{s.integer(0), s.text(1), s.text(2), s.text(3), static_cast<int>(s.integer(4)), s.text(5)};
+    rule.newOnly = s.integer(6) != 0;
+    rule.aroundOnly = s.integer(7) != 0;
+    rule.timeOfDay = static_cast<int>(s.integer(8));
+    return rule;
 }
 
 } // namespace
@@ -68,6 +96,12 @@ void FollowStore::ensureTables()
             "TitleKey TEXT NOT NULL, RuleID INTEGER, ReminderID INTEGER, ShowName TEXT, Channel TEXT, "
             "Duration TEXT, StartDate TEXT, StartTime TEXT, Remind INTEGER, Sound TEXT, "
             "PRIMARY KEY(ChannelId, StartUtc, TitleKey));"));
+        for (const AddedColumn &column : addedColumns) {
+            const QString table = QLatin1String(column.table);
+            if (!m_db.columns(table).contains(QLatin1String(column.name), Qt::CaseInsensitive))
+                m_db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                 .arg(table, QLatin1String(column.name), QLatin1String(column.definition)));
+        }
     });
     m_tablesReady = true;
 }
@@ -76,11 +110,11 @@ QList<FollowRule> FollowStore::rules()
 {
     ensureTables();
     return guarded([&] {
-        SqlCipherStatement s = m_db.prepare(QStringLiteral(
-            "SELECT ID, Title, ChannelId, ChannelName, Remind, Sound FROM tblFollowRule ORDER BY ID"));
+        SqlCipherStatement s = m_db.prepare(QStringLiteral("SELECT ") + ruleColumns
+                                            + QStringLiteral(" FROM tblFollowRule ORDER BY ID"));
         QList<FollowRule> result;
         while (s.step())
-            result << FollowRule{s.integer(0), s.text(1), s.text(2), s.text(3), static_cast<int>(s.integer(4)), s.text(5)};
+            result << readRule(s);
         return result;
     });
 }
@@ -97,12 +131,16 @@ qint64 FollowStore::addRule(const FollowRule &rule)
     }
     return guarded([&] {
         SqlCipherStatement s = m_db.prepare(QStringLiteral(
-            "INSERT INTO tblFollowRule(Title, ChannelId, ChannelName, Remind, Sound) VALUES(?1, ?2, ?3, ?4, ?5)"));
+            "INSERT INTO tblFollowRule(Title, ChannelId, ChannelName, Remind, Sound, NewOnly, AroundOnly, TimeOfDay) "
+            "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"));
         s.bind(1, title);
         s.bind(2, rule.channelId.isNull() ? QStringLiteral("") : rule.channelId);
         s.bind(3, rule.channelName.isNull() ? QStringLiteral("") : rule.channelName);
         s.bind(4, static_cast<qint64>(rule.remind));
         s.bind(5, rule.sound.isNull() ? QStringLiteral("") : rule.sound);
+        s.bind(6, qint64(rule.newOnly ? 1 : 0));
+        s.bind(7, qint64(rule.aroundOnly ? 1 : 0));
+        s.bind(8, qint64(rule.timeOfDay >= 0 && rule.timeOfDay < 1440 ? rule.timeOfDay : -1));
         s.run();
         return m_db.lastInsertId();
     });
@@ -110,12 +148,30 @@ qint64 FollowStore::addRule(const FollowRule &rule)
 
 void FollowStore::removeRule(qint64 id)
 {
+    inTransaction([&] {
+        guarded([&] {
+            SqlCipherStatement s = m_db.prepare(QStringLiteral("DELETE FROM tblFollowRule WHERE ID=?1"));
+            s.bind(1, id);
+            s.run();
+            SqlCipherStatement records = m_db.prepare(QStringLiteral("DELETE FROM tblFollowed WHERE RuleID=?1"));
+            records.bind(1, id);
+            records.run();
+        });
+    });
+}
+
+void FollowStore::setRuleOptions(qint64 id, bool newOnly, bool aroundOnly)
+{
     ensureTables();
     guarded([&] {
-        SqlCipherStatement s = m_db.prepare(QStringLiteral("DELETE FROM tblFollowRule WHERE ID=?1"));
+        SqlCipherStatement s = m_db.prepare(QStringLiteral("UPDATE tblFollowRule SET NewOnly=?2, AroundOnly=?3 WHERE ID=?1"));
         s.bind(1, id);
+        s.bind(2, qint64(newOnly ? 1 : 0));
+        s.bind(3, qint64(aroundOnly ? 1 : 0));
         s.run();
     });
+    if (m_db.changes() == 0)
+        throw ListingError(QStringLiteral("That series is no longer followed; nothing was changed."));
 }
 
 QList<FollowedProgramme> FollowStore::followed()
@@ -151,7 +207,7 @@ void FollowStore::record(const FollowedProgramme &f)
     ensureTables();
     guarded([&] {
         SqlCipherStatement s = m_db.prepare(QStringLiteral("INSERT OR REPLACE INTO tblFollowed(") + followedColumns
-                                            + QStringLiteral(") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)"));
+                                            + QStringLiteral(") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)"));
         s.bind(1, f.channelId);
         s.bind(2, f.startUtc);
         s.bind(3, f.titleKey);
@@ -164,6 +220,8 @@ void FollowStore::record(const FollowedProgramme &f)
         s.bind(10, storedText(f.written.startTime));
         s.bind(11, static_cast<qint64>(f.written.remind));
         s.bind(12, f.written.sound);
+        s.bind(13, f.episodeKey.isNull() ? QStringLiteral("") : f.episodeKey);
+        s.bind(14, f.subTitleKey.isNull() ? QStringLiteral("") : f.subTitleKey);
         s.run();
     });
 }

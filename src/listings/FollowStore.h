@@ -20,11 +20,18 @@ struct FollowRule
     QString channelName; // for showing the rule
     int remind = 5;      // minutes of warning
     QString sound;       // empty: the theme's default
+    // "New episodes only": no programme the guide marks as shown before, and no episode (by its
+    // number or its title) this rule has reminded before.
+    bool newOnly = false;
+    // "Around this time": only programmes starting within an hour of timeOfDay.
+    bool aroundOnly = false;
+    int timeOfDay = -1; // local minute of the day of the followed programme; -1 when unknown
 };
 
 // One programme a rule has given a reminder for, and the row as it was written, which tells
-// whether the user has changed it since. The programme's identity is its channel, its start
-// instant and its title key.
+// whether the user has changed it since. Where it is now is its channel, its start instant and
+// its title key; which episode it is, its episode number and episode title keys (empty when the
+// guide gave none), which find it again when a later guide moves it.
 struct FollowedProgramme
 {
     QString channelId;
@@ -34,11 +41,14 @@ struct FollowedProgramme
     qint64 reminderId = 0; // the one-off row written for it
     ReminderFields written;
     QDate writtenDate;
+    QString episodeKey;
+    QString subTitleKey;
 };
 
 // The follow rules and the record of programmes reminded, as two tables in the reminder file
 // (tblFollowRule, tblFollowed). The reminder tables are not changed, so older versions read
-// the file as before. Methods throw ListingError naming the file's statement failure.
+// the file as before; columns added later have defaults, so older versions write these tables
+// as before too. Methods throw ListingError naming the file's statement failure.
 class FollowStore
 {
 public:
@@ -49,14 +59,17 @@ public:
     // Adds a rule (title trimmed; refused when empty or when the same title and channel are
     // already followed); returns its id.
     qint64 addRule(const FollowRule &rule);
+    // Removes the rule and its record of programmes; the reminders it made stay.
     void removeRule(qint64 id);
+    // Changes "New episodes only" and "Around this time" of a rule; from the next apply on.
+    void setRuleOptions(qint64 id, bool newOnly, bool aroundOnly);
 
     QList<FollowedProgramme> followed();
     std::optional<FollowedProgramme> followed(const QString &channelId, qint64 startUtc, const QString &titleKey);
     void record(const FollowedProgramme &programme);
     void forget(const QString &channelId, qint64 startUtc, const QString &titleKey);
-    // Drops records of programmes that started before the instant: only coming programmes are
-    // ever reminded, so they can never be asked about again.
+    // Drops records of programmes that started before the instant. Records of past programmes
+    // are kept a while after their start: they tell which episodes a rule has reminded.
     void forgetBefore(qint64 startUtc);
 
     // Runs fn in one transaction on the reminder file: all of its writes, the store's included,

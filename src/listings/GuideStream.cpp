@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listings/GuideStream.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 constexpr qsizetype inputChunk = 256 * 1024;
 }
@@ -19,7 +25,21 @@ GuideStream::~GuideStream()
 
 bool GuideStream::openFile()
 {
-    if (!m_file.open(QIODevice::ReadOnly)) {
+    // Opened without blocking, so that a FIFO or device never waits for a writer, and refused
+    // unless it is a regular file: only a file has an end that reading is sure to reach.
+    const int fd = ::open(QFile::encodeName(m_file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat info{};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        setErrorString(QStringLiteral("it is not a regular file"));
+        return false;
+    }
+    if (!m_file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         setErrorString(m_file.errorString());
         return false;
     }

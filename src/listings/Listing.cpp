@@ -18,7 +18,7 @@
 namespace {
 
 const QString entryColumns = QStringLiteral(
-    "p.ord, c.guide_id, c.name, p.start, p.stop, p.title, p.sub_title, p.episode, p.category, p.description");
+    "p.ord, c.guide_id, c.name, p.start, p.stop, p.title, p.sub_title, p.episode, p.categories, p.description, p.novelty");
 
 ListingEntry readEntry(const SqlCipherStatement &s)
 {
@@ -32,8 +32,12 @@ ListingEntry readEntry(const SqlCipherStatement &s)
     e.title = s.text(5);
     e.subTitle = s.text(6);
     e.episode = s.text(7);
-    e.category = s.text(8);
+    e.categories = ListingSchema::splitCategories(s.text(8));
     e.description = s.text(9);
+    const qint64 novelty = s.integer(10);
+    e.novelty = novelty == static_cast<qint64>(Novelty::New)      ? Novelty::New
+                : novelty == static_cast<qint64>(Novelty::Repeat) ? Novelty::Repeat
+                                                                   : Novelty::Unknown;
     return e;
 }
 
@@ -88,6 +92,7 @@ Listing::~Listing() = default;
 void Listing::reload()
 {
     m_db.reset();
+    m_outdatedSource.clear();
     if (!QFileInfo::exists(m_path))
         return;
     try {
@@ -98,6 +103,7 @@ void Listing::reload()
             db->execute(QStringLiteral("PRAGMA cache_size=-16000"));
             m_db = std::move(db);
         } else {
+            m_outdatedSource = ListingSchema::sourceFile(*db);
             qCInfo(lcListings) << "The listing cache" << m_path << "is from another version; it reads as no listing";
         }
     } catch (const SqlCipherError &error) {
@@ -267,12 +273,15 @@ QList<QDate> Listing::days() const
     if (!m_db)
         return result;
     try {
-        SqlCipherStatement statement = m_db->prepare(QStringLiteral("SELECT min(start), max(start) FROM programme"));
-        if (!statement.step() || statement.isNull(0))
-            return result;
-        const QDate last = QDateTime::fromSecsSinceEpoch(statement.integer(1)).date();
-        for (QDate day = QDateTime::fromSecsSinceEpoch(statement.integer(0)).date(); day <= last; day = day.addDays(1))
+        // From each day with programmes straight to the next one: a step of the ord index each.
+        SqlCipherStatement next = m_db->prepare(QStringLiteral("SELECT min(ord) FROM programme WHERE ord>=?1"));
+        next.bind(1, std::numeric_limits<qint64>::min());
+        while (next.step() && !next.isNull(0)) {
+            const QDate day = QDateTime::fromSecsSinceEpoch(next.integer(0) / ListingSchema::ordsPerSecond).date();
             result << day;
+            next.reset();
+            next.bind(1, ListingSchema::firstOrd(dayStart(day.addDays(1))));
+        }
     } catch (const SqlCipherError &error) {
         unreadable(m_path, error);
     }
@@ -284,9 +293,7 @@ QString Listing::sourceFile() const
     if (!m_db)
         return {};
     try {
-        SqlCipherStatement statement = m_db->prepare(QStringLiteral("SELECT value FROM about WHERE name='source'"));
-        if (statement.step())
-            return statement.text(0);
+        return ListingSchema::sourceFile(*m_db);
     } catch (const SqlCipherError &error) {
         unreadable(m_path, error);
     }

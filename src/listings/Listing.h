@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "listings/GuideCell.h"
 #include "listings/Programme.h"
 
 #include <QDate>
@@ -23,8 +24,9 @@ struct ListingEntry
     QString title;
     QString subTitle;
     QString episode;
-    QString category;
+    QStringList categories;
     QString description;
+    Novelty novelty = Novelty::Unknown;
 };
 
 struct ListingQuery
@@ -58,11 +60,14 @@ public:
 
     ListingResult search(const ListingQuery &query) const;
     std::optional<ListingEntry> programme(qint64 id) const;
-    // Channels by name, and the local days that programmes start on.
+    // Channels by name, and the local days that programmes start on (only those).
     QList<Channel> channels() const;
     QList<QDate> days() const;
     // The guide file the listing was imported from.
     QString sourceFile() const;
+    // When the cache file is from another version of the schema (it reads as no listing): the
+    // guide file it was imported from, to import again. Empty otherwise.
+    QString outdatedSource() const { return m_outdatedSource; }
     // Coming programmes (starting after now) whose title is title, ignoring case, accents and
     // spacing; only on channelId unless that is empty. Sorted by start.
     QList<ListingEntry> comingWithTitle(const QString &title, const QString &channelId, const QDateTime &now) const;
@@ -72,7 +77,15 @@ public:
     // the last has no stop); nullopt when it has no programme.
     std::optional<std::pair<qint64, qint64>> channelSpan(const QString &channelId) const;
 
+    // The programmes of channelId that are on at some time in [from, to) (seconds since 1970
+    // UTC), by start. A programme is taken to last a day at most.
+    QList<GuideCell> cellsBetween(const QString &channelId, qint64 from, qint64 to) const;
+    // The programme of channelId on at instant, if any, then the one after it (or the first
+    // starting after instant): at most two cells.
+    QList<GuideCell> nowAndNext(const QString &channelId, qint64 instant) const;
+
 private:
     QString m_path;
     std::unique_ptr<SqlCipherDatabase> m_db;
+    QString m_outdatedSource;
 };

@@ -4,6 +4,7 @@
 #include "listings/GuideStream.h"
 #include "listings/ListingError.h"
 #include "listings/ListingWriter.h"
+#include "listings/Log.h"
 #include "platform/core/PrivateFiles.h"
 #include "platform/core/SqlCipherDatabase.h"
 #include "platform/core/SqlCipherError.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
@@ -20,23 +22,39 @@
 namespace {
 
 // Passes each programme to the writer and reports progress, checking for a cancel between them.
+// Programmes outside the window of dates, and beyond the bounds of the listing, are counted and
+// left out.
 class ImportHandler : public XmltvReader::Handler
 {
 public:
-    ImportHandler(ListingWriter &writer, const GuideStream &stream, const ListingImport::Progress &progress,
-                  const std::atomic_bool &cancelled)
+    ImportHandler(ListingWriter &writer, const GuideStream &stream, qint64 nowUtc,
+                  const ListingImport::Progress &progress, const std::atomic_bool &cancelled)
         : m_writer(writer)
         , m_stream(stream)
+        , m_first(nowUtc - ListingImport::daysBack * 86400)
+        , m_last(nowUtc + ListingImport::daysAhead * 86400)
         , m_progress(progress)
         , m_cancelled(cancelled)
     {
     }
 
-    void channel(const Channel &channel) override { m_writer.channel(channel); }
+    void channel(const Channel &channel) override
+    {
+        if (hasRoomFor(channel.id))
+            m_writer.channel(channel);
+    }
 
     void programme(const Programme &programme) override
     {
-        m_writer.programme(programme);
+        if (programme.start < m_first || programme.start > m_last)
+            ++outsideWindow;
+        else if (m_writer.programmeCount() >= ListingImport::maxProgrammes)
+            ++beyondBounds;
+        else if (!hasRoomFor(programme.channelId))
+            ++beyondBounds;
+        else
+            m_writer.programme(programme);
+        // Every programme counts here, kept or not, so that a cancel is seen in any guide.
         if (++m_count % 256 != 0)
             return;
         if (m_cancelled.load())
@@ -45,13 +63,26 @@ public:
             m_progress(m_stream.fileBytesRead(), m_stream.fileSize());
     }
 
+    qint64 outsideWindow = 0;
+    qint64 beyondBounds = 0;
+
 private:
+    bool hasRoomFor(const QString &channelId) const
+    {
+        return m_writer.channelCount() < ListingImport::maxChannels || m_writer.hasChannel(channelId);
+    }
+
     ListingWriter &m_writer;
     const GuideStream &m_stream;
+    const qint64 m_first;
+    const qint64 m_last;
     const ListingImport::Progress &m_progress;
     const std::atomic_bool &m_cancelled;
-    int m_count = 0;
+    qint64 m_count = 0;
 };
+
+const QString workFilePrefix = QStringLiteral("listing-");
+const QString workFileSuffix = QStringLiteral(".partial");
 
 QString shown(const QString &path)
 {
@@ -69,7 +100,7 @@ void makeFolder(const QString &listingFile)
 } // namespace
 
 ImportSummary ListingImport::importGuide(const QString &guideFile, const QString &listingFile,
-                                         const QStringList &languages, const Progress &progress,
+                                         const QStringList &languages, qint64 nowUtc, const Progress &progress,
                                          const std::atomic_bool &cancelled)
 {
     GuideStream stream(guideFile, &cancelled);
@@ -79,8 +110,10 @@ ImportSummary ListingImport::importGuide(const QString &guideFile, const QString
         progress(0, stream.fileSize());
 
     makeFolder(listingFile);
+    removeLeftovers(listingFile);
     // A new file in the same folder, so that putting it in place is one rename.
-    QTemporaryFile partial(QFileInfo(listingFile).absolutePath() + QStringLiteral("/listing-XXXXXX.partial"));
+    QTemporaryFile partial(QFileInfo(listingFile).absolutePath() + QLatin1Char('/') + workFilePrefix
+                           + QStringLiteral("XXXXXX") + workFileSuffix);
     if (!partial.open())
         throw ListingError(QStringLiteral("The listing cannot be written in \"%1\": %2.")
                                .arg(shown(QFileInfo(listingFile).absolutePath()), partial.errorString()));
@@ -91,9 +124,10 @@ ImportSummary ListingImport::importGuide(const QString &guideFile, const QString
     try {
         SqlCipherDatabase db(partial.fileName(), QString(), SqlCipherDatabase::Mode::ExistingFile);
         ListingWriter writer(db);
-        ImportHandler handler(writer, stream, progress, cancelled);
+        ImportHandler handler(writer, stream, nowUtc, progress, cancelled);
+        XmltvReader::Notes notes;
         try {
-            XmltvReader(languages).read(stream, guideFile, handler);
+            notes = XmltvReader(languages).read(stream, guideFile, handler);
         } catch (const ListingError &) {
             // A read ended by the cancel flag reports the cancel, not a damaged file.
             if (cancelled.load())
@@ -103,9 +137,25 @@ ImportSummary ListingImport::importGuide(const QString &guideFile, const QString
         if (cancelled.load())
             throw ImportCancelled();
         if (writer.programmeCount() == 0)
-            throw ListingError(QStringLiteral("The TV listing \"%1\" holds no programmes; the listing you had is kept.")
-                                   .arg(shown(guideFile)));
-        writer.finish(QFileInfo(guideFile).absoluteFilePath());
+            throw ListingError(QStringLiteral("The TV listing \"%1\" holds no programmes%2; the listing you had is kept.")
+                                   .arg(shown(guideFile), handler.outsideWindow > 0
+                                                              ? QStringLiteral(" dated within a year back and two years ahead")
+                                                              : QString()));
+        const QLocale locale;
+        if (handler.outsideWindow > 0)
+            summary.notes << QStringLiteral("%1 programmes dated more than a year back or two years ahead were left out.")
+                                 .arg(locale.toString(handler.outsideWindow));
+        if (handler.beyondBounds > 0)
+            summary.notes << QStringLiteral("%1 programmes beyond %2 programmes or %3 channels were left out.")
+                                 .arg(locale.toString(handler.beyondBounds), locale.toString(maxProgrammes),
+                                      locale.toString(maxChannels));
+        if (notes.textsCut)
+            summary.notes << QStringLiteral("Overlong texts were cut (names at %1 characters, descriptions at %2).")
+                                 .arg(locale.toString(XmltvReader::maxName), locale.toString(XmltvReader::maxDescription));
+        writer.finish(QFileInfo(guideFile).absoluteFilePath(), [&] {
+            if (cancelled.load())
+                throw ImportCancelled();
+        });
         summary.channels = writer.channelCount();
         summary.programmes = writer.programmeCount();
     } catch (const SqlCipherError &error) {
@@ -122,4 +172,17 @@ ImportSummary ListingImport::importGuide(const QString &guideFile, const QString
                                .arg(shown(listingFile), QString::fromLocal8Bit(std::strerror(errno))));
     partial.setAutoRemove(false);
     return summary;
+}
+
+void ListingImport::removeLeftovers(const QString &listingFile)
+{
+    QDir folder = QFileInfo(listingFile).absoluteDir();
+    const QStringList leftovers = folder.entryList({workFilePrefix + QLatin1Char('*') + workFileSuffix},
+                                                   QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : leftovers) {
+        if (folder.remove(name))
+            qCInfo(lcListings) << "Removed" << name << "left by an earlier import";
+        else
+            qCWarning(lcListings) << "The work file" << folder.filePath(name) << "of an earlier import cannot be removed";
+    }
 }

@@ -22,7 +22,7 @@ ListingImporter::~ListingImporter()
     }
 }
 
-bool ListingImporter::start(const QString &guideFile, const QStringList &languages)
+bool ListingImporter::start(const QString &guideFile, qint64 nowUtc, const QStringList &languages)
 {
     if (m_thread)
         return false;
@@ -30,7 +30,7 @@ bool ListingImporter::start(const QString &guideFile, const QStringList &languag
     const auto cancelled = m_cancelled;
     const QString listingFile = m_listingFile;
     QPointer<ListingImporter> self(this);
-    m_thread = QThread::create([self, cancelled, guideFile, listingFile, languages] {
+    m_thread = QThread::create([self, cancelled, guideFile, listingFile, languages, nowUtc] {
         ImportOutcome outcome;
         outcome.guideFile = guideFile;
         int lastPercent = -1;
@@ -46,7 +46,7 @@ bool ListingImporter::start(const QString &guideFile, const QStringList &languag
             }, Qt::QueuedConnection);
         };
         try {
-            outcome.summary = ListingImport::importGuide(guideFile, listingFile, languages, progress, *cancelled);
+            outcome.summary = ListingImport::importGuide(guideFile, listingFile, languages, nowUtc, progress, *cancelled);
             outcome.status = ImportOutcome::Status::Imported;
         } catch (const ListingError &error) {
             outcome.error = error.message();

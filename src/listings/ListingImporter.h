@@ -34,8 +34,8 @@ public:
     // Cancels a running import and waits for its thread.
     ~ListingImporter() override;
 
-    // False (and nothing starts) while another import runs.
-    bool start(const QString &guideFile, const QStringList &languages = LanguagePick::userLanguages());
+    // False (and nothing starts) while another import runs. nowUtc: see ListingImport::importGuide.
+    bool start(const QString &guideFile, qint64 nowUtc, const QStringList &languages = LanguagePick::userLanguages());
     void cancel();
     bool isRunning() const { return m_thread != nullptr; }
     QString listingFile() const { return m_listingFile; }

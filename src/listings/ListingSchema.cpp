@@ -10,7 +10,7 @@ void ListingSchema::create(SqlCipherDatabase &db)
         // Rows in the guide's order (appending is quickest); ord gives the order of start.
         "CREATE TABLE programme(id INTEGER PRIMARY KEY, ord INTEGER NOT NULL, channel INTEGER NOT NULL, "
         "start INTEGER NOT NULL, stop INTEGER, title TEXT NOT NULL, sub_title TEXT NOT NULL, "
-        "episode TEXT NOT NULL, category TEXT NOT NULL, description TEXT NOT NULL);"
+        "episode TEXT NOT NULL, categories TEXT NOT NULL, description TEXT NOT NULL, novelty INTEGER NOT NULL);"
         // Contentless: the texts live in programme; docid is the programme's ord.
         "CREATE VIRTUAL TABLE programme_words USING fts4(content=\"\", title, sub_title, "
         "tokenize=unicode61 \"remove_diacritics=1\");"
@@ -42,4 +42,22 @@ bool ListingSchema::isCurrent(SqlCipherDatabase &db)
 {
     SqlCipherStatement statement = db.prepare(QStringLiteral("PRAGMA user_version"));
     return statement.step() && statement.integer(0) == version && !db.columns(QStringLiteral("channel_words")).isEmpty();
+}
+
+QString ListingSchema::sourceFile(SqlCipherDatabase &db)
+{
+    if (db.columns(QStringLiteral("about")).isEmpty())
+        return {};
+    SqlCipherStatement statement = db.prepare(QStringLiteral("SELECT value FROM about WHERE name='source'"));
+    return statement.step() ? statement.text(0) : QString();
+}
+
+QString ListingSchema::joinedCategories(const QStringList &categories)
+{
+    return categories.join(QLatin1Char('\n'));
+}
+
+QStringList ListingSchema::splitCategories(const QString &text)
+{
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

@@ -6,12 +6,14 @@
 
 class SqlCipherDatabase;
 
-// The listing cache file: channels, programmes (times as seconds since 1970 UTC), and word
-// indexes over titles and sub-titles and over channel names that ignore case and accents.
+// The listing cache file: channels, programmes (times as seconds since 1970 UTC; categories one
+// to a line; novelty as Novelty's number), and word indexes over titles and sub-titles and over
+// channel names that ignore case and accents.
 namespace ListingSchema {
 
-// Changed with the layout; a cache file of another version is not read.
-inline constexpr int version = 2;
+// Changed with the layout; a cache file of another version is not read (the listing imports its
+// guide file again, see Listing::outdatedSource).
+inline constexpr int version = 3;
 
 // A programme's ord is its start (seconds since 1970 UTC) times ordsPerSecond plus its place
 // among the programmes starting in the same second. Ords follow the order of start, and the word
@@ -26,5 +28,11 @@ void finish(SqlCipherDatabase &db);
 
 // True when the file holds this version of the schema.
 bool isCurrent(SqlCipherDatabase &db);
+// The guide file a listing of any version was imported from; empty when it does not say.
+QString sourceFile(SqlCipherDatabase &db);
+
+// Categories in one text and back; a category never holds a line break (texts are simplified).
+QString joinedCategories(const QStringList &categories);
+QStringList splitCategories(const QString &text);
 
 } // namespace ListingSchema

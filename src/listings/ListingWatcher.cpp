@@ -36,18 +36,27 @@ void ListingWatcher::setFile(const QString &path)
     if (QFileInfo::exists(m_path))
         m_watcher.addPath(m_path);
     m_stamp = stampOf(m_path);
+    m_lastSeen = m_stamp;
 }
 
 void ListingWatcher::somethingChanged()
 {
     if (QFileInfo::exists(m_path) && !m_watcher.files().contains(m_path))
         m_watcher.addPath(m_path);
+    m_lastSeen = stampOf(m_path);
     m_settle.start();
 }
 
 void ListingWatcher::settled()
 {
     const Stamp now = stampOf(m_path);
+    // A file still being written (slowly, with pauses no change event reports) is waited for
+    // until it stays the same for a whole settle time.
+    if (now != m_lastSeen) {
+        m_lastSeen = now;
+        m_settle.start();
+        return;
+    }
     if (now == m_stamp)
         return;
     m_stamp = now;

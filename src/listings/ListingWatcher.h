@@ -7,9 +7,9 @@
 #include <QTimer>
 
 // Watches one guide file that another program rewrites (a grabber job, a download script).
-// changed() comes once the file has been quiet for the settle time after a change, also when the
-// file is replaced by a new one (renamed into place) or created anew; never for a file that is
-// gone or unchanged in size and time.
+// changed() comes once the file has stayed the same (size and time) for a whole settle time after
+// a change, also when the file is replaced by a new one (renamed into place) or created anew;
+// never for a file that is gone or unchanged in size and time.
 class ListingWatcher : public QObject
 {
     Q_OBJECT
@@ -39,5 +39,6 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
     QString m_path;
-    Stamp m_stamp;
+    Stamp m_stamp;    // as last reported
+    Stamp m_lastSeen; // at the last change or settle check
 };

@@ -33,8 +33,8 @@ ListingWriter::ListingWriter(SqlCipherDatabase &db)
     , m_insertChannel(db.prepare(QStringLiteral("INSERT INTO channel(guide_id, name) VALUES(?1, ?2)")))
     , m_renameChannel(db.prepare(QStringLiteral("UPDATE channel SET name=?2 WHERE id=?1")))
     , m_insertProgramme(db.prepare(QStringLiteral(
-          "INSERT INTO programme(channel, start, stop, title, sub_title, episode, category, description, ord) "
-          "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")))
+          "INSERT INTO programme(channel, start, stop, title, sub_title, episode, categories, description, novelty, ord) "
+          "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")))
     , m_insertWords(db.prepare(
           QStringLiteral("INSERT INTO programme_words(docid, title, sub_title) VALUES(?1, ?2, ?3)")))
 {
@@ -78,7 +78,7 @@ void ListingWriter::programme(const Programme &p)
         throw ListingError(QStringLiteral("The guide has more than %1 programmes starting at the same time.")
                                .arg(ListingSchema::ordsPerSecond));
     const qint64 ord = ListingSchema::firstOrd(p.start) + sameStart++;
-    m_insertProgramme.bind(9, ord);
+    m_insertProgramme.bind(10, ord);
     m_insertProgramme.bind(1, channel);
     m_insertProgramme.bind(2, p.start);
     if (p.stop)
@@ -88,8 +88,9 @@ void ListingWriter::programme(const Programme &p)
     m_insertProgramme.bind(4, orEmpty(p.title));
     m_insertProgramme.bind(5, orEmpty(p.subTitle));
     m_insertProgramme.bind(6, orEmpty(p.episode));
-    m_insertProgramme.bind(7, orEmpty(p.category));
+    m_insertProgramme.bind(7, orEmpty(ListingSchema::joinedCategories(p.categories)));
     m_insertProgramme.bind(8, orEmpty(p.description));
+    m_insertProgramme.bind(9, static_cast<qint64>(p.novelty));
     m_insertProgramme.run();
     m_insertProgramme.reset();
     const QByteArray title = p.title.toUtf8();
@@ -101,12 +102,15 @@ void ListingWriter::programme(const Programme &p)
     ++m_programmes;
 }
 
-void ListingWriter::finish(const QString &sourceFile)
+void ListingWriter::finish(const QString &sourceFile, const std::function<void()> &checkpoint)
 {
     // The word index is written in ord order: out of order, it would store a small segment at
     // every step back and spend its time merging them.
     std::sort(m_words.begin(), m_words.end(), [](const Words &a, const Words &b) { return a.ord < b.ord; });
+    std::size_t written = 0;
     for (const Words &w : m_words) {
+        if (checkpoint && ++written % 4096 == 0)
+            checkpoint();
         m_insertWords.bind(1, w.ord);
         m_insertWords.bind(2, QString::fromUtf8(m_wordText.constData() + w.offset, w.titleSize));
         m_insertWords.bind(3, QString::fromUtf8(m_wordText.constData() + w.offset + w.titleSize, w.subTitleSize));

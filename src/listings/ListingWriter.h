@@ -5,6 +5,7 @@
 #include "platform/core/SqlCipherStatement.h"
 
 #include <QHash>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,10 +23,12 @@ public:
 
     void channel(const Channel &channel) override;
     void programme(const Programme &programme) override;
-    // Records where the listing came from, completes it and commits.
-    void finish(const QString &sourceFile);
+    // Records where the listing came from, completes it and commits. checkpoint is called now and
+    // then while the word index is written; it may throw to stop (a cancel).
+    void finish(const QString &sourceFile, const std::function<void()> &checkpoint = {});
 
     int channelCount() const { return static_cast<int>(m_channels.size()); }
+    bool hasChannel(const QString &guideId) const { return m_channels.contains(guideId); }
     int programmeCount() const { return m_programmes; }
 
 private:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // A channel of a guide: its identifier and the name to show.
@@ -10,6 +11,10 @@ struct Channel
     QString id;
     QString name;
 };
+
+// Whether the guide calls a programme new (a first showing) or a repeat (shown before); most
+// guides say neither. Stored as its number in the listing cache.
+enum class Novelty { Unknown = 0, New = 1, Repeat = 2 };
 
 // One programme as the guide gives it, texts already in the chosen language. Times are instants
 // (seconds since 1970-01-01 UTC); a guide may leave the stop out.
@@ -21,6 +26,7 @@ struct Programme
     QString title;
     QString subTitle;
     QString episode; // "S2 E5", or the broadcaster's own form
-    QString category;
+    QStringList categories; // in the guide's order, without repeats
     QString description;
+    Novelty novelty = Novelty::Unknown;
 };

@@ -3,6 +3,24 @@
 
 #include "listings/ListingError.h"
 #include "store/ReminderStore.h"
+#include "store/Showing.h"
+
+#include <QLocale>
+
+namespace {
+
+QDateTime toMinute(const QDateTime &start)
+{
+    return QDateTime(start.date(), QTime(start.time().hour(), start.time().minute()));
+}
+
+void refuseCovered(ReminderStore &store, const ListingEntry &entry)
+{
+    if (const std::optional<Reminder> cover = ProgrammeReminders::covering(store, entry))
+        throw ListingError(ProgrammeReminders::coveredText(entry, *cover));
+}
+
+} // namespace
 
 ReminderFields ProgrammeReminders::fields(const ListingEntry &entry, const ReminderChoice &choice)
 {
@@ -23,10 +41,32 @@ ReminderFields ProgrammeReminders::fields(const ListingEntry &entry, const Remin
     f.channel = entry.channelName.isEmpty() ? entry.channelId : entry.channelName;
     f.duration = QTime(int(minutes / 60), int(minutes % 60));
     // To the minute, as the reminder tables hold it.
-    f.startTime = QTime(entry.start.time().hour(), entry.start.time().minute());
+    f.startTime = toMinute(entry.start).time();
     f.remind = choice.remind;
     f.sound = choice.sound;
+    f.episodeTitle = entry.subTitle.simplified();
     return f;
+}
+
+std::optional<Reminder> ProgrammeReminders::covering(ReminderStore &store, const ListingEntry &entry)
+{
+    const QDateTime start = toMinute(entry.start);
+    const QString channel = entry.channelName.isEmpty() ? entry.channelId : entry.channelName;
+    for (const Reminder &row : store.startingAt(start.date(), start.time().hour() * 60 + start.time().minute())) {
+        if (row.remind > 0 && Showing::same(row.showName, row.channel, QDateTime(start.date(), row.startTime), entry.title, channel, start))
+            return row;
+    }
+    return std::nullopt;
+}
+
+QString ProgrammeReminders::coveredText(const ListingEntry &entry, const Reminder &cover)
+{
+    const QLocale locale;
+    return QStringLiteral("\"%1\" on %2 at %3 already has a %4 reminder, %5 minutes ahead; no second one was made.")
+        .arg(entry.title, locale.toString(entry.start.date(), QStringLiteral("ddd d MMM")),
+             locale.toString(entry.start.time(), QLocale::ShortFormat),
+             cover.table == ReminderTable::Weekly ? QStringLiteral("weekly") : QStringLiteral("one-off"))
+        .arg(cover.remind);
 }
 
 qint64 ProgrammeReminders::remindOnce(ReminderStore &store, const ListingEntry &entry, const ReminderChoice &choice,
@@ -35,12 +75,15 @@ qint64 ProgrammeReminders::remindOnce(ReminderStore &store, const ListingEntry &
     const ReminderFields f = fields(entry, choice);
     if (entry.start <= now)
         throw ListingError(QStringLiteral("\"%1\" has already started.").arg(entry.title));
+    refuseCovered(store, entry);
     return store.insertJustOnce(f, entry.start.date());
 }
 
 qint64 ProgrammeReminders::remindWeekly(ReminderStore &store, const ListingEntry &entry, const ReminderChoice &choice)
 {
+    const ReminderFields f = fields(entry, choice);
+    refuseCovered(store, entry);
     std::array<bool, 7> days{};
     days[static_cast<std::size_t>(entry.start.date().dayOfWeek() - 1)] = true;
-    return store.insertWeekly(fields(entry, choice), days);
+    return store.insertWeekly(f, days);
 }

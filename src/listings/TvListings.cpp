@@ -2,11 +2,13 @@
 #include "listings/TvListings.h"
 
 #include "listings/ListingError.h"
+#include "listings/Log.h"
 #include "platform/core/Clock.h"
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
 
 #include <QFileInfo>
+#include <utility>
 
 TvListings::TvListings(ReminderStore &store, const Clock &clock, const QString &listingFile, QObject *parent,
                        int watchSettleMs)
@@ -21,20 +23,39 @@ TvListings::TvListings(ReminderStore &store, const Clock &clock, const QString &
     connect(&m_importer, &ListingImporter::progress, this, &TvListings::importProgress);
     connect(&m_importer, &ListingImporter::finished, this, &TvListings::importDone);
     connect(&m_watcher, &ListingWatcher::changed, this, &TvListings::watchedFileChanged);
+    ListingImport::removeLeftovers(listingFile);
+    // A cache of an earlier layout is built again from the guide it came from, if that is still there.
+    const QString outdated = m_listing->outdatedSource();
+    if (!outdated.isEmpty() && QFileInfo(outdated).isFile()) {
+        qCInfo(lcListings) << "Importing" << outdated << "again for the listing cache's new layout";
+        importFile(outdated);
+    }
 }
 
 TvListings::~TvListings() = default;
 
-bool TvListings::importFile(const QString &guideFile)
+TvListings::ImportRequest TvListings::importFile(const QString &guideFile)
 {
-    if (!m_importer.start(guideFile))
-        return false;
-    m_importingWatched = !m_watcher.file().isEmpty() && QFileInfo(guideFile).absoluteFilePath() == m_watcher.file();
-    return true;
+    const QString file = QFileInfo(guideFile).absoluteFilePath();
+    if (isImporting()) {
+        m_queued = file;
+        emit importQueued(file);
+        return ImportRequest::Queued;
+    }
+    start(file);
+    return ImportRequest::Started;
+}
+
+void TvListings::start(const QString &file)
+{
+    m_importer.start(file, m_clock.now().toSecsSinceEpoch());
+    m_importingFile = file;
+    m_importingWatched = !m_watcher.file().isEmpty() && file == m_watcher.file();
 }
 
 void TvListings::cancelImport()
 {
+    m_queued.clear();
     m_importer.cancel();
 }
 
@@ -66,13 +87,14 @@ void TvListings::importDone(const ImportOutcome &outcome)
         }
     }
     m_importingWatched = false;
+    m_importingFile.clear();
+    // The newest request waiting starts before this one is reported, so isImporting() tells
+    // the receivers whether more is coming.
+    if (!m_queued.isEmpty())
+        start(std::exchange(m_queued, QString()));
     emit importFinished(outcome, report, followError);
     if (report.created + report.moved > 0)
         emit remindersChanged();
-    if (m_watchedPending) {
-        m_watchedPending = false;
-        importFile(m_watcher.file());
-    }
 }
 
 qint64 TvListings::remindOnce(const ListingEntry &entry, const ReminderChoice &choice)
@@ -89,10 +111,35 @@ qint64 TvListings::remindWeekly(const ListingEntry &entry, const ReminderChoice 
     return id;
 }
 
-FollowReport TvListings::follow(const FollowRule &rule)
+std::optional<Reminder> TvListings::covering(const ListingEntry &entry)
 {
-    m_follows.addRule(rule);
-    const FollowReport report = SeriesFollower(m_follows, m_store).apply(*m_listing, m_clock.now());
+    return ProgrammeReminders::covering(m_store, entry);
+}
+
+FollowReport TvListings::follow(FollowRule rule)
+{
+    // A typed title keeps to the time of its first coming showing.
+    if (rule.timeOfDay < 0) {
+        const QList<ListingEntry> coming = m_listing->comingWithTitle(rule.title, rule.channelId, m_clock.now());
+        if (!coming.isEmpty())
+            rule.timeOfDay = coming.first().start.time().hour() * 60 + coming.first().start.time().minute();
+    }
+    // A rule whose reminders could not be written is not kept: the user is told it failed.
+    const FollowReport report = m_follows.inTransaction([&] {
+        m_follows.addRule(rule);
+        return SeriesFollower(m_follows, m_store).applyWithin(*m_listing, m_clock.now());
+    });
+    if (report.created + report.moved > 0)
+        emit remindersChanged();
+    return report;
+}
+
+FollowReport TvListings::setRuleOptions(qint64 ruleId, bool newOnly, bool aroundOnly)
+{
+    const FollowReport report = m_follows.inTransaction([&] {
+        m_follows.setRuleOptions(ruleId, newOnly, aroundOnly);
+        return SeriesFollower(m_follows, m_store).applyWithin(*m_listing, m_clock.now());
+    });
     if (report.created + report.moved > 0)
         emit remindersChanged();
     return report;
@@ -112,15 +159,17 @@ void TvListings::watchFile(const QString &guideFile)
 {
     m_watcher.setFile(guideFile);
     m_watchedFailureShown = false;
-    m_watchedPending = false;
-    if (!guideFile.isEmpty())
+    if (guideFile.isEmpty())
+        return;
+    // The file being imported already (the cache's rebuild at start) is not imported twice.
+    if (isImporting() && m_importingFile == m_watcher.file())
+        m_importingWatched = true;
+    else
         watchedFileChanged(m_watcher.file());
 }
 
 void TvListings::watchedFileChanged(const QString &path)
 {
-    if (path != m_watcher.file())
-        return;
-    if (!importFile(path))
-        m_watchedPending = true;
+    if (path == m_watcher.file())
+        importFile(path);
 }

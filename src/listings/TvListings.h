@@ -16,7 +16,8 @@ class ReminderStore;
 
 // Everything a TV listing panel drives, in one object: importing a guide (progress, cancel),
 // searching the listing, reminders from a programme, followed series, and a watched guide file.
-// After every completed import the listing is read anew and the follow rules are applied.
+// After every completed import the listing is read anew and the follow rules are applied. A cache
+// of an earlier layout is imported again from its guide file at construction.
 class TvListings : public QObject
 {
     Q_OBJECT
@@ -29,8 +30,12 @@ public:
 
     const Listing &listing() const { return *m_listing; }
 
-    // Starts an import; false (nothing starts) while another runs. importFinished() follows.
-    bool importFile(const QString &guideFile);
+    // Starts an import, or while one runs queues the file to be imported after it: one file
+    // waits at most, the newest request replacing an older one (importQueued() tells). Every
+    // import started ends with importFinished().
+    enum class ImportRequest { Started, Queued };
+    ImportRequest importFile(const QString &guideFile);
+    // Cancels the running import and drops the one waiting.
     void cancelImport();
     bool isImporting() const;
 
@@ -38,12 +43,18 @@ public:
     // with a message for the user; remindersChanged() follows a written row.
     qint64 remindOnce(const ListingEntry &entry, const ReminderChoice &choice);
     qint64 remindWeekly(const ListingEntry &entry, const ReminderChoice &choice);
+    // The reminder that already covers the programme's showing, if any (StoreError passes).
+    std::optional<Reminder> covering(const ListingEntry &entry);
 
-    // Adds a rule and applies it to the current listing at once. Throws ListingError (empty or
-    // already followed title) or StoreError.
-    FollowReport follow(const FollowRule &rule);
+    // Adds a rule and applies it to the current listing at once; a rule and its reminders are
+    // written together or not at all. A rule without a time of day takes that of its first
+    // coming showing. Throws ListingError (empty or already followed title) or StoreError, and
+    // then keeps no rule.
+    FollowReport follow(FollowRule rule);
     void unfollow(qint64 ruleId);
     QList<FollowRule> rules();
+    // Changes a rule's "New episodes only" and "Around this time" and applies the rules again.
+    FollowReport setRuleOptions(qint64 ruleId, bool newOnly, bool aroundOnly);
 
     // The guide file imported again whenever it changes; an empty path stops watching. A new
     // path is imported at once.
@@ -52,6 +63,8 @@ public:
 
 signals:
     void importProgress(qint64 done, qint64 total);
+    // guideFile (absolute) waits for the running import to end.
+    void importQueued(const QString &guideFile);
     // The listing has been reloaded (when imported) and the rules applied by now; report holds
     // what they added. followError is a message when the rules could not be applied.
     void importFinished(const ImportOutcome &outcome, const FollowReport &report, const QString &followError);
@@ -62,6 +75,7 @@ signals:
     void watchedImportFailed(const QString &message);
 
 private:
+    void start(const QString &file);
     void importDone(const ImportOutcome &outcome);
     void watchedFileChanged(const QString &path);
 
@@ -71,7 +85,8 @@ private:
     FollowStore m_follows;
     ListingImporter m_importer;
     ListingWatcher m_watcher;
-    bool m_watchedPending = false;   // the watched file changed while an import ran
+    QString m_importingFile; // absolute path of the running import's guide
+    QString m_queued;        // the file to import next, if any
     bool m_importingWatched = false; // the running import is of the watched file
     bool m_watchedFailureShown = false;
 };

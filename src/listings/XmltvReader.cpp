@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listings/XmltvReader.h"
 
+#include "listings/BoundedXmlText.h"
 #include "listings/EpisodeNumber.h"
 #include "listings/GuideStream.h"
 #include "listings/ListingError.h"
@@ -15,8 +16,9 @@ namespace {
 class Reading
 {
 public:
-    Reading(QIODevice &device, const QString &fileName, const LanguagePick &languages)
-        : m_xml(&device)
+    Reading(BoundedXmlText &bounded, QIODevice &device, const QString &fileName, const LanguagePick &languages)
+        : m_xml(&bounded)
+        , m_bounded(bounded)
         , m_device(device)
         , m_fileName(fileName)
         , m_languages(languages)
@@ -38,6 +40,8 @@ public:
         const auto *guide = qobject_cast<const GuideStream *>(&m_device);
         if (guide && guide->failed())
             fail(guide->errorString() + QLatin1Char('.'));
+        if (m_bounded.failed())
+            fail(m_bounded.errorString() + QLatin1Char('.'));
         if (!m_xml.hasError())
             return;
         if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
@@ -70,10 +74,45 @@ public:
         checkReader();
     }
 
+    bool textsCut() const { return m_textsCut || m_bounded.cutText(); }
+
 private:
-    QString text()
+    // The element's text with that of its children, at most limit characters of it.
+    QString rawText(qsizetype limit)
     {
-        return m_xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        QString result;
+        for (int depth = 1; depth > 0;) {
+            switch (m_xml.readNext()) {
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference: {
+                const QStringView piece = m_xml.text();
+                const qsizetype room = limit - result.size();
+                if (piece.size() > room && !piece.mid(std::max<qsizetype>(room, 0)).trimmed().isEmpty())
+                    m_textsCut = true;
+                if (room > 0)
+                    result += piece.left(room);
+                break;
+            }
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            case QXmlStreamReader::Invalid:
+            case QXmlStreamReader::EndDocument:
+                checkReader();
+                fail(QStringLiteral("the file ends before the guide does (it is truncated)."));
+            default:
+                break;
+            }
+        }
+        return result;
+    }
+
+    QString text(qsizetype limit = XmltvReader::maxName)
+    {
+        return rawText(limit).simplified();
     }
 
     int rank()
@@ -135,6 +174,7 @@ private:
         int categoryRank = -1;
         QString categoryLang;
         QString xmltvNs, onScreen;
+        bool isNew = false, shownBefore = false;
         while (m_xml.readNextStartElement()) {
             const QStringView name = m_xml.name();
             if (name == u"title") {
@@ -145,20 +185,28 @@ private:
                 subTitle.offer(text(), r);
             } else if (name == u"desc") {
                 const int r = rank();
-                description.offer(m_xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed(), r);
+                description.offer(rawText(XmltvReader::maxDescription).trimmed(), r);
             } else if (name == u"category") {
                 // Every category in the chosen language; without the user's, those in the first.
                 const QString lang = m_xml.attributes().value(QLatin1String("lang")).toString();
                 const int r = m_languages.rank(lang);
                 const QString category = text();
+                if (category.isEmpty())
+                    continue;
                 if (categoryRank < 0 || r < categoryRank) {
                     categories = QStringList{category};
                     categoryRank = r;
                     categoryLang = lang;
                 } else if (r == categoryRank && (r < m_languages.unmatched() || lang == categoryLang)
-                           && !categories.contains(category)) {
+                           && !categories.contains(category) && categories.size() < XmltvReader::maxCategories) {
                     categories << category;
                 }
+            } else if (name == u"new") {
+                isNew = true;
+                m_xml.skipCurrentElement();
+            } else if (name == u"previously-shown") {
+                shownBefore = true;
+                m_xml.skipCurrentElement();
             } else if (name == u"episode-num") {
                 const QString system = m_xml.attributes().value(QLatin1String("system")).toString();
                 if (system == u"xmltv_ns")
@@ -177,7 +225,9 @@ private:
         p.title = title.text;
         p.subTitle = subTitle.text;
         p.description = description.text;
-        p.category = categories.join(QStringLiteral(", "));
+        p.categories = categories;
+        // A guide that says both has the earlier showing on record: that is the firmer fact.
+        p.novelty = shownBefore ? Novelty::Repeat : isNew ? Novelty::New : Novelty::Unknown;
         p.episode = EpisodeNumber::fromXmltvNs(xmltvNs);
         if (p.episode.isEmpty())
             p.episode = onScreen;
@@ -185,10 +235,17 @@ private:
     }
 
     QXmlStreamReader m_xml;
+    BoundedXmlText &m_bounded;
     QIODevice &m_device;
     const QString &m_fileName;
     const LanguagePick &m_languages;
+    bool m_textsCut = false;
 };
+
+// Bytes of one run of character data and of one tag passed to the parser: a description of
+// maxDescription characters fits the first whole.
+constexpr qsizetype maxTextBytes = 4 * XmltvReader::maxDescription + 1024;
+constexpr qsizetype maxMarkupBytes = 64 * 1024;
 
 } // namespace
 
@@ -197,8 +254,11 @@ XmltvReader::XmltvReader(const QStringList &languages)
 {
 }
 
-void XmltvReader::read(QIODevice &device, const QString &fileName, Handler &handler) const
+XmltvReader::Notes XmltvReader::read(QIODevice &device, const QString &fileName, Handler &handler) const
 {
-    Reading reading(device, fileName, m_languages);
+    BoundedXmlText bounded(device, maxTextBytes, maxMarkupBytes);
+    bounded.openBounded();
+    Reading reading(bounded, device, fileName, m_languages);
     reading.run(handler);
+    return {reading.textsCut()};
 }

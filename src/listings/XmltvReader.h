@@ -24,10 +24,23 @@ public:
 
     explicit XmltvReader(const QStringList &languages = LanguagePick::userLanguages());
 
+    // Bounds that keep what is held small whatever a guide holds: a name (title, sub-title,
+    // channel, category, episode) and a description are cut at these many characters, and a
+    // programme keeps at most maxCategories categories.
+    static constexpr qsizetype maxName = 1000;
+    static constexpr qsizetype maxDescription = 32 * 1024;
+    static constexpr qsizetype maxCategories = 32;
+
+    struct Notes
+    {
+        bool textsCut = false; // some text was longer than its bound and was cut
+    };
+
     // Reads the guide from device to its end. Throws ListingError naming fileName and the line
     // when the text is not well-formed, is not a guide, or a programme lacks its start, channel
-    // or title or has a time that cannot be read.
-    void read(QIODevice &device, const QString &fileName, Handler &handler) const;
+    // or title or has a time that cannot be read. Comments and overlong runs of text are never
+    // held whole (see BoundedXmlText).
+    Notes read(QIODevice &device, const QString &fileName, Handler &handler) const;
 
 private:
     LanguagePick m_languages;

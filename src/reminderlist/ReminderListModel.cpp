@@ -65,7 +65,9 @@ QString ReminderListModel::text(const ListRow &listRow, int column) const
     case Days:
         return listRow.frequency;
     case ShowName:
-        return MergedList::properCase(listRow.showName);
+        return listRow.episodeTitle.isEmpty()
+                   ? MergedList::properCase(listRow.showName)
+                   : MergedList::properCase(listRow.showName) + QStringLiteral(" – ") + listRow.episodeTitle;
     case Channel:
         return listRow.channel;
     case DBase:

@@ -19,6 +19,7 @@ ListRow listRow(const Reminder &reminder, const QString &frequency)
     row.date = reminder.table == ReminderTable::JustOnce ? reminder.startDate : QDate();
     row.days = reminder.days;
     row.showName = reminder.showName;
+    row.episodeTitle = reminder.episodeTitle;
     row.channel = reminder.channel;
     row.startTime = reminder.startTime;
     row.remind = reminder.remind;

@@ -16,6 +16,7 @@ class ReminderStore;
 struct ListRow
 {
     QString showName;
+    QString episodeTitle; // of a reminder made from a TV guide
     QString channel;
     QTime startTime;
     int remind = 0;

@@ -32,6 +32,9 @@ struct Reminder
     int remind = 0;  // minutes of warning; 0 = never reminded
     QString sound;   // file name in the media folder, or empty
     std::array<bool, 7> days{}; // weekly rows only, Monday first
+    // The guide's episode title of a reminder made from a TV guide; empty for others. Kept in a
+    // table of its own beside the reminder tables (Statements::createEpisodeTitles).
+    QString episodeTitle = QString();
 };
 
 // The stored texts and the values they stand for. Readers take exactly "HH:mm" (or "HH:mm:ss")
@@ -53,4 +56,6 @@ struct ReminderFields
     QTime startTime;
     int remind = 0;
     QString sound;
+    // Written by the inserts; an update keeps the episode title stored.
+    QString episodeTitle = QString();
 };

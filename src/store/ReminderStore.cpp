@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTime>
 #include <algorithm>
 #include <functional>
@@ -154,6 +155,7 @@ public:
             QList<Reminder> result;
             while (statement.step())
                 result.append(columns.read(statement, table));
+            attachEpisodeTitles(result, table);
             return result;
         });
     }
@@ -192,6 +194,7 @@ public:
             QList<Reminder> result;
             while (statement.step())
                 result.append(columns.read(statement, table));
+            attachEpisodeTitles(result, table);
             return result;
         });
     }
@@ -217,17 +220,84 @@ public:
         });
     }
 
-    qint64 insert(const QString &sql, const ReminderFields &fields, const QString &date = QString())
+    qint64 insert(const QString &sql, ReminderTable table, const ReminderFields &fields, const QString &date = QString())
     {
         checkFields(fields);
         return guarded([&] {
-            SqlCipherStatement statement = m_db->prepare(sql);
-            bindFields(statement, fields);
-            if (!date.isNull())
-                statement.bind(7, date);
-            statement.run();
-            return m_db->lastInsertId();
+            const auto write = [&] {
+                SqlCipherStatement statement = m_db->prepare(sql);
+                bindFields(statement, fields);
+                if (!date.isNull())
+                    statement.bind(7, date);
+                statement.run();
+                const qint64 id = m_db->lastInsertId();
+                if (!fields.episodeTitle.isEmpty())
+                    writeEpisodeTitle(table, id, fields.episodeTitle);
+                return id;
+            };
+            return fields.episodeTitle.isEmpty() ? write() : atomically(write);
         });
+    }
+
+    // Whether the file has the episode titles' table: asked once, and known once made here.
+    bool hasEpisodeTitles()
+    {
+        if (!m_episodeTitles)
+            m_episodeTitles = !m_db->columns(QStringLiteral("tblEpisodeTitle")).isEmpty();
+        return *m_episodeTitles;
+    }
+
+    // One read for the rows' span of IDs: reads of many rows cost one statement, not one a row.
+    void attachEpisodeTitles(QList<Reminder> &rows, ReminderTable table)
+    {
+        if (rows.isEmpty() || !hasEpisodeTitles())
+            return;
+        const auto [low, high] = std::minmax_element(rows.cbegin(), rows.cend(),
+                                                     [](const Reminder &a, const Reminder &b) { return a.id < b.id; });
+        QHash<qint64, QString> titles;
+        {
+            const Reused use = reused(Statements::episodeTitles());
+            use.statement.bind(1, tableName(table));
+            use.statement.bind(2, low->id);
+            use.statement.bind(3, high->id);
+            while (use.statement.step())
+                titles.insert(use.statement.integer(0), use.statement.text(1));
+        }
+        for (Reminder &row : rows)
+            row.episodeTitle = titles.value(row.id);
+    }
+
+    void writeEpisodeTitle(ReminderTable table, qint64 id, const QString &title)
+    {
+        m_db->execute(Statements::createEpisodeTitles());
+        m_episodeTitles = true;
+        SqlCipherStatement statement = m_db->prepare(Statements::setEpisodeTitle());
+        statement.bind(1, tableName(table));
+        statement.bind(2, id);
+        statement.bind(3, title);
+        statement.run();
+    }
+
+    // Runs fn's statements all or none. A savepoint, so it also holds inside a transaction of
+    // the caller's (the follow rules write through the store in one).
+    template<typename Fn>
+    auto atomically(Fn fn) -> decltype(fn())
+    {
+        m_db->execute(QStringLiteral("SAVEPOINT store_change"));
+        try {
+            auto result = fn();
+            m_db->execute(QStringLiteral("RELEASE store_change"));
+            return result;
+        } catch (...) {
+            try {
+                m_db->execute(QStringLiteral("ROLLBACK TO store_change"));
+                m_db->execute(QStringLiteral("RELEASE store_change"));
+            } catch (const SqlCipherError &error) {
+                // The engine rolls back by itself after some failures; nothing is left to undo.
+                qCDebug(lcStore) << "Rollback of a change:" << error.what();
+            }
+            throw;
+        }
     }
 
     std::unique_ptr<SqlCipherDatabase> m_db;
@@ -235,6 +305,7 @@ public:
     const Clock &m_clock;
     // After m_db, so the statements are finalized before the connection closes.
     std::map<QString, std::unique_ptr<SqlCipherStatement>> m_reused;
+    std::optional<bool> m_episodeTitles;
 };
 
 namespace {
@@ -497,6 +568,32 @@ std::optional<Reminder> ReminderStore::firstStarting(const QDate &date, int afte
     return once ? once : weekly;
 }
 
+QList<Reminder> ReminderStore::startingAt(const QDate &date, int minute)
+{
+    // The starts statements take the span (minute - 1, minute]; a stored time that cannot be
+    // read falls outside every span, as it does for the next show.
+    const auto atMinute = [minute](const QList<Reminder> &rows) {
+        QList<Reminder> kept;
+        for (const Reminder &row : rows) {
+            if (row.startTime.isValid() && row.startTime.hour() * 60 + row.startTime.minute() == minute)
+                kept << row;
+        }
+        return kept;
+    };
+    QList<Reminder> result = atMinute(m_impl->boundRows(ReminderTable::JustOnce, Statements::startsJustOnce(),
+                                                        [&](SqlCipherStatement &statement) {
+                                                            statement.bind(1, storedText(date));
+                                                            statement.bind(2, static_cast<qint64>(minute - 1));
+                                                            statement.bind(3, static_cast<qint64>(minute));
+                                                        }));
+    result += atMinute(m_impl->boundRows(ReminderTable::Weekly, Statements::startsWeekly(weekdayIndex(date)),
+                                         [&](SqlCipherStatement &statement) {
+                                             statement.bind(1, static_cast<qint64>(minute - 1));
+                                             statement.bind(2, static_cast<qint64>(minute));
+                                         }));
+    return result;
+}
+
 std::optional<Reminder> ReminderStore::reminder(ReminderTable table, qint64 id)
 {
     return m_impl->guarded([&]() -> std::optional<Reminder> {
@@ -505,7 +602,9 @@ std::optional<Reminder> ReminderStore::reminder(ReminderTable table, qint64 id)
         const Columns columns(statement, table);
         if (!statement.step())
             return std::nullopt;
-        return columns.read(statement, table);
+        QList<Reminder> row{columns.read(statement, table)};
+        m_impl->attachEpisodeTitles(row, table);
+        return row.first();
     });
 }
 
@@ -513,7 +612,7 @@ qint64 ReminderStore::insertJustOnce(const ReminderFields &fields, const QDate &
 {
     if (!date.isValid())
         throw StoreError(QStringLiteral("The show's date is not a valid date."));
-    const qint64 id = m_impl->insert(Statements::insertJustOnce(), fields, storedText(date));
+    const qint64 id = m_impl->insert(Statements::insertJustOnce(), ReminderTable::JustOnce, fields, storedText(date));
     ++m_changes;
     return id;
 }
@@ -522,7 +621,7 @@ qint64 ReminderStore::insertDaily(const ReminderFields &fields, int weekday)
 {
     if (weekday < 0 || weekday > 6)
         throw StoreError(QStringLiteral("The weekday %1 is not one of 0 (Monday) to 6 (Sunday).").arg(weekday));
-    const qint64 id = m_impl->insert(Statements::insertDaily(weekday), fields);
+    const qint64 id = m_impl->insert(Statements::insertDaily(weekday), ReminderTable::Weekly, fields);
     ++m_changes;
     return id;
 }
@@ -531,7 +630,7 @@ qint64 ReminderStore::insertWeekly(const ReminderFields &fields, const std::arra
 {
     if (std::none_of(days.begin(), days.end(), [](bool day) { return day; }))
         throw StoreError(QStringLiteral("A weekly reminder needs at least one weekday."));
-    const qint64 id = m_impl->insert(Statements::insertWeekly(days), fields);
+    const qint64 id = m_impl->insert(Statements::insertWeekly(days), ReminderTable::Weekly, fields);
     ++m_changes;
     return id;
 }
@@ -554,9 +653,20 @@ void ReminderStore::update(ReminderTable table, qint64 id, const ReminderFields 
 void ReminderStore::remove(ReminderTable table, qint64 id)
 {
     m_impl->guarded([&] {
-        SqlCipherStatement statement = m_impl->m_db->prepare(Statements::remove(table));
-        statement.bind(1, id);
-        statement.run();
+        const bool titles = m_impl->hasEpisodeTitles();
+        const auto drop = [&] {
+            SqlCipherStatement statement = m_impl->m_db->prepare(Statements::remove(table));
+            statement.bind(1, id);
+            statement.run();
+            if (titles) {
+                SqlCipherStatement title = m_impl->m_db->prepare(Statements::removeEpisodeTitle());
+                title.bind(1, tableName(table));
+                title.bind(2, id);
+                title.run();
+            }
+            return true;
+        };
+        return titles ? m_impl->atomically(drop) : drop();
     });
 }
 
@@ -568,22 +678,28 @@ SqlCipherDatabase &ReminderStore::connection()
 void ReminderStore::restore(const Reminder &row)
 {
     m_impl->guarded([&] {
-        SqlCipherStatement statement = m_impl->m_db->prepare(Statements::restore(row.table));
-        // The values go back as they were read, unreadable times included.
-        statement.bind(1, row.showName);
-        statement.bind(2, row.channel);
-        statement.bind(3, storedText(row.duration));
-        statement.bind(4, storedText(row.startTime));
-        statement.bind(5, static_cast<qint64>(row.remind));
-        statement.bind(6, row.sound);
-        statement.bind(7, row.id);
-        if (row.table == ReminderTable::JustOnce) {
-            statement.bind(8, storedText(row.startDate));
-        } else {
-            for (std::size_t i = 0; i < row.days.size(); ++i)
-                statement.bind(8 + static_cast<int>(i), static_cast<qint64>(row.days[i] ? 1 : 0));
-        }
-        statement.run();
+        const auto put = [&] {
+            SqlCipherStatement statement = m_impl->m_db->prepare(Statements::restore(row.table));
+            // The values go back as they were read, unreadable times included.
+            statement.bind(1, row.showName);
+            statement.bind(2, row.channel);
+            statement.bind(3, storedText(row.duration));
+            statement.bind(4, storedText(row.startTime));
+            statement.bind(5, static_cast<qint64>(row.remind));
+            statement.bind(6, row.sound);
+            statement.bind(7, row.id);
+            if (row.table == ReminderTable::JustOnce) {
+                statement.bind(8, storedText(row.startDate));
+            } else {
+                for (std::size_t i = 0; i < row.days.size(); ++i)
+                    statement.bind(8 + static_cast<int>(i), static_cast<qint64>(row.days[i] ? 1 : 0));
+            }
+            statement.run();
+            if (!row.episodeTitle.isEmpty())
+                m_impl->writeEpisodeTitle(row.table, row.id, row.episodeTitle);
+            return true;
+        };
+        return row.episodeTitle.isEmpty() ? put() : m_impl->atomically(put);
     });
     ++m_changes;
 }

@@ -69,6 +69,9 @@ public:
     // one-off rows of that date, weekly rows of its weekday; at the same minute one-off rows
     // before weekly ones, each in row order. None when no show starts then.
     std::optional<Reminder> firstStarting(const QDate &date, int afterMinute, int untilMinute = 1439);
+    // Every show that starts on date at minute (of the day): one-off rows of that date, then
+    // weekly rows of its weekday, each in row order.
+    QList<Reminder> startingAt(const QDate &date, int minute);
     // One row by table and key.
     std::optional<Reminder> reminder(ReminderTable table, qint64 id);
     // New rows; each returns the new key.

@@ -171,3 +171,24 @@ QString Statements::restore(ReminderTable table)
     return QStringLiteral("INSERT INTO tblWeekly(%1,%2) VALUES(%3,%4)")
         .arg(columns, days.join(QLatin1Char(',')), values, dayValues.join(QLatin1Char(',')));
 }
+
+QString Statements::createEpisodeTitles()
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS tblEpisodeTitle(TableName TEXT NOT NULL, ReminderID INTEGER NOT NULL, "
+                          "EpisodeTitle TEXT NOT NULL, PRIMARY KEY(TableName, ReminderID))");
+}
+
+QString Statements::episodeTitles()
+{
+    return QStringLiteral("SELECT ReminderID, EpisodeTitle FROM tblEpisodeTitle WHERE TableName=?1 AND ReminderID BETWEEN ?2 AND ?3");
+}
+
+QString Statements::setEpisodeTitle()
+{
+    return QStringLiteral("INSERT OR REPLACE INTO tblEpisodeTitle(TableName, ReminderID, EpisodeTitle) VALUES(?1, ?2, ?3)");
+}
+
+QString Statements::removeEpisodeTitle()
+{
+    return QStringLiteral("DELETE FROM tblEpisodeTitle WHERE TableName=?1 AND ReminderID=?2");
+}

@@ -51,4 +51,14 @@ QString remove(ReminderTable table);
 // of a one-off row, or ?8 .. ?14 the weekday columns of a weekly row, Monday first.
 QString restore(ReminderTable table);
 
+// The episode titles of reminders made from a TV guide, in a table of their own keyed by table
+// name and ID, so that the reminder tables and the programs reading them stay as they were.
+QString createEpisodeTitles();
+// ?1 table name, ?2 .. ?3 the span of IDs.
+QString episodeTitles();
+// ?1 table name, ?2 ID, ?3 the title.
+QString setEpisodeTitle();
+// ?1 table name, ?2 ID.
+QString removeEpisodeTitle();
+
 } // namespace Statements

@@ -7,6 +7,7 @@
 #include "store/StoreError.h"
 #include "tvguide/ListingTableModel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -37,8 +38,32 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 
 QString ruleText(const FollowRule &rule)
 {
-    return rule.channelId.isEmpty() ? rule.title : QStringLiteral("%1 (%2)").arg(rule.title, rule.channelName);
+    QString text = rule.channelId.isEmpty() ? rule.title : QStringLiteral("%1 (%2)").arg(rule.title, rule.channelName);
+    QStringList options;
+    if (rule.newOnly)
+        options << QStringLiteral("new episodes only");
+    if (rule.aroundOnly && rule.timeOfDay >= 0)
+        options << QStringLiteral("around %1").arg(QLocale().toString(QTime(rule.timeOfDay / 60, rule.timeOfDay % 60), QLocale::ShortFormat));
+    return options.isEmpty() ? text : text + QStringLiteral(": ") + options.join(QStringLiteral(", "));
 }
+
+QString whenText(const QDateTime &when)
+{
+    const QLocale locale;
+    return locale.toString(when.date(), QStringLiteral("ddd d MMM")) + QLatin1Char(' ')
+           + locale.toString(when.time(), QLocale::ShortFormat);
+}
+
+QCheckBox *checkBox(const char *name, const QString &caption, const QString &tip, QWidget *parent)
+{
+    auto *result = new QCheckBox(caption, parent);
+    result->setObjectName(QLatin1String(name));
+    result->setToolTip(tip);
+    return result;
+}
+
+const QString newOnlyTip = QStringLiteral("Skip programmes the guide marks as shown before, and episodes already reminded");
+const QString aroundTip = QStringLiteral("Only programmes starting within an hour of the followed one's time of day");
 } // namespace
 
 TvListingPanel::TvListingPanel(QWidget *parent)
@@ -54,7 +79,14 @@ TvListingPanel::TvListingPanel(QWidget *parent)
     tabs->setObjectName(QStringLiteral("tabListing"));
     buildProgrammesTab(tabs);
     buildFollowTab(tabs);
+    buildFollowOptions();
     layout->addWidget(tabs, 1);
+    // The way into the whole guide; last in the Tab order, after the panel's older controls.
+    btnOpenGuide = button("btnOpenGuide", QStringLiteral("Open TV &Guide"), this);
+    btnOpenGuide->setToolTip(QStringLiteral("Browse the listing: now and next, a day's timeline, details (Ctrl+G)"));
+    static_cast<QHBoxLayout *>(layout->itemAt(0)->layout())->addWidget(btnOpenGuide);
+    setTabOrder(btnUnfollow, btnOpenGuide);
+    connect(btnOpenGuide, &QPushButton::clicked, this, &TvListingPanel::guideRequested);
     setImporting(false);
     updateButtons();
 }
@@ -195,11 +227,39 @@ void TvListingPanel::buildFollowTab(QTabWidget *tabs)
     connect(lstFollowRules, &QListWidget::currentRowChanged, this, &TvListingPanel::updateButtons);
 }
 
+void TvListingPanel::buildFollowOptions()
+{
+    // Made after every other control, so that they come after them in the Tab order.
+    QWidget *programmes = btnFollow->parentWidget();
+    chkFollowNewOnly = checkBox("chkFollowNewOnly", QStringLiteral("&New episodes only"), newOnlyTip, programmes);
+    chkFollowAround = checkBox("chkFollowAround", QStringLiteral("Around this &time"), aroundTip, programmes);
+    auto *options = new QHBoxLayout;
+    options->addStretch(1);
+    options->addWidget(new QLabel(QStringLiteral("Follow:"), programmes));
+    options->addWidget(chkFollowNewOnly);
+    options->addWidget(chkFollowAround);
+    static_cast<QVBoxLayout *>(programmes->layout())->addLayout(options);
+
+    QWidget *followed = lstFollowRules->parentWidget();
+    chkRuleNewOnly = checkBox("chkRuleNewOnly", QStringLiteral("New &episodes only"), newOnlyTip, followed);
+    chkRuleAround = checkBox("chkRuleAround", QStringLiteral("Aro&und this time"), aroundTip, followed);
+    auto *ruleOptions = new QHBoxLayout;
+    ruleOptions->addWidget(chkRuleNewOnly);
+    ruleOptions->addWidget(chkRuleAround);
+    ruleOptions->addStretch(1);
+    static_cast<QVBoxLayout *>(followed->layout())->addLayout(ruleOptions);
+
+    connect(chkRuleNewOnly, &QCheckBox::clicked, this, &TvListingPanel::changeSelectedRule);
+    connect(chkRuleAround, &QCheckBox::clicked, this, &TvListingPanel::changeSelectedRule);
+    connect(lstFollowRules, &QListWidget::currentRowChanged, this, &TvListingPanel::showSelectedRule);
+}
+
 void TvListingPanel::setListings(TvListings *listings)
 {
     m_listings = listings;
     connect(listings, &TvListings::importProgress, this, &TvListingPanel::importProgress);
     connect(listings, &TvListings::importFinished, this, &TvListingPanel::importFinished);
+    connect(listings, &TvListings::importQueued, this, &TvListingPanel::importQueued);
     connect(listings, &TvListings::watchedImportFailed, this, [this](const QString &message) {
         setStatus(message);
         warn(QStringLiteral("The watched TV listing could not be imported. Showbell tries again when the file "
@@ -215,6 +275,11 @@ void TvListingPanel::setDefaults(std::function<ReminderChoice()> defaults)
     m_defaults = std::move(defaults);
 }
 
+void TvListingPanel::setRemover(Remover remover)
+{
+    m_remover = std::move(remover);
+}
+
 void TvListingPanel::chooseAndImport()
 {
     const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Import TV Listing"), QDir::homePath(),
@@ -227,13 +292,19 @@ void TvListingPanel::importGuide(const QString &file)
 {
     if (!m_listings)
         return;
-    if (!m_listings->importFile(file)) {
-        warn(QStringLiteral("Another TV listing is being imported. Wait for it or cancel it first."));
-        return;
-    }
-    m_userImport = true;
-    setStatus(QStringLiteral("Importing \"%1\"...").arg(QDir::toNativeSeparators(file)));
+    // While an import runs, a new request waits for it (the newest only); the progress bar
+    // says which, never a message box, however many requests come.
+    m_asked.insert(QFileInfo(file).absoluteFilePath());
+    if (m_listings->importFile(file) == TvListings::ImportRequest::Started)
+        setStatus(QStringLiteral("Importing \"%1\"...").arg(QDir::toNativeSeparators(file)));
     setImporting(true);
+}
+
+void TvListingPanel::importQueued(const QString &file)
+{
+    const QString text = QStringLiteral("\"%1\" is imported next").arg(QFileInfo(file).fileName());
+    prgImport->setFormat(QStringLiteral("%p% \u2013 ") + QString(text).replace(QLatin1Char('%'), QStringLiteral("%%")));
+    prgImport->setAccessibleDescription(text);
 }
 
 void TvListingPanel::importProgress(qint64 done, qint64 total)
@@ -244,9 +315,14 @@ void TvListingPanel::importProgress(qint64 done, qint64 total)
 
 void TvListingPanel::importFinished(const ImportOutcome &outcome, const FollowReport &report, const QString &followError)
 {
-    const bool asked = m_userImport;
-    m_userImport = false;
-    setImporting(false);
+    const bool asked = m_asked.remove(outcome.guideFile);
+    // The import waiting, if any, has started by now.
+    const bool more = m_listings->isImporting();
+    if (!more)
+        m_asked.clear();
+    prgImport->resetFormat();
+    prgImport->setAccessibleDescription(QString());
+    setImporting(more);
     const QString file = QDir::toNativeSeparators(outcome.guideFile);
     switch (outcome.status) {
     case ImportOutcome::Status::Imported: {
@@ -256,11 +332,14 @@ void TvListingPanel::importFinished(const ImportOutcome &outcome, const FollowRe
                            .arg(QFileInfo(outcome.guideFile).fileName());
         if (report.created + report.moved > 0)
             text += QStringLiteral(" Followed series: %1 reminders added, %2 moved.").arg(report.created).arg(report.moved);
+        for (const QString &note : outcome.summary.notes)
+            text += QLatin1Char(' ') + note;
         setStatus(text);
         fillChoices();
         search();
         if (!followError.isEmpty())
             warn(QStringLiteral("The listing was imported, but the followed series could not be reminded.\n\n%1").arg(followError));
+        tellMovedEdits(report);
         break;
     }
     case ImportOutcome::Status::Cancelled:
@@ -375,6 +454,12 @@ void TvListingPanel::remind(bool weekly)
     if (!m_listings || !entry)
         return;
     try {
+        if (!weekly) {
+            if (const std::optional<Reminder> cover = m_listings->covering(*entry)) {
+                offerRemoval(*entry, *cover);
+                return;
+            }
+        }
         if (weekly)
             m_listings->remindWeekly(*entry, m_defaults());
         else
@@ -395,10 +480,50 @@ void TvListingPanel::remind(bool weekly)
                                                 locale.toString(entry->start.time(), QLocale::ShortFormat)));
 }
 
+void TvListingPanel::offerRemoval(const ListingEntry &entry, const Reminder &cover)
+{
+    const QString covered = ProgrammeReminders::coveredText(entry, cover);
+    if (!m_remover) {
+        warn(covered);
+        return;
+    }
+    if (!MessageBox::question(this, panelTitle, covered + QStringLiteral("\n\nRemove that reminder?")))
+        return;
+    std::optional<Reminder> removed;
+    try {
+        removed = m_remover(cover.table, cover.id);
+    } catch (const StoreError &error) {
+        warn(error.message());
+        return;
+    }
+    if (removed)
+        setStatus(QStringLiteral("Removed the reminder of \"%1\" on %2. Undo with Ctrl+Z.").arg(removed->showName, whenText(entry.start)));
+}
+
+void TvListingPanel::tellMovedEdits(const FollowReport &report)
+{
+    if (report.movedEdits.isEmpty())
+        return;
+    QStringList lines;
+    for (const MovedEdit &edit : report.movedEdits)
+        lines << QStringLiteral("\"%1\": %2 to %3").arg(edit.showName, whenText(edit.from), whenText(edit.to));
+    warn(QStringLiteral("The guide moved programmes whose reminders you had changed. They keep your changes and "
+                        "take the new time:\n\n%1").arg(lines.join(QLatin1Char('\n'))));
+}
+
 void TvListingPanel::followSelected()
 {
-    if (const ListingEntry *entry = selectedEntry())
-        follow(entry->title, entry->channelId, entry->channelName);
+    const ListingEntry *entry = selectedEntry();
+    if (!entry)
+        return;
+    FollowRule rule;
+    rule.title = entry->title;
+    rule.channelId = entry->channelId;
+    rule.channelName = entry->channelName;
+    rule.newOnly = chkFollowNewOnly->isChecked();
+    rule.aroundOnly = chkFollowAround->isChecked();
+    rule.timeOfDay = entry->start.time().hour() * 60 + entry->start.time().minute();
+    follow(rule);
 }
 
 void TvListingPanel::followTyped()
@@ -410,20 +535,19 @@ void TvListingPanel::followTyped()
         txtFollowTitle->setFocus();
         return;
     }
-    follow(title, cboListingChannel->currentData().toString(),
-           cboListingChannel->currentIndex() > 0 ? cboListingChannel->currentText() : QString());
+    FollowRule rule;
+    rule.title = title;
+    rule.channelId = cboListingChannel->currentData().toString();
+    rule.channelName = cboListingChannel->currentIndex() > 0 ? cboListingChannel->currentText() : QString();
+    follow(rule);
     txtFollowTitle->clear();
 }
 
-void TvListingPanel::follow(const QString &title, const QString &channelId, const QString &channelName)
+void TvListingPanel::follow(FollowRule rule)
 {
     if (!m_listings)
         return;
     const ReminderChoice choice = m_defaults();
-    FollowRule rule;
-    rule.title = title;
-    rule.channelId = channelId;
-    rule.channelName = channelName;
     rule.remind = choice.remind;
     rule.sound = choice.sound;
     FollowReport report;
@@ -437,7 +561,46 @@ void TvListingPanel::follow(const QString &title, const QString &channelId, cons
         return;
     }
     fillRules();
-    setStatus(QStringLiteral("Following \"%1\": %2 reminders added.").arg(ruleText(rule)).arg(report.created));
+    QString text = QStringLiteral("Following \"%1\": %2 reminders added.").arg(ruleText(rule)).arg(report.created);
+    if (report.covered > 0)
+        text += QStringLiteral(" %1 showings already had a reminder.").arg(report.covered);
+    setStatus(text);
+}
+
+void TvListingPanel::showSelectedRule()
+{
+    const int row = lstFollowRules->currentRow();
+    const bool selected = row >= 0 && row < m_rules.size();
+    const QSignalBlocker newOnlyBlocker(chkRuleNewOnly);
+    const QSignalBlocker aroundBlocker(chkRuleAround);
+    chkRuleNewOnly->setEnabled(selected);
+    chkRuleNewOnly->setChecked(selected && m_rules[row].newOnly);
+    // A title typed before it was in the listing has no time of day to keep to.
+    chkRuleAround->setEnabled(selected && m_rules[row].timeOfDay >= 0);
+    chkRuleAround->setChecked(selected && m_rules[row].aroundOnly);
+}
+
+void TvListingPanel::changeSelectedRule()
+{
+    const int row = lstFollowRules->currentRow();
+    if (!m_listings || row < 0 || row >= m_rules.size())
+        return;
+    const FollowRule rule = m_rules[row];
+    FollowReport report;
+    try {
+        report = m_listings->setRuleOptions(rule.id, chkRuleNewOnly->isChecked(), chkRuleAround->isChecked());
+    } catch (const ListingError &error) {
+        warn(error.message());
+        fillRules();
+        return;
+    } catch (const StoreError &error) {
+        warn(error.message());
+        fillRules();
+        return;
+    }
+    fillRules();
+    lstFollowRules->setCurrentRow(row);
+    setStatus(QStringLiteral("Changed \"%1\": %2 reminders added.").arg(ruleText(m_rules.value(row, rule))).arg(report.created));
 }
 
 void TvListingPanel::unfollowSelected()
@@ -461,8 +624,10 @@ void TvListingPanel::unfollowSelected()
 void TvListingPanel::fillRules()
 {
     lstFollowRules->clear();
+    m_rules.clear();
     try {
-        for (const FollowRule &rule : m_listings->rules()) {
+        m_rules = m_listings->rules();
+        for (const FollowRule &rule : std::as_const(m_rules)) {
             auto *item = new QListWidgetItem(ruleText(rule), lstFollowRules);
             item->setData(Qt::UserRole, rule.id);
         }
@@ -471,6 +636,7 @@ void TvListingPanel::fillRules()
     } catch (const StoreError &error) {
         setStatus(error.message());
     }
+    showSelectedRule();
     updateButtons();
 }
 

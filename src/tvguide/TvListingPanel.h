@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "listings/FollowStore.h"
 #include "listings/ProgrammeReminders.h"
+#include "store/Reminder.h"
 
+#include <QSet>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 struct ImportOutcome;
 class ListingTableModel;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +41,10 @@ public:
     void setListings(TvListings *listings);
     // The lead and sound that reminders from the listing get, read at each use.
     void setDefaults(std::function<ReminderChoice()> defaults);
+    // Removes a reminder so that the user can put it back (the list's removal history); returns
+    // the row removed, nullopt when it was gone already; throws StoreError.
+    using Remover = std::function<std::optional<Reminder>(ReminderTable table, qint64 id)>;
+    void setRemover(Remover remover);
 
     // Asks for a guide file and imports it.
     void chooseAndImport();
@@ -49,26 +58,39 @@ public:
     void followSelected();
     void followTyped();
     void unfollowSelected();
+    // Applies the ticks under the followed series to the selected one.
+    void changeSelectedRule();
+
+signals:
+    // The user asked for the TV guide window.
+    void guideRequested();
 
 private:
     void buildImportRow();
     void buildProgrammesTab(QTabWidget *tabs);
     void buildFollowTab(QTabWidget *tabs);
+    void buildFollowOptions();
     void fillChoices();
     void fillRules();
     void importProgress(qint64 done, qint64 total);
     void importFinished(const ImportOutcome &outcome, const FollowReport &report, const QString &followError);
+    void importQueued(const QString &file);
     void setImporting(bool importing);
     void setStatus(const QString &text);
     void updateButtons();
     const ListingEntry *selectedEntry() const;
     void remind(bool weekly);
-    void follow(const QString &title, const QString &channelId, const QString &channelName);
+    void follow(FollowRule rule);
+    void offerRemoval(const ListingEntry &entry, const Reminder &cover);
+    void tellMovedEdits(const FollowReport &report);
+    void showSelectedRule();
     void warn(const QString &text);
 
     TvListings *m_listings = nullptr;
     std::function<ReminderChoice()> m_defaults;
-    bool m_userImport = false; // the running import was asked for here, not by the watched file
+    Remover m_remover;
+    QList<FollowRule> m_rules; // as lstFollowRules lists them
+    QSet<QString> m_asked; // imports asked for here (absolute paths), not by the watched file
 
     QPushButton *btnImportListing = nullptr;
     QProgressBar *prgImport = nullptr;
@@ -87,4 +109,9 @@ private:
     QPushButton *btnFollowTitle = nullptr;
     QListWidget *lstFollowRules = nullptr;
     QPushButton *btnUnfollow = nullptr;
+    QCheckBox *chkFollowNewOnly = nullptr;
+    QCheckBox *chkFollowAround = nullptr;
+    QCheckBox *chkRuleNewOnly = nullptr;
+    QCheckBox *chkRuleAround = nullptr;
+    QPushButton *btnOpenGuide = nullptr;
 };

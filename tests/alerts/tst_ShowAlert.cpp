@@ -132,6 +132,20 @@ private slots:
         QCOMPARE(rig.alert.mobjPopups()->Count(), 1);
     }
 
+    // A reminder made from a TV guide names its episode after the show.
+    void theEpisodeTitleFollowsTheName()
+    {
+        Rig rig;
+        Reminder tatort;
+        tatort.showName = QStringLiteral("Tatort");
+        tatort.episodeTitle = QStringLiteral("Die Musik stirbt zuletzt");
+        tatort.channel = QStringLiteral("Das Erste");
+        tatort.startTime = QTime(20, 15);
+        tatort.duration = QTime(1, 30);
+        rig.alert.showPopup(tatort, QDateTime(QDate(2026, 12, 14), QTime(20, 15)));
+        QCOMPARE(rig.alert.mobjPopups()->Item(1)->Caption, QStringLiteral("Tatort – Die Musik stirbt zuletzt"));
+    }
+
     void emptyTextsKeepTheirLines()
     {
         Rig rig;

@@ -315,7 +315,8 @@ void tst_frmMain::hiddenStartBuildsEachPanelOnFirstUse_data()
     QTest::newRow("About") << "mnuAbout" << 4 << QStringList();
     QTest::newRow("Import TV Listing")
         << "mnuImportListing" << 5
-        << QStringList({"Import", "Programmes", "Search programmes", "Any day", "All channels", "Search results"});
+        << QStringList({"Import", "Programmes", "Search programmes", "Any day", "All channels", "Search results",
+                        "New episodes only", "Around this time"});
 }
 
 // Started hidden, the window holds no panel; each command builds its panel as the user opens it,

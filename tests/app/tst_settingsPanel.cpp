@@ -300,7 +300,7 @@ private slots:
         QTest::addColumn<int>("remind");
         QTest::newRow("nothing stored") << QString() << 5;
         QTest::newRow("ten") << "10" << 10;
-        QTest::newRow("none: listed only") << "0" << 0;
+        QTest::newRow("0 of earlier versions: no silent reminders") << "0" << 5;
         QTest::newRow("beyond a day") << "1441" << 5;
         QTest::newRow("not a number") << "soon" << 5;
     }

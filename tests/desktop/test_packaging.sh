@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The menu entry and AppStream description validate, agree with each other and with the built
-# program, and install into a prefix as a complete desktop integration.
+# program, and install into a prefix as a complete desktop integration: the icon drawn and in
+# the usual pixel sizes, and the manual page.
 set -euo pipefail
 source "$SHOWBELL_SOURCE_DIR/tests/desktop/lib/desktop.sh"
 
@@ -32,9 +33,13 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$SHOWBELL_BUILD_DIR" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 for f in "bin/$binary" share/applications/showbell.desktop \
          share/metainfo/io.github.showbell.Showbell.metainfo.xml \
-         "share/icons/hicolor/scalable/apps/$icon.svg"; do
+         "share/icons/hicolor/scalable/apps/$icon.svg" "share/man/man1/$binary.1"; do
   [ -s "$prefix/$f" ] || fail "install did not put $f in place"
+done
+for size in 16 22 24 32 48 64 128 256; do
+  png="$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png"
+  [ "$(identify -format '%wx%h' "$png" 2>&1)" = "${size}x$size" ] || fail "no ${size}x$size icon: $png"
 done
 [ -x "$prefix/bin/$binary" ] || fail "installed $binary is not executable"
 out=$(appstreamcli validate-tree --no-net "$prefix" 2>&1) || fail "appstreamcli validate-tree: $out"
-pass "installs program, menu entry, metainfo and icon"
+pass "installs program, menu entry, metainfo, icons and manual page"

@@ -3,7 +3,7 @@
 # Showbell starts at 21:00 on Monday 14 December with `--import` of a small guide, shows the
 # TV Listing panel and imports it. Typing "quiz" finds the one programme; "Remind me" (through
 # the accessibility tree) stores a one-off reminder with the default five-minute lead; with the
-# clock moved on to 21:24:50, its popup comes at 21:25. A second start with `--import` and a
+# clock moved on to 21:24:50, its popup comes at 21:25 with the episode title after the name. A second start with `--import` and a
 # guide named relative to its own folder hands the guide to the running Showbell; a relative
 # name sent straight to the running program's bus object is ignored.
 set -euo pipefail
@@ -64,10 +64,10 @@ wait_for "the reminder" 10 bash -c "$(declare -f stored); stored | grep -qx 'Eve
 pass "\"Remind me\" stored a one-off reminder with a five-minute lead"
 
 echo "@2026-12-14 21:24:50" >"$clock"
-popup() { xdotool search --onlyvisible --name '^Evening Quiz$' 2>/dev/null | head -1; }
+popup() { xdotool search --onlyvisible --name '^Evening Quiz – Rivers & Lakes$' 2>/dev/null | head -1; }
 has_popup() { [ -n "$(popup)" ]; }
 wait_for "the popup" 60 has_popup || fail "no popup for the Evening Quiz by 21:25"
-pass "the reminder made from the listing pops up at 21:25"
+pass "the reminder made from the listing pops up at 21:25, named with its episode title"
 
 cat >"$late/late.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>

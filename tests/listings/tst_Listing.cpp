@@ -44,7 +44,7 @@ private:
     ImportSummary import(const QString &guide, const QStringList &languages = {QStringLiteral("ru"), QStringLiteral("en")})
     {
         const std::atomic_bool cancelled = false;
-        return ListingImport::importGuide(guide, m_listingFile, languages, {}, cancelled);
+        return ListingImport::importGuide(guide, m_listingFile, languages, m_now, {}, cancelled);
     }
 
     QStringList filesInCache() const
@@ -54,6 +54,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_listingFile;
+    qint64 m_now = QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
 
 private slots:
     void initTestCase()
@@ -127,7 +128,11 @@ private slots:
         QCOMPARE(rows.size(), 5);
         QCOMPARE(rows[0].channelName, QStringLiteral("Channel One"));
         QCOMPARE(rows[0].episode, QStringLiteral("S2 E5 P1/2"));
-        QCOMPARE(rows[0].category, QStringLiteral("News"));
+        QCOMPARE(rows[0].categories, QStringList{"News"});
+        QCOMPARE(rows[0].description, QStringLiteral("Headlines <live> & weather"));
+        QCOMPARE(rows[0].novelty, Novelty::Unknown);
+        QCOMPARE(rows[3].novelty, Novelty::Repeat);
+        QCOMPARE(rows[4].novelty, Novelty::New);
         QCOMPARE(at(rows[0].start), QStringLiteral("2026-12-14 20:00"));
         QCOMPARE(at(rows[0].stop), QStringLiteral("2026-12-14 21:15"));
         QCOMPARE(rows[2].title, QStringLiteral("Café Crème"));
@@ -139,6 +144,25 @@ private slots:
         QCOMPARE(listing.days(), (QList<QDate>{QDate(2026, 12, 14), QDate(2026, 12, 15)}));
         QCOMPARE(listing.programme(rows[3].id)->title, rows[3].title);
         QCOMPARE(listing.sourceFile(), QFileInfo(GuideFiles::fixture(QStringLiteral("languages.xml"))).absoluteFilePath());
+    }
+
+    // Programmes centuries away are left out with one note; the days offered are those with
+    // programmes, not every day between the first and the last.
+    void farDatesAreLeftOutAndOnlyDaysWithProgrammesOffered()
+    {
+        const QString guide = m_dir->filePath(QStringLiteral("far.xml"));
+        QFile file(guide);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<tv><channel id=\"a\"><display-name>A</display-name></channel>\n");
+        for (const char *start : {"00010101000000 +0000", "20261214200000 +0000", "99991231230000 +0000",
+                                  "20261217200000 +0000", "20270101000000 +0000", "20291214200000 +0000"})
+            file.write(QByteArray("<programme start=\"") + start + "\" channel=\"a\"><title>T</title></programme>\n");
+        file.write("</tv>\n");
+        file.close();
+        const ImportSummary summary = import(guide);
+        QCOMPARE(summary.programmes, 3);
+        QCOMPARE(summary.notes, QStringList{"3 programmes dated more than a year back or two years ahead were left out."});
+        QCOMPARE(Listing(m_listingFile).days(), (QList<QDate>{QDate(2026, 12, 14), QDate(2026, 12, 17), QDate(2027, 1, 1)}));
     }
 
     void clockChangeDays_data()
@@ -193,7 +217,7 @@ private slots:
                 cancelled = true;
         };
         try {
-            ListingImport::importGuide(path, m_listingFile, {}, progress, cancelled);
+            ListingImport::importGuide(path, m_listingFile, {}, m_now, progress, cancelled);
             QFAIL("the import did not fail");
         } catch (const ListingError &e) {
             QVERIFY(!cancel);
@@ -214,7 +238,7 @@ private slots:
         std::atomic_bool cancelled = false;
         QList<qint64> done;
         qint64 size = 0;
-        ListingImport::importGuide(GuideFiles::fixture(QStringLiteral("dst.xml")), m_listingFile, {},
+        ListingImport::importGuide(GuideFiles::fixture(QStringLiteral("dst.xml")), m_listingFile, {}, m_now,
                                    [&](qint64 read, qint64 total) { done << read; size = total; }, cancelled);
         QCOMPARE(done.first(), 0);
         QCOMPARE(done.last(), size);

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -51,6 +52,25 @@ QString errorFor(const QByteArray &text)
 qint64 utc(int y, int mo, int d, int h, int mi)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC).toSecsSinceEpoch();
+}
+
+// Peak resident memory of this process since the last reset, in bytes.
+qint64 peakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 const QByteArray head = "<?xml version=\"1.0\"?>\n<tv>\n<channel id=\"a.example.org\"><display-name>A</display-name></channel>\n";
@@ -136,7 +156,8 @@ private slots:
         QCOMPARE(news.title, QStringLiteral("Tagesschau & Wetter"));
         QCOMPARE(news.subTitle, QStringLiteral("Ausgabe \u2116 5"));
         QCOMPARE(news.description, QStringLiteral("Headlines <live> & weather"));
-        QCOMPARE(news.category, QStringLiteral("Nachrichten, Wetter"));
+        QCOMPARE(news.categories, (QStringList{"Nachrichten", "Wetter"}));
+        QCOMPARE(news.novelty, Novelty::Unknown);
         QCOMPARE(news.episode, QStringLiteral("S2 E5 P1/2"));
 
         QCOMPARE(g.programmes[1].title, QStringLiteral("Caf\u00e9 Cr\u00e8me"));
@@ -145,6 +166,8 @@ private slots:
         QCOMPARE(g.programmes[1].episode, QStringLiteral("Folge 12"));
         QCOMPARE(g.programmes[2].start, utc(2026, 12, 14, 22, 0));
         QCOMPARE(g.programmes[2].episode, QStringLiteral("E12/20"));
+        QCOMPARE(g.programmes[2].novelty, Novelty::Repeat);
+        QCOMPARE(g.programmes[3].novelty, Novelty::New);
 
         const Programme &journal = g.programmes[4];
         QCOMPARE(journal.title, QStringLiteral("Journal de 21 heures"));
@@ -157,14 +180,14 @@ private slots:
         QTest::addColumn<QStringList>("languages");
         QTest::addColumn<QString>("channel");
         QTest::addColumn<QString>("news");
-        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("categories");
         QTest::addColumn<QString>("journal");
-        QTest::newRow("English") << QStringList{"en_GB"} << "Channel One" << "The News" << "News"
+        QTest::newRow("English") << QStringList{"en_GB"} << "Channel One" << "The News" << QStringList{"News"}
                                  << "Journal de 21 heures";
         QTest::newRow("Russian, then German") << QStringList{"ru-RU", "de"} << "Erstes Programm"
-                                              << "Tagesschau & Wetter" << "Nachrichten, Wetter" << "Новости";
+                                              << "Tagesschau & Wetter" << QStringList{"Nachrichten", "Wetter"} << "Новости";
         QTest::newRow("none given: the first") << QStringList{"ja"} << "Channel One" << "The News"
-                                               << "Nachrichten, Wetter" << "Journal de 21 heures";
+                                               << QStringList{"Nachrichten", "Wetter"} << "Journal de 21 heures";
     }
     void choosesTheUsersLanguage()
     {
@@ -172,7 +195,7 @@ private slots:
         const Collected g = readFile(GuideFiles::fixture(QStringLiteral("languages.xml")), languages);
         QTEST(g.channels[0].name, "channel");
         QTEST(g.programmes[0].title, "news");
-        QTEST(g.programmes[0].category, "category");
+        QTEST(g.programmes[0].categories, "categories");
         QTEST(g.programmes[4].title, "journal");
     }
 
@@ -213,6 +236,50 @@ private slots:
         const Collected g = readFile(path, {});
         QCOMPARE(g.programmes.size(), 20000);
         QCOMPARE(g.programmes.last().title, QStringLiteral("Show 19999"));
+    }
+
+    // Guides of 32 MiB that pack into a few hundred KiB: however long a comment, a run of
+    // blanks or a text, the reader holds a bounded amount; texts are cut and that is said.
+    void hostileGuidesAreReadInBoundedMemory_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("piece");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("cut");
+        const QByteArray open = "<programme start=\"20261214200000 +0000\" channel=\"a.example.org\">";
+        const QByteArray close = "</programme>\n</tv>\n";
+        QTest::newRow("comment") << head + "<!-- " << QByteArray("bomb ") << " -->" + open + "<title>T</title>" + close << false;
+        QTest::newRow("blanks") << head << QByteArray("  \n\t") << open + "<title>T</title>" + close << false;
+        QTest::newRow("title") << head + open + "<title>T" << QByteArray("title &amp; \u00e9 ") << "</title>" + close << true;
+        QTest::newRow("title in CDATA") << head + open + "<title><![CDATA[T" << QByteArray("]] > x") << "]]></title>" + close << true;
+        QTest::newRow("description in pieces")
+            << head + open + "<title>T</title><desc>" << QByteArray("d<b>e</b>") << "</desc>" + close << true;
+    }
+    void hostileGuidesAreReadInBoundedMemory()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, piece);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, cut);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bomb.xml.gz"));
+        QVERIFY(GuideFiles::writeBomb(path, before, piece, qint64(32) << 20, after));
+        QVERIFY(QFileInfo(path).size() < 1 << 20);
+        if (!resetPeakMemory())
+            QSKIP("the peak memory cannot be reset here");
+        const qint64 start = peakMemory();
+        GuideStream stream(path);
+        QVERIFY(stream.openFile());
+        Collected collected;
+        const XmltvReader::Notes notes = XmltvReader(QStringList()).read(stream, path, collected);
+        const qint64 grown = peakMemory() - start;
+        QVERIFY2(grown < 16 << 20, qPrintable(QStringLiteral("the peak grew by %1 MiB").arg(grown >> 20)));
+        QCOMPARE(collected.programmes.size(), 1);
+        const Programme &p = collected.programmes.first();
+        QVERIFY(p.title.startsWith(u'T'));
+        QVERIFY(p.title.size() <= XmltvReader::maxName);
+        QVERIFY(p.description.size() <= XmltvReader::maxDescription);
+        QCOMPARE(notes.textsCut, cut);
     }
 
     void damagedGzipIsReportedWithFileAndLine_data()

@@ -115,6 +115,16 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(StoreError, noStore.setList(QStringLiteral("list some"), QString()));
     }
 
+    // A reminder made from a TV guide shows its episode title after its name.
+    void theEpisodeTitleFollowsTheName()
+    {
+        ReminderFields tatort = fields(QStringLiteral("Tatort"), QStringLiteral("ARD"), QTime(20, 15));
+        tatort.episodeTitle = QStringLiteral("Die Musik stirbt zuletzt");
+        m_store->insertJustOnce(tatort, QDate(2026, 12, 15));
+        m_panel->setList(QStringLiteral("list all"), QString());
+        QCOMPARE(gridLines().at(2), QStringLiteral("08:15 pm|15/12/2026|Tatort – Die Musik stirbt zuletzt|ARD"));
+    }
+
     void lblSort_Click_coloursTheChosenHeaderAndSortsTheView()
     {
         m_panel->setList(QStringLiteral("list all"), QString());

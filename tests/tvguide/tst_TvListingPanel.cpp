@@ -8,6 +8,7 @@
 #include "support/TempStore.h"
 #include "tvguide/TvListingPanel.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +151,79 @@ private slots:
         QCOMPARE(boxes.shown().size(), 2);
         QCOMPARE(rules().size(), 1);
         QCOMPARE(remindedRows(), 3);
+    }
+
+    // Remind me on a programme that already has its reminder makes none: it offers to remove
+    // that one, through the remover the list's undo uses. Every week makes none and says so.
+    void coveredProgrammes()
+    {
+        MessageBoxRecorder boxes(MessageBox::Answer::No);
+        ReminderStore &store = *m_temp->get();
+        int removals = 0;
+        m_panel->setRemover([&](ReminderTable table, qint64 id) {
+            const std::optional<Reminder> row = store.reminder(table, id);
+            store.remove(table, id);
+            ++removals;
+            return row;
+        });
+        child<QLineEdit>("txtListingSearch")->setText(QStringLiteral("krimi"));
+        m_panel->search();
+        child<QTableView>("grdListing")->selectRow(1);
+        auto *once = child<QPushButton>("btnRemindOnce");
+        auto *weekly = child<QPushButton>("btnRemindWeekly");
+        QTest::mouseClick(once, Qt::LeftButton);
+        QVERIFY(boxes.shown().isEmpty());
+        QCOMPARE(remindedRows(), 1);
+
+        QTest::mouseClick(once, Qt::LeftButton);
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.shown().at(0).kind, MessageBox::Kind::Question);
+        QVERIFY2(boxes.shown().at(0).text.contains(QStringLiteral("already has a one-off reminder")), qPrintable(boxes.shown().at(0).text));
+        QCOMPARE(remindedRows(), 1);
+        QCOMPARE(removals, 0);
+
+        QTest::mouseClick(weekly, Qt::LeftButton);
+        QCOMPARE(boxes.shown().size(), 2);
+        QCOMPARE(boxes.shown().at(1).kind, MessageBox::Kind::Warning);
+        QVERIFY2(boxes.shown().at(1).text.contains(QStringLiteral("no second one")), qPrintable(boxes.shown().at(1).text));
+        QVERIFY(store.allWeekly().isEmpty());
+
+        boxes.setAnswer(MessageBox::Answer::Yes);
+        QTest::mouseClick(once, Qt::LeftButton);
+        QCOMPARE(removals, 1);
+        QCOMPARE(remindedRows(), 0);
+        QVERIFY2(child<QLabel>("lblListingStatus")->text().contains(QStringLiteral("Undo with Ctrl+Z")),
+                 qPrintable(child<QLabel>("lblListingStatus")->text()));
+        QTest::mouseClick(weekly, Qt::LeftButton);
+        QCOMPARE(store.allWeekly().size(), 1);
+        QCOMPARE(boxes.shown().size(), 3);
+    }
+
+    // "Around this time" and "New episodes only" are chosen when following and changed in the
+    // followed series list; a change applies the rule again at once.
+    void followOptions()
+    {
+        MessageBoxRecorder boxes;
+        child<QLineEdit>("txtListingSearch")->setText(QStringLiteral("krimi"));
+        m_panel->search();
+        child<QTableView>("grdListing")->selectRow(0);
+        child<QCheckBox>("chkFollowAround")->setChecked(true);
+        QTest::mouseClick(child<QPushButton>("btnFollow"), Qt::LeftButton);
+        QVERIFY(boxes.shown().isEmpty());
+        QCOMPARE(remindedRows(), 1); // the others are two and four hours later
+        QVERIFY2(rules().at(0).contains(QStringLiteral("around")), qPrintable(rules().at(0)));
+
+        auto *newOnly = child<QCheckBox>("chkRuleNewOnly");
+        auto *around = child<QCheckBox>("chkRuleAround");
+        child<QListWidget>("lstFollowRules")->setCurrentRow(0);
+        QVERIFY(around->isEnabled() && around->isChecked() && !newOnly->isChecked());
+        around->click();
+        newOnly->click();
+        const FollowRule rule = m_listings->rules().at(0);
+        QVERIFY(!rule.aroundOnly && rule.newOnly);
+        QCOMPARE(remindedRows(), 3);
+        QVERIFY2(rules().at(0).contains(QStringLiteral("new episodes only")), qPrintable(rules().at(0)));
+        QVERIFY(boxes.shown().isEmpty());
     }
 
     // Cancel stops a running import: the panel says so and the earlier listing is still found.

@@ -3,10 +3,10 @@
 
 #include "platform/core/DesktopEntryText.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -92,17 +92,7 @@ bool Autostart::write(const QString &name, const QString &program)
                                        "Name=")
         + DesktopEntryText::escapeString(name) + QLatin1String("\nExec=")
         + DesktopEntryText::escapeString(DesktopEntryText::quoteArgument(program)) + QLatin1Char('\n');
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcPlatform) << "The autostart entry" << path << "cannot be written:" << file.errorString();
-        return false;
-    }
-    file.write(text.toUtf8());
-    if (!file.commit()) {
-        qCWarning(lcPlatform) << "The autostart entry" << path << "cannot be saved:" << file.errorString();
-        return false;
-    }
-    return true;
+    return PrivateFiles::writeFile(path, text.toUtf8());
 }
 
 bool Autostart::remove(const QString &name)

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/DataPaths.h"
 
+#include "platform/core/PrivateFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 QString DataPaths::databaseFile()
 {
@@ -26,4 +30,15 @@ QString DataPaths::alertMemoryFile()
 {
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return QDir(dataHome).filePath(QStringLiteral("Showbell/alerts.json"));
+}
+
+void DataPaths::provideRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    // The home folder may be shared by several machines: one folder for each.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                           + QStringLiteral("/Showbell/runtime-") + QSysInfo::machineHostName();
+    if (PrivateFiles::makeFolder(folder))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
 }

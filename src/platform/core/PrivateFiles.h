@@ -5,7 +5,8 @@
 #include <QString>
 
 // Showbell's files hold the reminders and may hold the database key, so what it creates is for
-// its owner only: folders 0700, files 0600. Files and folders that exist keep their modes.
+// its owner only: folders 0700, files 0600. Files and folders that exist keep their modes unless
+// a write asks for Access::OwnerOnly.
 namespace PrivateFiles {
 
 // From now on every file and folder this process creates is closed to group and others.
@@ -14,8 +15,15 @@ void restrictNewFiles();
 // Creates the folder and any missing parent with mode 0700; true when it exists afterwards.
 bool makeFolder(const QString &path);
 
-// Replaces the file's contents at once (never half-written), making its folder as above. A new
-// file gets mode 0600; an existing one keeps its mode. False when it cannot be written.
-bool writeFile(const QString &path, const QByteArray &contents);
+enum class Access {
+    KeepMode,  // a new file gets 0600, an existing one keeps its mode
+    OwnerOnly, // always 0600 afterwards (files that hold a key)
+};
+
+// Replaces the file's contents at once, making its folder as above: the text goes to a new file
+// in the same folder, is flushed to the disk, and only a write known to be whole is renamed over
+// the file. False when it cannot be written (a full disk too); the old file then stays as it
+// was, byte for byte, and the reason is logged.
+bool writeFile(const QString &path, const QByteArray &contents, Access access = Access::KeepMode);
 
 } // namespace PrivateFiles

@@ -57,26 +57,32 @@ bool isKeyLine(const QByteArray &line, const QByteArray &key)
     return equals > 0 && line.left(equals).trimmed() == key;
 }
 
-// [first, end) of the lines inside [Settings]; nullopt when the file has no such section.
-std::optional<std::pair<qsizetype, qsizetype>> settingsSection(const QList<QByteArray> &lines)
+// [first, end) of the lines of each [Settings] section in the file's order; empty when it has none.
+using Section = std::pair<qsizetype, qsizetype>;
+QList<Section> settingsSections(const QList<QByteArray> &lines)
 {
+    QList<Section> sections;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (sectionOf(lines.at(i)) != kSection)
             continue;
         qsizetype end = i + 1;
         while (end < lines.size() && !sectionOf(lines.at(end)))
             ++end;
-        return std::pair{i + 1, end};
+        sections.append({i + 1, end});
+        i = end - 1;
     }
-    return std::nullopt;
+    return sections;
 }
 
-// The index of the setting's line (the last, if it is given twice), or -1.
-qsizetype keyLine(const QList<QByteArray> &lines, std::pair<qsizetype, qsizetype> section, const QByteArray &key)
+// The index of the setting's line, or -1. A section given twice reads as one, as INI readers
+// take it: of several lines for the setting, the last counts.
+qsizetype keyLine(const QList<QByteArray> &lines, const QList<Section> &sections, const QByteArray &key)
 {
-    for (qsizetype i = section.second - 1; i >= section.first; --i) {
-        if (isKeyLine(lines.at(i), key))
-            return i;
+    for (auto section = sections.crbegin(); section != sections.crend(); ++section) {
+        for (qsizetype i = section->second - 1; i >= section->first; --i) {
+            if (isKeyLine(lines.at(i), key))
+                return i;
+        }
     }
     return -1;
 }
@@ -94,10 +100,7 @@ std::optional<QString> SettingsStore::literalValue(const QString &key)
     const std::optional<Lines> file = readLines(filePath());
     if (!file)
         return std::nullopt;
-    const auto section = settingsSection(file->lines);
-    if (!section)
-        return std::nullopt;
-    const qsizetype index = keyLine(file->lines, *section, key.toUtf8());
+    const qsizetype index = keyLine(file->lines, settingsSections(file->lines), key.toUtf8());
     if (index < 0)
         return std::nullopt;
     const QByteArray line = withoutReturn(file->lines.at(index));
@@ -135,16 +138,18 @@ bool SettingsStore::setValue(const QString &key, const QString &text)
     const bool crlf = !lines.isEmpty() && lines.first().endsWith('\r');
     const QByteArray ending = crlf ? QByteArray("\r") : QByteArray();
 
-    if (const auto section = settingsSection(lines)) {
-        const qsizetype index = keyLine(lines, *section, keyBytes);
+    const QList<Section> sections = settingsSections(lines);
+    if (!sections.isEmpty()) {
+        const Section &section = sections.first();
+        const qsizetype index = keyLine(lines, sections, keyBytes);
         if (index >= 0) {
             if (withoutReturn(lines.at(index)) == newLine)
                 return true; // stored already: the file is not rewritten
             lines[index] = newLine + (lines.at(index).endsWith('\r') ? QByteArray("\r") : QByteArray());
         } else {
             // After the section's last line that is not blank.
-            qsizetype at = section->second;
-            while (at > section->first && withoutReturn(lines.at(at - 1)).trimmed().isEmpty())
+            qsizetype at = section.second;
+            while (at > section.first && withoutReturn(lines.at(at - 1)).trimmed().isEmpty())
                 --at;
             lines.insert(at, newLine + ending);
         }
@@ -157,5 +162,6 @@ bool SettingsStore::setValue(const QString &key, const QString &text)
     QByteArray bytes = lines.join('\n');
     if (file->endsWithNewline)
         bytes += '\n';
-    return PrivateFiles::writeFile(path, bytes);
+    // It may hold the database key: for its owner only, whatever mode it was given.
+    return PrivateFiles::writeFile(path, bytes, PrivateFiles::Access::OwnerOnly);
 }

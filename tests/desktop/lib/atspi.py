@@ -12,6 +12,8 @@
   atspi.py selected NAME       print the selected rows of a table, as cells does
   atspi.py headers NAME        print a table's column names joined by " | "
   atspi.py is-button NAME      exit 0 when that object is a push button with a press action
+  atspi.py items NAME          print the names of a list's items, one per line
+  atspi.py chosen-item NAME    print the name of a list's selected item; exit 1 when none is
   atspi.py tooltip             print the text of the tool tip on screen; exit 1 when none is
   atspi.py dump                print the tree
 """
@@ -94,6 +96,17 @@ def main(argv):
         text = node.queryText()
         print(text.getText(0, text.characterCount))
         return 0
+    if command == "items":
+        for child in node:
+            if child is not None:
+                print(child.name)
+        return 0
+    if command == "chosen-item":
+        for child in node:
+            if child is not None and child.getState().contains(pyatspi.STATE_SELECTED):
+                print(child.name)
+                return 0
+        return 1
     if command in ("cells", "selected"):
         table = node.queryTable()
         rows = range(table.nRows) if command == "cells" else table.getSelectedRows()

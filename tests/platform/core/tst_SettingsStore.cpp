@@ -76,6 +76,16 @@ private slots:
         QCOMPARE(SettingsStore::value(QStringLiteral("MinimizeOnStart")), QStringLiteral("1"));
     }
 
+    // A reader of the section reads both parts of a section given twice, so the key written
+    // under a second [Settings] header is the key, not the default.
+    void keyInASecondSection_isFound()
+    {
+        writeFile(SettingsStore::filePath(), "[Settings]\nKillScreenSaver=1\n\n[Other]\nDatabasePassword=no\n"
+                                             "[Settings]\nDatabasePassword=k3y\n");
+        QCOMPARE(SettingsStore::readings(kPassword, kDefault).first(), QStringLiteral("k3y"));
+        QCOMPARE(SettingsStore::value(QStringLiteral("KillScreenSaver")), QStringLiteral("1"));
+    }
+
     void missingLineOrFile_readsTheDefault()
     {
         QCOMPARE(SettingsStore::readings(kPassword, kDefault), QStringList{kDefault});
@@ -97,6 +107,9 @@ private slots:
         QTest::newRow("given twice: the last counts")
             << QByteArray("[Settings]\nMinimizeOnStart=1\nMinimizeOnStart=0\n")
             << QByteArray("[Settings]\nMinimizeOnStart=1\nMinimizeOnStart=1\n");
+        QTest::newRow("section given twice: the line in the second")
+            << QByteArray("[Settings]\nA=1\n[Other]\nMinimizeOnStart=5\n[Settings]\nMinimizeOnStart=0\n")
+            << QByteArray("[Settings]\nA=1\n[Other]\nMinimizeOnStart=5\n[Settings]\nMinimizeOnStart=1\n");
         QTest::newRow("Windows line ends")
             << QByteArray("[Settings]\r\nDatabasePassword=a;b\r\n") << QByteArray("[Settings]\r\nDatabasePassword=a;b\r\nMinimizeOnStart=1\r\n");
         QTest::newRow("same value: file not rewritten")

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The TV guide window on the benchmarks' guide (200,000 programmes, 500 channels, 14 days), at a
+// window of 1280x800 (offscreen): opening it at now, switching the day and the view, and scrolling
+// the timeline by a screen, each drawn in full, against a bare query fetching the same rows (the
+// programmes that are drawn, read by one prepared statement per channel on screen); and the
+// resident memory the open guide adds and what is left once it is closed and deleted.
+//   build/bench/bench_guide [runs]
+#include "editing/RemovalHistory.h"
+#include "guide/GuideView.h"
+#include "guide/GuideWindow.h"
+#include "listings/TvListings.h"
+#include "platform/core/FreedMemory.h"
+#include "platform/core/SqlCipherDatabase.h"
+#include "support/BenchData.h"
+#include "support/BenchGuide.h"
+#include "support/FakeClock.h"
+#include "support/TempStore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+double residentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
+}
+
+// The bare query: the programmes of channels first..first+count-1 (by name) on in [from, to).
+int bareQuery(SqlCipherDatabase &db, int first, int count, qint64 from, qint64 to)
+{
+    SqlCipherStatement channels = db.prepare(QStringLiteral("SELECT id FROM channel ORDER BY name, guide_id LIMIT ?1 OFFSET ?2"));
+    channels.bind(1, qint64(count));
+    channels.bind(2, qint64(first));
+    SqlCipherStatement rows = db.prepare(QStringLiteral(
+        "SELECT ord, start, stop, title, sub_title FROM programme WHERE channel=?1 AND start>=?2 AND start<?3 AND stop>?4"));
+    int read = 0;
+    while (channels.step()) {
+        rows.bind(1, channels.integer(0));
+        rows.bind(2, from - 86400);
+        rows.bind(3, to);
+        rows.bind(4, from);
+        while (rows.step()) {
+            read += static_cast<int>(rows.text(3).size() > 0);
+        }
+        rows.reset();
+    }
+    return read;
+}
+
+template<typename T> T *child(QWidget *window, const char *name)
+{
+    auto *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s", name);
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
+    const QString guide = dir.filePath(QStringLiteral("guide.xml.gz"));
+    BenchGuide::generate(guide);
+    // Monday 21 December 2026 at 21:00, in the middle of the guide's fortnight.
+    FakeClock clock(QDateTime(QDate(2026, 12, 21), QTime(21, 0)));
+    TempStore temp(clock);
+    TvListings listings(temp.store(), clock, dir.filePath(QStringLiteral("listing.db")));
+    QSignalSpy imported(&listings, &TvListings::importFinished);
+    listings.importFile(guide);
+    if (!imported.wait(600000))
+        qFatal("the import did not finish");
+    SqlCipherDatabase bare(dir.filePath(QStringLiteral("listing.db")), QString(), SqlCipherDatabase::Mode::ExistingFile);
+    RemovalHistory history(temp.get());
+    std::printf("guide: %d programmes, %d channels, %d days; window 1280x800; %d runs\n",
+                BenchGuide::channelCount * BenchGuide::perChannel, BenchGuide::channelCount, BenchGuide::days, runs);
+
+    const QDateTime now = clock.now();
+    const qint64 dayFrom = QDateTime(now.date(), QTime(0, 0)).toSecsSinceEpoch();
+    FreedMemory::giveBack();
+    const double before = residentMegabytes();
+    std::vector<double> open, openBare, day, dayBare, view, viewBare, scroll, scrollBare;
+    double opened = 0;
+    for (int run = 0; run < runs; ++run) {
+        auto window = std::make_unique<GuideWindow>(listings, temp.store(), &history);
+        window->resize(1280, 800);
+        auto *tabs = child<QTabWidget>(window.get(), "tabGuide");
+        tabs->setCurrentIndex(1); // the timeline: the view with the most to draw
+        auto *timeline = child<GuideView>(window.get(), "guideTimeline");
+        auto *nowNext = child<GuideView>(window.get(), "guideNowNext");
+        // Rows on screen: the timeline's 1280x800 shows about this many channels.
+        const int rows = timeline->viewport()->height() / std::max(1, timeline->fontMetrics().height() * 2 + 12) + 1;
+        const int seconds = 5 * 3600; // and about five hours
+
+        open.push_back(BenchData::timeMs([&] {
+            window->showGuide();
+            timeline->viewport()->repaint();
+        }));
+        openBare.push_back(BenchData::timeMs([&] { bareQuery(bare, 0, rows, now.toSecsSinceEpoch() - 3600, now.toSecsSinceEpoch() + seconds); }));
+        if (run == 0)
+            opened = residentMegabytes();
+
+        auto *days = child<QComboBox>(window.get(), "cboGuideDay");
+        const int next = (days->currentIndex() + 1 + run % 3) % days->count();
+        day.push_back(BenchData::timeMs([&] {
+            days->setCurrentIndex(next);
+            emit days->activated(next);
+            timeline->viewport()->repaint();
+        }));
+        dayBare.push_back(BenchData::timeMs([&] { bareQuery(bare, 0, rows, dayFrom + 86400 * (1 + run % 3) + 17 * 3600, dayFrom + 86400 * (1 + run % 3) + 22 * 3600); }));
+
+        auto *bar = timeline->horizontalScrollBar();
+        bar->setValue(bar->maximum() / 3);
+        timeline->viewport()->repaint();
+        scroll.push_back(BenchData::timeMs([&] {
+            bar->setValue(bar->value() + bar->pageStep());
+            timeline->viewport()->repaint();
+        }));
+        scrollBare.push_back(BenchData::timeMs([&] { bareQuery(bare, 0, rows, dayFrom + 12 * 3600, dayFrom + 17 * 3600); }));
+
+        view.push_back(BenchData::timeMs([&] {
+            tabs->setCurrentIndex(0);
+            nowNext->viewport()->repaint();
+        }));
+        viewBare.push_back(BenchData::timeMs([&] { bareQuery(bare, 0, rows + 4, now.toSecsSinceEpoch(), now.toSecsSinceEpoch() + 1); }));
+        window->close();
+    }
+    FreedMemory::giveBack();
+    const double after = residentMegabytes();
+
+    std::printf("\n  %-34s %10s %10s %10s %8s\n", "ms", "min", "median", "max", "ratio");
+    const auto line = [](const char *what, const std::vector<double> &times, const std::vector<double> &base) {
+        BenchData::print(what, base, BenchData::spread(base).median);
+        BenchData::print(what == nullptr ? "" : "  the guide", times, BenchData::spread(base).median);
+    };
+    std::printf("open at now (timeline)\n");
+    line("bare query, same rows", open, openBare);
+    std::printf("switch the day\n");
+    line("bare query, same rows", day, dayBare);
+    std::printf("switch the view (to now and next)\n");
+    line("bare query, same rows", view, viewBare);
+    std::printf("scroll the timeline by a screen\n");
+    line("bare query, same rows", scroll, scrollBare);
+    std::printf("\nresident memory: %.1f MB before, %.1f MB with the guide open (+%.1f), %.1f MB after %d windows closed "
+                "and deleted (+%.1f)\n",
+                before, opened, opened - before, after, runs, after - before);
+    return 0;
+}

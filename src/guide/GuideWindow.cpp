@@ -1,0 +1,493 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "guide/GuideWindow.h"
+
+#include "store/RemovalHistory.h"
+#include "guide/DetailsText.h"
+#include "guide/GuideData.h"
+#include "guide/NowNextView.h"
+#include "guide/TimelineView.h"
+#include "listings/ListingError.h"
+#include "listings/TvListings.h"
+#include "platform/core/Clock.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/gui/MessageBox.h"
+#include "store/StoreError.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString guideTitle = QStringLiteral("TV Guide");
+const QString geometryKey = QStringLiteral("GuideGeometry");
+const QString viewKey = QStringLiteral("GuideView");
+
+QPushButton *button(const char *name, const QString &caption, const QString &tip, QWidget *parent)
+{
+    auto *result = new QPushButton(caption, parent);
+    result->setObjectName(QLatin1String(name));
+    result->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    result->setToolTip(tip);
+    return result;
+}
+
+QString whenText(const Reminder &row)
+{
+    const QLocale locale;
+    const QString time = DetailsText::time(row.startTime);
+    if (row.table == ReminderTable::JustOnce)
+        return QStringLiteral("on %1 at %2").arg(locale.toString(row.startDate, QLocale::ShortFormat), time);
+    QStringList days;
+    for (int day = 0; day < 7; ++day) {
+        if (row.days[static_cast<std::size_t>(day)])
+            days << locale.dayName(day + 1);
+    }
+    return QStringLiteral("every %1 at %2").arg(days.join(QStringLiteral(", ")), time);
+}
+} // namespace
+
+GuideWindow::GuideWindow(TvListings &listings, ReminderStore &store, RemovalHistory *history, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_listings(listings)
+    , m_history(history)
+    , m_defaults([] { return ReminderChoice{}; })
+{
+    setObjectName(QStringLiteral("GuideWindow"));
+    setWindowTitle(guideTitle);
+    setAccessibleName(guideTitle);
+    m_data = new GuideData(listings.listing(), store, this);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *split = new QSplitter(Qt::Horizontal, this);
+    split->setObjectName(QStringLiteral("splitGuide"));
+    split->setChildrenCollapsible(false);
+    layout->addWidget(split, 1);
+    tabGuide = new QTabWidget(split);
+    tabGuide->setObjectName(QStringLiteral("tabGuide"));
+    buildViews();
+    auto *side = new QWidget(split);
+    auto *sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    txtGuideDetails = new QTextBrowser(side);
+    txtGuideDetails->setObjectName(QStringLiteral("txtGuideDetails"));
+    txtGuideDetails->setAccessibleName(QStringLiteral("Programme details"));
+    txtGuideDetails->setOpenLinks(false);
+    sideLayout->addWidget(txtGuideDetails, 1);
+    buildActions();
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(btnGuideRemindOnce);
+    actions->addWidget(btnGuideRemindWeekly);
+    actions->addWidget(btnGuideFollow);
+    sideLayout->addLayout(actions);
+    split->addWidget(tabGuide);
+    split->addWidget(side);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    lblGuideStatus = new QLabel(this);
+    lblGuideStatus->setObjectName(QStringLiteral("lblGuideStatus"));
+    lblGuideStatus->setMinimumWidth(1);
+    layout->addWidget(lblGuideStatus);
+
+    m_minute = new QTimer(this);
+    m_minute->setSingleShot(true);
+    m_minute->setTimerType(Qt::PreciseTimer);
+    connect(m_minute, &QTimer::timeout, this, [this] {
+        m_nowNext->viewport()->update();
+        m_timeline->viewport()->update();
+        armMinute();
+    });
+
+    connect(&m_listings, &TvListings::importFinished, this, &GuideWindow::listingChanged);
+    connect(&m_listings, &TvListings::remindersChanged, this, &GuideWindow::reloadMarks);
+    resize(fontMetrics().averageCharWidth() * 190, fontMetrics().height() * 40);
+    restoreState();
+    listingChanged();
+}
+
+GuideWindow::~GuideWindow() = default;
+
+void GuideWindow::buildViews()
+{
+    m_nowNext = new NowNextView(*m_data, tabGuide);
+    tabGuide->addTab(m_nowNext, QStringLiteral("&Now and next"));
+
+    auto *day = new QWidget(tabGuide);
+    day->setObjectName(QStringLiteral("pageTimeline"));
+    auto *dayLayout = new QVBoxLayout(day);
+    dayLayout->setContentsMargins(0, 4, 0, 0);
+    auto *row = new QHBoxLayout;
+    auto *dayLabel = new QLabel(QStringLiteral("Da&y:"), day);
+    cboGuideDay = new QComboBox(day);
+    cboGuideDay->setObjectName(QStringLiteral("cboGuideDay"));
+    cboGuideDay->setAccessibleName(QStringLiteral("Day"));
+    dayLabel->setBuddy(cboGuideDay);
+    btnGuideNow = button("btnGuideNow", QStringLiteral("No&w"), QStringLiteral("Today, scrolled to the current time"), day);
+    btnGuideTonight = button("btnGuideTonight", QStringLiteral("&Tonight"), QStringLiteral("Today from 20:00"), day);
+    row->addWidget(dayLabel);
+    row->addWidget(cboGuideDay);
+    row->addWidget(btnGuideNow);
+    row->addWidget(btnGuideTonight);
+    row->addStretch(1);
+    dayLayout->addLayout(row);
+    m_timeline = new TimelineView(*m_data, day);
+    dayLayout->addWidget(m_timeline, 1);
+    tabGuide->addTab(day, QStringLiteral("&Day timeline"));
+    setTabOrder(cboGuideDay, btnGuideNow);
+    setTabOrder(btnGuideNow, btnGuideTonight);
+    setTabOrder(btnGuideTonight, m_timeline);
+
+    connect(cboGuideDay, &QComboBox::activated, this, &GuideWindow::dayChosen);
+    connect(btnGuideNow, &QPushButton::clicked, this, &GuideWindow::goToNow);
+    connect(btnGuideTonight, &QPushButton::clicked, this, &GuideWindow::tonight);
+    connect(tabGuide, &QTabWidget::currentChanged, this, [this] {
+        // A view chosen by its key (Alt+N, Alt+D) takes the keyboard; one chosen on the tab bar
+        // leaves it there.
+        if (!tabGuide->tabBar()->hasFocus())
+            currentView()->setFocus();
+        updateDetails();
+        saveState();
+    });
+    for (GuideView *view : {static_cast<GuideView *>(m_nowNext), static_cast<GuideView *>(m_timeline)}) {
+        connect(view, &GuideView::selectionChanged, this, [this, view] {
+            if (view == currentView())
+                updateDetails();
+        });
+        connect(view, &GuideView::detailsRequested, this, &GuideWindow::showDetails);
+        connect(view, &GuideView::actionsRequested, this, &GuideWindow::openActions);
+    }
+}
+
+void GuideWindow::buildActions()
+{
+    btnGuideRemindOnce = button("btnGuideRemindOnce", QStringLiteral("&Remind me"),
+                                QStringLiteral("A reminder for this programme; on a marked one, remove its reminder"), this);
+    btnGuideRemindWeekly = button("btnGuideRemindWeekly", QStringLiteral("Every w&eek"),
+                                  QStringLiteral("A weekly reminder on this weekday at this time"), this);
+    btnGuideFollow = button("btnGuideFollow", QStringLiteral("F&ollow"),
+                            QStringLiteral("Remind me of every coming programme with this title on this channel"), this);
+    connect(btnGuideRemindOnce, &QPushButton::clicked, this, &GuideWindow::remindOnce);
+    connect(btnGuideRemindWeekly, &QPushButton::clicked, this, &GuideWindow::remindWeekly);
+    connect(btnGuideFollow, &QPushButton::clicked, this, &GuideWindow::followSelected);
+
+    mnuGuideActions = new QMenu(this);
+    mnuGuideActions->setObjectName(QStringLiteral("mnuGuideActions"));
+    mnuGuideActions->addAction(QStringLiteral("&Remind me"), this, &GuideWindow::remindOnce);
+    mnuGuideActions->addAction(QStringLiteral("Every w&eek"), this, &GuideWindow::remindWeekly);
+    mnuGuideActions->addAction(QStringLiteral("F&ollow"), this, &GuideWindow::followSelected);
+    mnuGuideActions->addSeparator();
+    mnuGuideActions->addAction(QStringLiteral("&Details"), this, &GuideWindow::showDetails);
+
+    auto *undo = new QAction(QStringLiteral("Undo Remove"), this);
+    undo->setObjectName(QStringLiteral("actGuideUndo"));
+    undo->setShortcut(QKeySequence::Undo);
+    connect(undo, &QAction::triggered, this, &GuideWindow::undoRemove);
+    addAction(undo);
+    auto *close = new QAction(QStringLiteral("Close"), this);
+    close->setShortcut(QKeySequence::Close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+}
+
+void GuideWindow::setDefaults(std::function<ReminderChoice()> defaults)
+{
+    m_defaults = std::move(defaults);
+}
+
+GuideView *GuideWindow::currentView() const
+{
+    return tabGuide->currentIndex() == 0 ? static_cast<GuideView *>(m_nowNext) : static_cast<GuideView *>(m_timeline);
+}
+
+void GuideWindow::listingChanged()
+{
+    try {
+        m_data->setChannels(m_listings.listing().channels());
+        m_data->reload();
+    } catch (const ListingError &error) {
+        setStatus(error.message());
+    }
+    fillDays();
+    if (isVisible())
+        goToNow();
+}
+
+void GuideWindow::fillDays()
+{
+    const QLocale locale;
+    cboGuideDay->clear();
+    for (const QDate &day : m_data->days())
+        cboGuideDay->addItem(locale.toString(day, QStringLiteral("ddd d MMM")), day);
+    cboGuideDay->setCurrentIndex(cboGuideDay->findData(m_data->day()));
+}
+
+void GuideWindow::dayChosen()
+{
+    const QDate day = cboGuideDay->currentData().toDate();
+    if (!day.isValid())
+        return;
+    // The same time of day on the chosen day.
+    const QTime shown = QDateTime::fromSecsSinceEpoch(m_timeline->selection() ? m_timeline->selection()->cell.start
+                                                                               : Clock::current().now().toSecsSinceEpoch())
+                            .time();
+    m_data->setDay(day);
+    m_timeline->goToTime(QDateTime(day, shown).toSecsSinceEpoch());
+}
+
+void GuideWindow::goToNow()
+{
+    const QDate today = Clock::current().now().date();
+    m_data->setDay(today);
+    cboGuideDay->setCurrentIndex(cboGuideDay->findData(today));
+    m_timeline->goToNow();
+    m_nowNext->goToNow();
+    updateDetails();
+}
+
+void GuideWindow::tonight()
+{
+    const QDate today = Clock::current().now().date();
+    m_data->setDay(today);
+    cboGuideDay->setCurrentIndex(cboGuideDay->findData(today));
+    tabGuide->setCurrentWidget(m_timeline->parentWidget());
+    m_timeline->goToTime(QDateTime(today, QTime(20, 0)).toSecsSinceEpoch());
+    m_timeline->setFocus();
+}
+
+void GuideWindow::showGuide()
+{
+    reloadMarks();
+    show();
+    goToNow();
+    raise();
+    activateWindow();
+    currentView()->setFocus();
+    armMinute();
+}
+
+void GuideWindow::armMinute()
+{
+    if (!isVisible())
+        return;
+    const QDateTime now = Clock::current().now();
+    m_minute->start(static_cast<int>(60000 - (now.toMSecsSinceEpoch() % 60000) + 50));
+}
+
+void GuideWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Reminders may have been changed in the main window meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        reloadMarks();
+}
+
+void GuideWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape leaves the details for the view they came from, and closes the window from there.
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier)
+        return QWidget::keyPressEvent(event);
+    if (txtGuideDetails->hasFocus())
+        currentView()->setFocus(Qt::OtherFocusReason);
+    else
+        close();
+}
+
+void GuideWindow::closeEvent(QCloseEvent *event)
+{
+    saveState();
+    m_minute->stop();
+    event->accept();
+}
+
+void GuideWindow::saveState() const
+{
+    SettingsStore::setValue(geometryKey, QString::fromLatin1(saveGeometry().toBase64()));
+    SettingsStore::setValue(viewKey, tabGuide->currentIndex() == 0 ? QStringLiteral("now") : QStringLiteral("day"));
+}
+
+void GuideWindow::restoreState()
+{
+    const QByteArray geometry = QByteArray::fromBase64(SettingsStore::value(geometryKey).toLatin1());
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    tabGuide->setCurrentIndex(SettingsStore::value(viewKey) == QStringLiteral("day") ? 1 : 0);
+}
+
+std::optional<ListingEntry> GuideWindow::selectedEntry() const
+{
+    const std::optional<GuidePick> pick = currentView()->selection();
+    if (!pick)
+        return std::nullopt;
+    try {
+        return m_listings.listing().programme(pick->cell.id);
+    } catch (const ListingError &error) {
+        const_cast<GuideWindow *>(this)->setStatus(error.message());
+    }
+    return std::nullopt;
+}
+
+void GuideWindow::updateDetails()
+{
+    const std::optional<GuidePick> pick = currentView()->selection();
+    const std::optional<ListingEntry> entry = selectedEntry();
+    for (QPushButton *b : {btnGuideRemindOnce, btnGuideRemindWeekly, btnGuideFollow})
+        b->setEnabled(entry.has_value());
+    if (!entry) {
+        txtGuideDetails->setHtml(QStringLiteral("<p>No programme selected.</p>"));
+        return;
+    }
+    txtGuideDetails->setHtml(DetailsText::html(*entry, m_data->marked(pick->row, pick->cell)));
+}
+
+void GuideWindow::showDetails()
+{
+    updateDetails();
+    txtGuideDetails->setFocus(Qt::OtherFocusReason);
+}
+
+void GuideWindow::openActions(const QPoint &globalPos)
+{
+    if (currentView()->selection())
+        mnuGuideActions->popup(globalPos);
+}
+
+void GuideWindow::reloadMarks()
+{
+    try {
+        m_data->reloadMarks();
+    } catch (const StoreError &error) {
+        setStatus(error.message());
+        return;
+    }
+    updateDetails();
+}
+
+void GuideWindow::remindOnce()
+{
+    remind(false);
+}
+
+void GuideWindow::remindWeekly()
+{
+    remind(true);
+}
+
+bool GuideWindow::offerRemoval(const ListingEntry &entry, bool weekly)
+{
+    const std::optional<GuidePick> pick = currentView()->selection();
+    QList<Reminder> covering = pick ? m_data->covering(pick->row, pick->cell) : QList<Reminder>();
+    if (weekly) {
+        covering.removeIf([](const Reminder &row) { return row.table != ReminderTable::Weekly; });
+    }
+    if (covering.isEmpty())
+        return false;
+    const Reminder &row = covering.first();
+    if (!MessageBox::question(this, guideTitle,
+                              QStringLiteral("A reminder is already set for \"%1\" %2.\n\nRemove that reminder?")
+                                  .arg(row.showName, whenText(row)))) {
+        return true;
+    }
+    try {
+        if (m_history)
+            m_history->remove(row.table, row.id);
+    } catch (const StoreError &error) {
+        warn(error.message());
+        return true;
+    }
+    reloadMarks();
+    emit remindersChanged();
+    setStatus(QStringLiteral("Removed the reminder for \"%1\". Undo with Ctrl+Z").arg(entry.title));
+    return true;
+}
+
+void GuideWindow::remind(bool weekly)
+{
+    const std::optional<ListingEntry> entry = selectedEntry();
+    if (!entry || offerRemoval(*entry, weekly))
+        return;
+    try {
+        if (weekly)
+            m_listings.remindWeekly(*entry, m_defaults());
+        else
+            m_listings.remindOnce(*entry, m_defaults());
+    } catch (const ListingError &error) {
+        warn(error.message());
+        return;
+    } catch (const StoreError &error) {
+        warn(error.message());
+        return;
+    }
+    const QLocale locale;
+    setStatus(weekly ? QStringLiteral("Every %1 at %2: \"%3\" added to your reminders.")
+                           .arg(locale.dayName(entry->start.date().dayOfWeek()),
+                                DetailsText::time(entry->start.time()), entry->title)
+                     : QStringLiteral("\"%1\" on %2 at %3 added to your reminders.")
+                           .arg(entry->title, locale.toString(entry->start.date(), QLocale::ShortFormat),
+                                DetailsText::time(entry->start.time())));
+}
+
+void GuideWindow::followSelected()
+{
+    const std::optional<ListingEntry> entry = selectedEntry();
+    if (!entry)
+        return;
+    const ReminderChoice choice = m_defaults();
+    FollowRule rule;
+    rule.title = entry->title;
+    rule.channelId = entry->channelId;
+    rule.channelName = entry->channelName;
+    rule.remind = choice.remind;
+    rule.sound = choice.sound;
+    FollowReport report;
+    try {
+        report = m_listings.follow(rule);
+    } catch (const ListingError &error) {
+        warn(error.message());
+        return;
+    } catch (const StoreError &error) {
+        warn(error.message());
+        return;
+    }
+    setStatus(QStringLiteral("Following \"%1\" (%2): %3 reminders added.").arg(rule.title, rule.channelName).arg(report.created));
+}
+
+void GuideWindow::undoRemove()
+{
+    if (!m_history)
+        return;
+    QList<Reminder> restored;
+    try {
+        restored = m_history->undo();
+    } catch (const StoreError &error) {
+        warn(QStringLiteral("The reminder could not be put back.\n\n%1").arg(error.message()));
+        return;
+    }
+    if (restored.isEmpty())
+        return;
+    reloadMarks();
+    emit remindersChanged();
+    setStatus(restored.size() == 1 ? QStringLiteral("Put back %1.").arg(restored.constFirst().showName)
+                                   : QStringLiteral("Put back %1 reminders.").arg(restored.size()));
+}
+
+void GuideWindow::setStatus(const QString &text)
+{
+    lblGuideStatus->setText(text);
+    lblGuideStatus->setAccessibleName(text);
+}
+
+void GuideWindow::warn(const QString &text)
+{
+    MessageBox::warning(this, guideTitle, text);
+}

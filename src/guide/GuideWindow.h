@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "listings/ProgrammeReminders.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class GuideData;
+class GuideView;
+class NowNextView;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTextBrowser;
+class QTimer;
+class RemovalHistory;
+class ReminderStore;
+class TimelineView;
+class TvListings;
+struct ListingEntry;
+
+// The TV guide: an ordinary desktop window (decorated, resizable, in the task bar, in the
+// desktop's colours and font) with the listing's views, the selected programme's details and its
+// actions. Each view opens at the current time. It keeps its size, place and view; closing it
+// only hides it.
+class GuideWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // listings, store and history must outlive the window. history is the one the reminder
+    // list's removals use, so one undo serves both.
+    GuideWindow(TvListings &listings, ReminderStore &store, RemovalHistory *history, QWidget *parent = nullptr);
+    ~GuideWindow() override;
+
+    // The lead and sound that reminders from the guide get, read at each use.
+    void setDefaults(std::function<ReminderChoice()> defaults);
+
+    // Shows the window (raised, at the current time).
+    void showGuide();
+
+    void remindOnce();
+    void remindWeekly();
+    void followSelected();
+    void undoRemove();
+
+signals:
+    // Reminder rows were removed or put back here: the list needs refreshing.
+    void remindersChanged();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildViews();
+    void buildActions();
+    void listingChanged();
+    void fillDays();
+    void dayChosen();
+    void goToNow();
+    void tonight();
+    void showDetails();
+    void updateDetails();
+    void openActions(const QPoint &globalPos);
+    void remind(bool weekly);
+    bool offerRemoval(const ListingEntry &entry, bool weekly);
+    void reloadMarks();
+    void setStatus(const QString &text);
+    void warn(const QString &text);
+    void armMinute();
+    void saveState() const;
+    void restoreState();
+    GuideView *currentView() const;
+    std::optional<ListingEntry> selectedEntry() const;
+
+    TvListings &m_listings;
+    RemovalHistory *m_history;
+    std::function<ReminderChoice()> m_defaults;
+    GuideData *m_data = nullptr;
+    QTimer *m_minute = nullptr;
+
+    QTabWidget *tabGuide = nullptr;
+    NowNextView *m_nowNext = nullptr;
+    TimelineView *m_timeline = nullptr;
+    QComboBox *cboGuideDay = nullptr;
+    QPushButton *btnGuideNow = nullptr;
+    QPushButton *btnGuideTonight = nullptr;
+    QTextBrowser *txtGuideDetails = nullptr;
+    QPushButton *btnGuideRemindOnce = nullptr;
+    QPushButton *btnGuideRemindWeekly = nullptr;
+    QPushButton *btnGuideFollow = nullptr;
+    QLabel *lblGuideStatus = nullptr;
+    QMenu *mnuGuideActions = nullptr;
+};
