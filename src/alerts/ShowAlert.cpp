@@ -4,6 +4,7 @@
 #include "alerts/modScreenSaver.h"
 #include "alerts/modSound.h"
 #include "popup/PopUpMessage.h"
+#include "platform/core/Clock.h"
 #include "platform/gui/Desktop.h"
 #include "platform/gui/Notifier.h"
 #include "platform/gui/SvgPicture.h"
@@ -67,27 +68,32 @@ QString ShowAlert::showText(const QString &Channel, const QString &Starts, const
 }
 
 void ShowAlert::present(const QString &Title, const QString &Message, const QString &Sound, const Reminder &reminder,
-                        const QDateTime &start)
+                        const QDateTime &start, bool snoozable)
 {
     const bool closeWanted = m_closeScreenSaver && m_closeScreenSaver();
     const bool running = modScreenSaver::IsScreenSaverRunning();
     if (closeWanted && running)
         modScreenSaver::ActivateScreenSaver(false);
 
-    if (m_notificationsWanted && m_notificationsWanted() && notify(Title, Message, Sound, reminder, start)) {
-        emit alerted();
-        return;
-    }
+    const Alert alert{Title, Message, Sound, reminder, start, snoozable};
+    if (m_notificationsWanted && m_notificationsWanted())
+        notify(alert);
+    else
+        popUp(alert);
+    emit alerted();
+}
 
+void ShowAlert::popUp(const Alert &alert)
+{
     auto popup = std::make_shared<PopUpMessage>();
-    popup->Caption = Title;
-    popup->Message = Message;
+    popup->Caption = alert.title;
+    popup->Message = alert.message;
     popup->Clickable = false;
     popup->Sticky = true;
-    popup->Snoozable = start.isValid();
+    popup->Snoozable = alert.snoozable;
     popup->Logo = logo();
-    if (!Sound.isEmpty())
-        popup->WavFile = Sound;
+    if (!alert.sound.isEmpty())
+        popup->WavFile = alert.sound;
 
     if (!m_popups) {
         m_popups = std::make_unique<PopUpMessages>();
@@ -98,38 +104,70 @@ void ShowAlert::present(const QString &Title, const QString &Message, const QStr
     m_popups->setXPos(modFunctions::GetWorkAreaRight() - m_popups->MessageWidth());
     m_popups->setYPos(modFunctions::GetWorkAreaBottom());
     m_popups->Show(popup);
-    if (start.isValid()) {
+    if (alert.start.isValid()) {
+        m_timed.removeIf([](const Timed &entry) { return entry.popup.expired(); });
+        m_timed.append({popup, alert.reminder, alert.start});
+    }
+    if (alert.snoozable) {
         forgetClosed();
-        m_snoozable.append({popup, reminder, start});
-        connect(popup.get(), &PopUpMessage::Snoozed, this, [this, reminder, start](int minutes) {
+        m_snoozable.append({popup, alert.reminder, alert.start});
+        connect(popup.get(), &PopUpMessage::Snoozed, this, [this, reminder = alert.reminder, start = alert.start](int minutes) {
             forgetClosed();
             emit snoozed(reminder, start, minutes);
         });
     }
-    emit alerted();
 }
 
 // The notice carries what the popup would show; the sound is still the program's, as servers
-// play none or their own.
-bool ShowAlert::notify(const QString &Title, const QString &Message, const QString &Sound, const Reminder &reminder,
-                       const QDateTime &start)
+// play none or their own. The window's thread never waits for the server: its answer comes later.
+void ShowAlert::notify(const Alert &alert)
 {
     Notifier &notifier = Desktop::current().notifier();
     follow(notifier);
     Notifier::Notice notice;
-    notice.summary = Title;
-    notice.body = QString(Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (start.isValid())
+    notice.summary = alert.title;
+    notice.body = QString(alert.message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (alert.snoozable)
         notice.actions.append({snoozeKey, QStringLiteral("Snooze")});
     notice.actions.append({dismissKey, QStringLiteral("Dismiss")});
     notice.icon = programIcon();
-    const uint id = notifier.show(notice);
-    if (id == 0)
-        return false;
-    m_notices.insert(id, {reminder, start});
+    m_pending.insert(notifier.show(notice), alert);
+}
+
+void ShowAlert::noticeTaken(quint64 request, uint id)
+{
+    const auto found = m_pending.constFind(request);
+    if (found == m_pending.cend())
+        return;
+    const Alert alert = *found;
+    m_pending.erase(found);
+    m_notices.insert(id, {alert, alert.snoozable ? alert.start : QDateTime()});
     if (m_soundPlayer)
-        m_soundPlayer(Sound);
-    return true;
+        m_soundPlayer(alert.sound);
+}
+
+void ShowAlert::noticeRefused(quint64 request)
+{
+    const auto found = m_pending.constFind(request);
+    if (found == m_pending.cend())
+        return;
+    const Alert alert = *found;
+    m_pending.erase(found);
+    popUp(alert);
+    emit alerted();
+}
+
+void ShowAlert::noticeLost(uint id)
+{
+    const auto found = m_notices.constFind(id);
+    if (found == m_notices.cend())
+        return;
+    Alert alert = found->alert;
+    m_notices.erase(found);
+    // Snooze as the notice offered it (an action taken leaves m_notices).
+    alert.snoozable = alert.snoozable && alert.start.isValid() && alert.start > Clock::current().now();
+    popUp(alert);
+    emit alerted();
 }
 
 void ShowAlert::follow(Notifier &notifier)
@@ -139,7 +177,11 @@ void ShowAlert::follow(Notifier &notifier)
     if (m_notifier)
         disconnect(m_notifier, nullptr, this, nullptr);
     m_notices.clear();
+    m_pending.clear();
     m_notifier = &notifier;
+    connect(&notifier, &Notifier::taken, this, &ShowAlert::noticeTaken);
+    connect(&notifier, &Notifier::refused, this, &ShowAlert::noticeRefused);
+    connect(&notifier, &Notifier::lost, this, &ShowAlert::noticeLost);
     connect(&notifier, &Notifier::actionInvoked, this, &ShowAlert::noticeAction);
     connect(&notifier, &Notifier::closed, this, [this](uint id) { m_notices.remove(id); });
 }
@@ -158,7 +200,7 @@ void ShowAlert::noticeAction(uint id, const QString &key)
     m_notices.remove(id);
     m_notifier->close(id);
     if (key == snoozeKey)
-        emit snoozed(notice.reminder, notice.start, noticeSnoozeMinutes);
+        emit snoozed(notice.alert.reminder, notice.start, noticeSnoozeMinutes);
 }
 
 void ShowAlert::closePopups()
@@ -169,16 +211,54 @@ void ShowAlert::closePopups()
             m_notifier->close(it.key());
     }
     m_notices.clear();
+    m_pending.clear();
 }
 
-void ShowAlert::showPopup(const Reminder &reminder, const QDateTime &start, const QString &note)
+void ShowAlert::showPopup(const Reminder &reminder, const QDateTime &start)
+{
+    const QDateTime now = Clock::current().now();
+    const QString title = reminder.episodeTitle.isEmpty() ? reminder.showName
+                                                          : reminder.showName + QStringLiteral(" – ") + reminder.episodeTitle;
+    present(title, reminderText(reminder, start, now), reminder.sound, reminder, start, start.isValid() && start > now);
+}
+
+QString ShowAlert::reminderText(const Reminder &reminder, const QDateTime &start, const QDateTime &now)
 {
     // Times as the user typed them, in the 24-hour form the reminder list's editor uses.
     const QString startText = storedText(reminder.startTime);
-    const QString starts = note.isEmpty() ? startText : startText + QStringLiteral(", ") + note;
-    const QString title = reminder.episodeTitle.isEmpty() ? reminder.showName
-                                                          : reminder.showName + QStringLiteral(" – ") + reminder.episodeTitle;
-    present(title, showText(reminder.channel, starts, storedText(reminder.duration)), reminder.sound, reminder, start);
+    const QString starts = start.isValid() ? startText + QStringLiteral(", ") + timeWords(start, now) : startText;
+    return showText(reminder.channel, starts, storedText(reminder.duration));
+}
+
+QString ShowAlert::timeWords(const QDateTime &start, const QDateTime &now)
+{
+    const auto minute = [](const QDateTime &time) {
+        return time.date().toJulianDay() * 1440 + time.time().hour() * 60 + time.time().minute();
+    };
+    const qint64 minutes = minute(start) - minute(now);
+    if (minutes == 0)
+        return QStringLiteral("starting now");
+    if (minutes > 0)
+        return minutes == 1 ? QStringLiteral("in 1 minute") : QStringLiteral("in %1 minutes").arg(minutes);
+    return minutes == -1 ? QStringLiteral("started 1 minute ago") : QStringLiteral("started %1 minutes ago").arg(-minutes);
+}
+
+void ShowAlert::followClock(const QDateTime &now)
+{
+    m_timed.removeIf([](const Timed &entry) {
+        const std::shared_ptr<PopUpMessage> popup = entry.popup.lock();
+        return !popup || popup->CloseRequested();
+    });
+    for (const Timed &entry : std::as_const(m_timed)) {
+        const std::shared_ptr<PopUpMessage> popup = entry.popup.lock();
+        // A show that has started can no longer be put off: Snooze leaves, and its room goes to
+        // the words.
+        if (popup->Snoozable && entry.start <= now)
+            popup->setSnoozable(false);
+        const QString text = reminderText(entry.reminder, entry.start, now);
+        if (popup->Message != text)
+            popup->setText(text);
+    }
 }
 
 void ShowAlert::showMissed(const QList<Reminder> &shows, const QList<QDateTime> &starts)
@@ -206,7 +286,7 @@ bool ShowAlert::snoozeAll(int minutes)
     bool any = false;
     for (const Snoozable &entry : open) {
         const std::shared_ptr<PopUpMessage> popup = entry.popup.lock();
-        if (!popup || popup->CloseRequested())
+        if (!popup || popup->CloseRequested() || !popup->Snoozable)
             continue;
         popup->ClosePopUp();
         // A waiting popup was never shown: it leaves at once rather than after a turn on screen.
@@ -223,7 +303,7 @@ bool ShowAlert::snoozeAll(int minutes)
         m_notices.remove(it.key());
         m_notifier->close(it.key());
         any = true;
-        emit snoozed(it->reminder, it->start, minutes);
+        emit snoozed(it->alert.reminder, it->start, minutes);
     }
     return any;
 }
@@ -233,7 +313,7 @@ bool ShowAlert::hasSnoozable() const
     return std::any_of(m_snoozable.cbegin(), m_snoozable.cend(),
                        [](const Snoozable &entry) {
                            const std::shared_ptr<PopUpMessage> popup = entry.popup.lock();
-                           return popup && popup->Visible() && !popup->CloseRequested();
+                           return popup && popup->Visible() && !popup->CloseRequested() && popup->Snoozable;
                        })
         || std::any_of(m_notices.cbegin(), m_notices.cend(), [](const Notice &notice) { return notice.start.isValid(); });
 }

@@ -34,6 +34,10 @@ MainToolbar::MainToolbar(QWidget *parent)
     QAction *guide = viewMenu->addAction(QStringLiteral("TV Guide"));
     guide->setObjectName(QStringLiteral("mnuViewGuide"));
     connect(guide, &QAction::triggered, this, [this] { emit ButtonMenuClick(QStringLiteral("guide")); });
+    viewMenu->addSeparator();
+    QAction *past = viewMenu->addAction(QStringLiteral("Remove past reminders"));
+    past->setObjectName(QStringLiteral("mnuViewRemovePast"));
+    connect(past, &QAction::triggered, this, [this] { emit ButtonMenuClick(QStringLiteral("remove past")); });
     view->setMenu(viewMenu);
     view->setPopupMode(QToolButton::MenuButtonPopup);
 

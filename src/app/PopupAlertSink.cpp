@@ -3,9 +3,9 @@
 
 #include "alerts/ShowAlert.h"
 
-void PopupAlertSink::alert(const Reminder &reminder, const QDateTime &start, const QString &note)
+void PopupAlertSink::alert(const Reminder &reminder, const QDateTime &start)
 {
-    m_alerts.showPopup(reminder, start, note);
+    m_alerts.showPopup(reminder, start);
 }
 
 void PopupAlertSink::missed(const QList<CatchUp::Show> &shows)

@@ -13,7 +13,7 @@ public:
         : m_alerts(alerts)
     {}
 
-    void alert(const Reminder &reminder, const QDateTime &start, const QString &note) override;
+    void alert(const Reminder &reminder, const QDateTime &start) override;
     void missed(const QList<CatchUp::Show> &shows) override;
 
 private:

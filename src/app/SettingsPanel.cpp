@@ -33,7 +33,7 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     : QWidget(parent)
     , m_executablePath(QCoreApplication::applicationFilePath())
 {
-    resize(Twips::toPixels(0, 0, 6255, 3975).size());
+    resize(Twips::toPixels(0, 0, 6255, 4395).size());
 
     chkSettingsAutoRun = addBox(QStringLiteral("chkSettingsAutoRun"), QStringLiteral("Auto-Run on Start up?"), 420,
                                 QStringLiteral("Auto start this application when you log in."));
@@ -51,12 +51,16 @@ SettingsPanel::SettingsPanel(QWidget *parent)
                                       QStringLiteral("Use desktop notifications"), 2940,
                                       QStringLiteral("Show reminders as the desktop's notifications instead of "
                                                      "Showbell's own popups (always where those cannot be placed)."));
+    chkSettingsRemovePast = addBox(QStringLiteral("chkSettingsRemovePast"),
+                                   QStringLiteral("Remove one-off reminders a week after their show"), 3360,
+                                   QStringLiteral("Once a day, one-off reminders whose show ended a week ago are "
+                                                  "removed (Ctrl+Z brings them back while Showbell runs)."));
 
     // After the existing fields in Tab order; the help text makes room for it on the left.
     btnListingSource = new QPushButton(QStringLiteral("Listing s&ource..."), this);
     btnListingSource->setObjectName(QStringLiteral("btnListingSource"));
     btnListingSource->setAccessibleName(QStringLiteral("Choose listing source"));
-    btnListingSource->setGeometry(Twips::toPixels(kLeft, 3360, 1815, 345));
+    btnListingSource->setGeometry(Twips::toPixels(kLeft, 3780, 1815, 345));
     btnListingSource->setProperty(kHelpProperty, QStringLiteral("Where the TV listing comes from: a guide file, or a "
                                                                 "grabber that Showbell sets up and runs every day."));
     btnListingSource->installEventFilter(this);
@@ -66,7 +70,7 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     lblHelp->setObjectName(QStringLiteral("lblHelp"));
     lblHelp->setWordWrap(true);
     lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblHelp->setGeometry(Twips::toPixels(kLeft + 1905, 3360, kBoxWidth - 1905, 555));
+    lblHelp->setGeometry(Twips::toPixels(kLeft + 1905, 3780, kBoxWidth - 1905, 555));
 
     connect(chkSettingsAutoRun, &QCheckBox::toggled, this, &SettingsPanel::chkSettingsAutoRun_Click);
     connect(chkSettingsMinimizeTray, &QCheckBox::toggled, this,
@@ -75,6 +79,8 @@ SettingsPanel::SettingsPanel(QWidget *parent)
             [this](bool checked) { storeFlag(chkSettingsScreenSaverOff, StoredSettings::killScreenSaverKey, checked); });
     connect(chkSettingsNotifications, &QCheckBox::toggled, this,
             [this](bool checked) { storeFlag(chkSettingsNotifications, StoredSettings::notificationsKey, checked); });
+    connect(chkSettingsRemovePast, &QCheckBox::toggled, this,
+            [this](bool checked) { storeFlag(chkSettingsRemovePast, StoredSettings::removePastKey, checked); });
 }
 
 QCheckBox *SettingsPanel::addBox(const QString &name, const QString &caption, int top, const QString &help)
@@ -243,6 +249,8 @@ void SettingsPanel::load()
     chkSettingsMinimizeTray->setChecked(StoredSettings::minimizeOnStart());
     chkSettingsScreenSaverOff->setChecked(StoredSettings::killScreenSaver());
     chkSettingsNotifications->setChecked(StoredSettings::useNotifications());
+    const QSignalBlocker removePastBlocker(chkSettingsRemovePast);
+    chkSettingsRemovePast->setChecked(StoredSettings::removePastAfterWeek());
     spnListingRemind->setValue(StoredSettings::listingReminder().remind);
     txtWatchedListing->setText(QDir::toNativeSeparators(StoredSettings::watchedListing()));
     txtWatchedListing->setToolTip(txtWatchedListing->text());

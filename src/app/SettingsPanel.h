@@ -61,4 +61,5 @@ private:
     QPushButton *btnClearWatchedListing = nullptr;
     QPushButton *btnListingSource = nullptr;
     QCheckBox *chkSettingsNotifications = nullptr;
+    QCheckBox *chkSettingsRemovePast = nullptr;
 };

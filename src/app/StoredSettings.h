@@ -16,6 +16,7 @@ inline constexpr QLatin1String minimizeOnStartKey{"MinimizeOnStart"};
 inline constexpr QLatin1String killScreenSaverKey{"KillScreenSaver"};
 inline constexpr QLatin1String notificationsKey{"UseDesktopNotifications"};
 inline constexpr QLatin1String listingRemindKey{"ListingRemind"};
+inline constexpr QLatin1String removePastKey{"RemovePastAfterWeek"};
 inline constexpr QLatin1String listingSoundKey{"ListingSound"};
 inline constexpr QLatin1String listingWatchKey{"ListingWatchFile"};
 inline constexpr int defaultListingRemind = 5;
@@ -25,6 +26,8 @@ bool flag(QLatin1String key);
 inline bool minimizeOnStart() { return flag(minimizeOnStartKey); }
 inline bool killScreenSaver() { return flag(killScreenSaverKey); }
 inline bool useNotifications() { return flag(notificationsKey); }
+// One-off reminders are removed a week after their show; off unless the user asks.
+inline bool removePastAfterWeek() { return flag(removePastKey); }
 // The lead and sound that reminders made from the TV listing get (5 minutes, theme sound).
 ReminderChoice listingReminder();
 // The guide file imported again whenever it changes; empty: none.

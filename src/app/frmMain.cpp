@@ -14,6 +14,7 @@
 #include "app/modMoveForm.h"
 #include "schedule/MinuteLoop.h"
 #include "schedule/SaveMessage.h"
+#include "store/PastReminders.h"
 #include "alerts/ShowAlert.h"
 #include "alerts/modSound.h"
 #include "app/modTrayIcon.h"
@@ -446,6 +447,11 @@ bool frmMain::Initialize()
         if (tmrMinute->isActive())
             tmrMinute->start(m_loop->msToWake(m_clock.now()));
     });
+    // The alerts given and the snoozes of the previous run; a snooze whose time passed meanwhile
+    // comes back at the first check.
+    m_keptAlerts = std::make_unique<KeptAlerts>(DataPaths::alertMemoryFile());
+    m_keptAlerts->load();
+    m_loop->keepIn(m_keptAlerts.get());
     m_listings = new TvListings(*mobjDatabase, m_clock, DataPaths::listingCacheFile(), this);
     connect(m_listings, &TvListings::remindersChanged, this, &frmMain::refreshList);
     // Panels are built from here on, each when first shown (see panelFrame).
@@ -495,11 +501,16 @@ void frmMain::tmrClock_Timer()
     if (!m_noticeSince.isValid())
         updateStatusLine();
     m_loop->tick(now);
+    m_showAlert->followClock(now);
+    removeWeekOld(now);
 }
 
 void frmMain::tmrMinute_Timer()
 {
-    tmrMinute->start(m_loop->tick(m_clock.now()));
+    const QDateTime now = m_clock.now();
+    tmrMinute->start(m_loop->tick(now));
+    m_showAlert->followClock(now);
+    removeWeekOld(now);
 }
 
 void frmMain::updateTrayTip()
@@ -717,6 +728,10 @@ void frmMain::Toolbar1_ButtonMenuClick(const QString &key)
         switchFrame(Panel::Listing);
         return;
     }
+    if (key == QLatin1String("remove past")) {
+        removePast();
+        return;
+    }
     if (key == QLatin1String("guide")) {
         showGuide();
         return;
@@ -886,7 +901,45 @@ void frmMain::editSaved(const Reminder &edited)
 
 void frmMain::showSaved(const Reminder &stored)
 {
-    showNotice(SaveMessage::pattern(stored, Clock::current().now()), stored.showName);
+    showNotice(SaveMessage::pattern(stored, m_clock.now()), stored.showName);
+}
+
+void frmMain::removePast()
+{
+    QList<Reminder> removed;
+    try {
+        removed = m_removals.removeAll(PastReminders::ended(mobjDatabase->allJustOnce(), m_clock.now()));
+    } catch (const StoreError &error) {
+        MessageBox::warning(this, appTitle, QStringLiteral("The past reminders could not be removed.\n\n%1").arg(error.message()));
+        return;
+    }
+    if (removed.isEmpty()) {
+        showNotice(QStringLiteral("%1"), QStringLiteral("No past reminders to remove."));
+        return;
+    }
+    refreshList();
+    showNotice(QStringLiteral("Removed %1 past reminders. Undo with Ctrl+Z"), QString::number(removed.size()));
+}
+
+void frmMain::removeWeekOld(const QDateTime &now)
+{
+    // The setting is read once a day (the clock ticks every second while the window shows).
+    if (m_weekOldSweep == now.date())
+        return;
+    m_weekOldSweep = now.date();
+    if (!StoredSettings::removePastAfterWeek())
+        return;
+    try {
+        const QList<Reminder> removed
+            = m_removals.removeAll(PastReminders::ended(mobjDatabase->allJustOnce(), now.addDays(-7)));
+        if (!removed.isEmpty()) {
+            qCInfo(lcApp) << "Removed" << removed.size() << "one-off reminders a week after their show";
+            refreshList();
+        }
+    } catch (const StoreError &error) {
+        // Tried again tomorrow; nothing was removed.
+        qCWarning(lcApp) << "The week-old reminders could not be removed:" << error.what();
+    }
 }
 
 void frmMain::showGuide()

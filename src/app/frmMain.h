@@ -3,6 +3,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/gui/TrayHost.h"
+#include "schedule/KeptAlerts.h"
 #include "schedule/LastCheckedPlace.h"
 #include "store/ReminderStore.h"
 #include "store/RemovalHistory.h"
@@ -147,6 +148,11 @@ private:
     void editSaved(const Reminder &edited);
     // The status line says what was stored and when it alerts.
     void showSaved(const Reminder &stored);
+    // The View menu's "Remove past reminders": every one-off reminder whose show has ended, in
+    // one step that one Ctrl+Z undoes.
+    void removePast();
+    // With the setting on, once a day: the one-off reminders whose show ended a week ago.
+    void removeWeekOld(const QDateTime &now);
     // Opens the TV guide window, built on first use.
     void showGuide();
     void Terminate();
@@ -180,6 +186,10 @@ private:
     QPointer<ListingSourceDialog> m_listingSourceDialog;
     // One history for every view that removes reminders, so one undo takes back the last.
     RemovalHistory m_removals;
+    // The alerts given and the snoozes, kept over a restart; made with the minute loop.
+    std::unique_ptr<KeptAlerts> m_keptAlerts;
+    // The day the week-old one-off reminders were last looked for.
+    QDate m_weekOldSweep;
     std::unique_ptr<GuideWindow> m_guide; // before the store and listings it uses are gone
     QAction *mnuSnoozeAll = nullptr;
     ShowAlert *m_showAlert = nullptr;

@@ -466,18 +466,19 @@ void GuideWindow::undoRemove()
 {
     if (!m_history)
         return;
-    std::optional<Reminder> restored;
+    QList<Reminder> restored;
     try {
         restored = m_history->undo();
     } catch (const StoreError &error) {
         warn(QStringLiteral("The reminder could not be put back.\n\n%1").arg(error.message()));
         return;
     }
-    if (!restored)
+    if (restored.isEmpty())
         return;
     reloadMarks();
     emit remindersChanged();
-    setStatus(QStringLiteral("Put back %1.").arg(restored->showName));
+    setStatus(restored.size() == 1 ? QStringLiteral("Put back %1.").arg(restored.constFirst().showName)
+                                   : QStringLiteral("Put back %1 reminders.").arg(restored.size()));
 }
 
 void GuideWindow::setStatus(const QString &text)

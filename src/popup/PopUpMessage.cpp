@@ -135,6 +135,20 @@ void PopUpMessage::mfrmPopup_Click()
     ClosePopUp();
 }
 
+void PopUpMessage::setText(const QString &message)
+{
+    Message = message;
+    if (mfrmPopup)
+        mfrmPopup->setMessage(message);
+}
+
+void PopUpMessage::setSnoozable(bool snoozable)
+{
+    Snoozable = snoozable;
+    if (mfrmPopup)
+        mfrmPopup->setSnoozable(snoozable);
+}
+
 void PopUpMessage::setMoreText(const QString &text)
 {
     m_moreText = text;

@@ -58,6 +58,11 @@ public:
     TickFlag Sticky{*this};
     bool Snoozable = false; // offers the Snooze control and menu; Snoozed tells the client
 
+    // Change Message and Snoozable, also on a window already on screen (its tooltip and
+    // description too).
+    void setText(const QString &message);
+    void setSnoozable(bool snoozable);
+
     // The note for alerts waiting behind this one ("+2 more"); empty for none.
     void setMoreText(const QString &text);
     QString MoreText() const { return m_moreText; }

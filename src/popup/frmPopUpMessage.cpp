@@ -199,7 +199,7 @@ void frmPopUpMessage::placeInTwips(QWidget *control, const QRect &twips)
 void frmPopUpMessage::ResizeControls(int plngMsgHeight, int plngMsgWidth)
 {
     m_fullTwips = QSize(plngMsgWidth, plngMsgHeight);
-    fitTexts(plngMsgWidth);
+    fitTexts(plngMsgWidth, plngMsgHeight);
     PopUpLayout::Input in;
     in.clientHeight = plngMsgHeight;
     in.clientWidth = plngMsgWidth;
@@ -240,7 +240,7 @@ void frmPopUpMessage::ResizeControls(int plngMsgHeight, int plngMsgWidth)
     dockHolder();
 }
 
-void frmPopUpMessage::fitTexts(int clientWidthTwips)
+void frmPopUpMessage::fitTexts(int clientWidthTwips, int clientHeightTwips)
 {
     // The heading stops before the close button; each body line stays inside the rectangle.
     const bool hasLogo = !imgLogo->pixmap().isNull();
@@ -248,18 +248,46 @@ void frmPopUpMessage::fitTexts(int clientWidthTwips)
     const int closeLeft = clientWidthTwips - 60 - sizeInTwips(imgClose).width();
     const int captionRoom = modFunctions::PixelsFromTwipsX(closeLeft - 60 - captionLeft);
     const int messageRoom = modFunctions::PixelsFromTwipsX(clientWidthTwips - 60 - 2 * textMarginTwips);
+    // The rectangle's height less its bottom row (Snooze, the waiting note) and the bar.
+    const int borderTop = 120 + (hasLogo ? sizeInTwips(imgLogo).height() : sizeInTwips(lblCaption).height());
+    const int bottomRow = std::max(m_snoozable ? sizeInTwips(cmdSnooze).height() : 0,
+                                   lblMore->isHidden() ? 0 : sizeInTwips(lblMore).height());
+    const int reserve = m_barInUse ? barHeightTwips + 120 : 0;
+    const int heightRoom
+        = modFunctions::PixelsFromTwipsY(clientHeightTwips - borderTop - 30 - bottomRow - reserve - textMarginTwips);
 
+    const QFontMetrics metrics = lblMessage->fontMetrics();
     const QString caption = fitted(m_caption, lblCaption->fontMetrics(), captionRoom);
-    QStringList lines = m_message.split(QLatin1Char('\n'));
+    const QStringList lines = m_message.split(QLatin1Char('\n'));
+    // A line too wide goes on in a second line after its last comma that leaves a head that fits,
+    // while the rectangle has room for the lines; only then is it shortened.
+    QStringList wrapped;
+    bool wrapFits = true;
+    for (const QString &line : lines) {
+        if (metrics.horizontalAdvance(line) <= messageRoom) {
+            wrapped << line;
+            continue;
+        }
+        qsizetype comma = line.lastIndexOf(QLatin1String(", "));
+        while (comma > 0 && metrics.horizontalAdvance(line.left(comma + 1)) > messageRoom)
+            comma = line.lastIndexOf(QLatin1String(", "), comma - 1);
+        const QString rest = comma > 0 ? line.mid(comma + 2) : QString();
+        wrapFits = wrapFits && comma > 0 && metrics.horizontalAdvance(rest) <= messageRoom;
+        wrapped << line.left(comma + 1) << rest;
+    }
+    wrapFits = wrapFits && wrapped.size() * metrics.lineSpacing() <= heightRoom;
+    QStringList shown = wrapFits ? wrapped : lines;
     bool cut = caption != m_caption;
-    for (QString &line : lines) {
-        const QString shortened = fitted(line, lblMessage->fontMetrics(), messageRoom);
-        cut = cut || shortened != line;
-        line = shortened;
+    if (!wrapFits) {
+        for (QString &line : shown) {
+            const QString shortened = fitted(line, metrics, messageRoom);
+            cut = cut || shortened != line;
+            line = shortened;
+        }
     }
     lblCaption->setText(caption);
     lblCaption->adjustSize();
-    lblMessage->setText(lines.join(QLatin1Char('\n')));
+    lblMessage->setText(shown.join(QLatin1Char('\n')));
     lblMessage->adjustSize();
     // What had to be shortened can still be read whole.
     picHolder->setToolTip(cut ? m_caption + QLatin1Char('\n') + m_message : QString());
@@ -291,6 +319,9 @@ void frmPopUpMessage::setMessage(const QString &message)
     lblMessage->setText(shown);
     lblMessage->adjustSize();
     setAccessibleDescription(shown);
+    // A new text on a window already laid out (time words that follow the clock) is fitted again.
+    if (m_fullTwips.isValid())
+        ResizeControls(m_fullTwips.height(), m_fullTwips.width());
 }
 
 void frmPopUpMessage::setClickable(bool clickable)
@@ -345,6 +376,8 @@ void frmPopUpMessage::setSnoozable(bool snoozable)
     m_snoozable = snoozable;
     cmdSnooze->setVisible(snoozable);
     cmdSnooze->adjustSize();
+    if (m_fullTwips.isValid())
+        ResizeControls(m_fullTwips.height(), m_fullTwips.width());
 }
 
 void frmPopUpMessage::setMoreText(const QString &text)

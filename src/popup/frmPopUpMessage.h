@@ -71,7 +71,7 @@ protected:
 private:
     void dockHolder();
     void clicked(QObject *control);
-    void fitTexts(int clientWidthTwips);
+    void fitTexts(int clientWidthTwips, int clientHeightTwips);
     QSize sizeInTwips(const QWidget *control) const;
     void placeInTwips(QWidget *control, const QRect &twips);
     void showSnoozeMenu(const QPoint &globalPos);

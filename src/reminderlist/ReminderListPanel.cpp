@@ -362,7 +362,7 @@ void ReminderListPanel::undoRemove()
     if (!m_removals || qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus)
         || (combo && combo->isEditable()))
         return;
-    std::optional<Reminder> restored;
+    QList<Reminder> restored;
     try {
         restored = m_removals->undo();
     } catch (const StoreError &error) {
@@ -371,7 +371,7 @@ void ReminderListPanel::undoRemove()
                             QStringLiteral("The reminder could not be put back.\n\n%1").arg(error.message()));
         return;
     }
-    if (!restored)
+    if (restored.isEmpty())
         return;
     try {
         refresh();
@@ -380,8 +380,11 @@ void ReminderListPanel::undoRemove()
         emit notice(QStringLiteral("The list could not be refreshed: %1"), error.message());
         return;
     }
-    selectReminder(restored->table, restored->id);
-    emit notice(QStringLiteral("Put back %1."), restored->showName);
+    selectReminder(restored.constFirst().table, restored.constFirst().id);
+    if (restored.size() == 1)
+        emit notice(QStringLiteral("Put back %1."), restored.constFirst().showName);
+    else
+        emit notice(QStringLiteral("Put back %1 reminders."), QString::number(restored.size()));
 }
 
 bool ReminderListPanel::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule/AlertMemory.h"
 
+bool AlertMemory::forgetIn(std::map<Showing, qint64> &alerted, qint64 nowUtc)
+{
+    return std::erase_if(alerted, [nowUtc](const auto &entry) {
+               return entry.second > nowUtc || entry.first.startUtc < nowUtc - keptSeconds;
+           })
+         > 0;
+}
+
 bool RunAlertMemory::remember(const Showing &showing, qint64 nowUtc)
 {
     return m_alerted.try_emplace(showing, nowUtc).second;
@@ -8,8 +16,5 @@ bool RunAlertMemory::remember(const Showing &showing, qint64 nowUtc)
 
 void RunAlertMemory::forget(qint64 nowUtc)
 {
-    constexpr qint64 daySeconds = 24 * 60 * 60;
-    std::erase_if(m_alerted, [nowUtc](const auto &entry) {
-        return entry.second > nowUtc || entry.first.startUtc < nowUtc - daySeconds;
-    });
+    forgetIn(m_alerted, nowUtc);
 }

@@ -15,9 +15,9 @@ class AlertSink
 public:
     virtual ~AlertSink() = default;
 
-    // An alert for the reminder's show. With a valid start it can be put off until then; note
-    // ("in 3 minutes", "started 2 minutes ago") stands in for the usual text when not empty.
-    virtual void alert(const Reminder &reminder, const QDateTime &start, const QString &note) = 0;
+    // An alert for the reminder's show starting at start: its words follow the clock ("in 3
+    // minutes", "started 2 minutes ago"), and it can be put off while the show is ahead.
+    virtual void alert(const Reminder &reminder, const QDateTime &start) = 0;
     // The shows that started and ended while the program was away, all in one alert.
     virtual void missed(const QList<CatchUp::Show> &shows) = 0;
 };

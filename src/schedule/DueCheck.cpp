@@ -3,6 +3,7 @@
 
 #include "schedule/Log.h"
 #include "store/ReminderStore.h"
+#include "store/Showing.h"
 #include "store/StoreError.h"
 
 #include <algorithm>
@@ -68,7 +69,10 @@ DueCheck::DueCheck(ReminderStore *store, AlertSink alert, QObject *parent)
     , m_store(store)
     , m_alert(std::move(alert))
 {
+    if (m_store)
+        m_changesSeen = m_store->changes();
 }
+
 
 void DueCheck::tick(const QDateTime &now)
 {
@@ -77,8 +81,9 @@ void DueCheck::tick(const QDateTime &now)
     const qint64 minute = wallMinute(now);
     const qint64 nowUtc = now.toSecsSinceEpoch();
     m_memory->forget(nowUtc);
-    if (m_nextMinute && *m_nextMinute == minute + 1)
-        return; // this minute is checked
+    const bool saved = m_store && m_store->changes() != m_changesSeen;
+    if (m_nextMinute && *m_nextMinute == minute + 1 && !saved)
+        return; // this minute is checked, and nothing was saved since
     // From the first minute not yet checked. The first check, and the first after the clock
     // went back, look at this minute only.
     const qint64 first = std::max((m_nextMinute && *m_nextMinute <= minute) ? *m_nextMinute : minute,
@@ -92,6 +97,16 @@ void DueCheck::tick(const QDateTime &now)
             budget.emplace(*m_store, m_paused ? pausedWaitBudget : lockWaitBudget);
         updateProgress(now);
         read = readDue(first, minute, due);
+        if (saved) {
+            const quint64 changes = m_store->changes();
+            QList<Due> late;
+            if (readLate(first, minute, late)) {
+                m_changesSeen = changes;
+                due = late + due;
+            } else {
+                read = false;
+            }
+        }
     }
     // A span not read in full is not marked checked: the next tick reads it again, and the
     // alerts given meanwhile are remembered, so none comes twice.
@@ -129,14 +144,7 @@ void DueCheck::catchUp(const QList<Due> &due, qint64 nowMinute, qint64 nowUtc)
             alert(entry, nowUtc);
             break;
         case CatchUp::Kind::OnAir:
-            if (m_onAir && remember(entry, nowUtc)) {
-                try {
-                    m_onAir(entry.reminder, wallTime(entry.startMinute), static_cast<int>(nowMinute - entry.startMinute));
-                } catch (const std::exception &error) {
-                    // As for an alert: the other shows still get theirs.
-                    qCWarning(lcSchedule) << "The on-air alert for" << entry.reminder.showName << "failed:" << error.what();
-                }
-            }
+            onAir(entry, nowMinute, nowUtc);
             break;
         case CatchUp::Kind::Missed:
             if (m_missed && remember(entry, nowUtc))
@@ -151,6 +159,18 @@ void DueCheck::catchUp(const QList<Due> &due, qint64 nowMinute, qint64 nowUtc)
             // As for an alert: nothing else depends on it.
             qCWarning(lcSchedule) << "The alert for the shows missed while away failed:" << error.what();
         }
+    }
+}
+
+void DueCheck::onAir(const Due &due, qint64 nowMinute, qint64 nowUtc)
+{
+    if (!m_onAir || !remember(due, nowUtc))
+        return;
+    try {
+        m_onAir(due.reminder, wallTime(due.startMinute), static_cast<int>(nowMinute - due.startMinute));
+    } catch (const std::exception &error) {
+        // As for an alert: the other shows still get theirs.
+        qCWarning(lcSchedule) << "The on-air alert for" << due.reminder.showName << "failed:" << error.what();
     }
 }
 
@@ -275,9 +295,33 @@ bool DueCheck::collectWeekly(qint64 firstMinute, qint64 lastMinute, QList<Due> &
     return read;
 }
 
+AlertMemory::Showing DueCheck::showing(const Due &due)
+{
+    return {Showing::nameKey(due.reminder.showName), due.reminder.channel, utcSeconds(due.startMinute)};
+}
+
 bool DueCheck::remember(const Due &due, qint64 nowUtc)
 {
-    return m_memory->remember({due.reminder.table, due.reminder.id, utcSeconds(due.startMinute)}, nowUtc);
+    return m_memory->remember(showing(due), nowUtc);
+}
+
+// Rows are read again over the day before the span, the longest lead there is; those already
+// alerted (by showing) and those whose show is over are left out. Missed shows are not told:
+// a reminder saved for a show that is over has nothing to say.
+bool DueCheck::readLate(qint64 firstMinute, qint64 nowMinute, QList<Due> &late)
+{
+    const qint64 from = nowMinute - longestSpanMinutes + 1;
+    if (from >= firstMinute)
+        return true;
+    QList<Due> rows;
+    const bool read = readDue(from, firstMinute - 1, rows);
+    for (const Due &row : std::as_const(rows)) {
+        if (m_memory->alerted(showing(row)))
+            continue;
+        if (CatchUp::classify(row.startMinute, durationMinutes(row.reminder.duration), nowMinute) != CatchUp::Kind::Missed)
+            late.append(row);
+    }
+    return read;
 }
 
 void DueCheck::alert(const Due &due, qint64 nowUtc)

@@ -20,6 +20,9 @@ class ReminderStore;
 // not be read (another program holding the database) is checked again at the next tick, so its
 // alerts come late rather than never. When the retry fails too, the check is paused until a read
 // succeeds again, and says so (pausedChanged), so the user learns why no reminder comes.
+// Alerts are given per showing (Showing::same): reminders of one showing, from either table,
+// give one alert, the earliest. A reminder saved after its alert minute (any route: the store
+// counts its changes) alerts at the next tick, or as on air while its show is on.
 class DueCheck : public QObject
 {
     Q_OBJECT
@@ -101,6 +104,9 @@ private:
     };
 
     bool readDue(qint64 firstMinute, qint64 lastMinute, QList<Due> &due);
+    // Reminders saved since the last look whose alert minute passed before firstMinute: those
+    // not alerted yet whose show is ahead or on air. False when they could not be read.
+    bool readLate(qint64 firstMinute, qint64 nowMinute, QList<Due> &late);
     // Adds row, starting at its time on the Julian day given, when it starts after lastMinute
     // and its alert lies in the span.
     static void collect(const Reminder &row, qint64 day, qint64 firstMinute, qint64 lastMinute, QList<Due> &due);
@@ -109,7 +115,9 @@ private:
     void alert(const Due &due, qint64 nowUtc);
     // False when the show was alerted already; otherwise notes that it is now.
     bool remember(const Due &due, qint64 nowUtc);
+    static AlertMemory::Showing showing(const Due &due);
     void catchUp(const QList<Due> &due, qint64 nowMinute, qint64 nowUtc);
+    void onAir(const Due &due, qint64 nowMinute, qint64 nowUtc);
     void updateProgress(const QDateTime &now);
     void readFailed(const std::exception &error) const;
     void noteRead(bool read, qint64 firstMinute);
@@ -122,6 +130,8 @@ private:
     std::optional<qint64> m_nextMinute;
     RunAlertMemory m_runMemory;
     AlertMemory *m_memory = &m_runMemory;
+    // The store's change count at the last look for reminders saved late.
+    quint64 m_changesSeen = 0;
     int m_progress = 0;
     // The latest failure of this check's reads, and how many checks in a row failed.
     mutable std::optional<ReadFailure> m_readFailure;

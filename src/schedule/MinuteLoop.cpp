@@ -3,22 +3,13 @@
 
 #include "platform/core/Clock.h"
 #include "schedule/AlertSink.h"
+#include "schedule/KeptAlerts.h"
 #include "schedule/LastCheckedPlace.h"
 #include "schedule/Log.h"
 #include "schedule/NextShow.h"
 #include "store/StoreError.h"
 
 #include <algorithm>
-
-namespace {
-
-QString startedAgo(qint64 minutes)
-{
-    return minutes == 1 ? QStringLiteral("started 1 minute ago")
-                        : QStringLiteral("started %1 minutes ago").arg(minutes);
-}
-
-} // namespace
 
 MinuteLoop::MinuteLoop(ReminderStore &store, const Clock &clock, AlertSink &sink, LastCheckedPlace &lastChecked,
                        QObject *parent)
@@ -28,13 +19,13 @@ MinuteLoop::MinuteLoop(ReminderStore &store, const Clock &clock, AlertSink &sink
     , m_sink(sink)
     , m_lastChecked(lastChecked)
     , m_dueCheck(&store, [this](const Reminder &reminder) {
-        m_sink.alert(reminder, SnoozeList::showStart(reminder, m_now), QString());
+        m_sink.alert(reminder, SnoozeList::showStart(reminder, m_now));
         saveLastChecked();
     })
 {
     m_dueCheck.setCatchUpSinks(
-        [this](const Reminder &reminder, const QDateTime &, int minutes) {
-            m_sink.alert(reminder, QDateTime(), startedAgo(minutes));
+        [this](const Reminder &reminder, const QDateTime &start, int) {
+            m_sink.alert(reminder, start);
             saveLastChecked();
         },
         [this](const QList<CatchUp::Show> &shows) {
@@ -68,6 +59,13 @@ int MinuteLoop::msToWake(const QDateTime &now) const
         std::clamp<qint64>(now.msecsTo(*back) + DueCheck::minuteMarginMs, DueCheck::minuteMarginMs, minute));
 }
 
+void MinuteLoop::keepIn(KeptAlerts *kept)
+{
+    m_dueCheck.setAlertMemory(kept);
+    m_snoozes = SnoozeList(kept);
+    emit wakeChanged();
+}
+
 void MinuteLoop::snooze(const Reminder &reminder, const QDateTime &start, int minutes)
 {
     if (m_snoozes.add(reminder, start, m_clock.now(), minutes))
@@ -96,15 +94,6 @@ QString MinuteLoop::nextShowWords(int minutes)
                           : QStringLiteral("Next show in %1 minutes").arg(minutes);
 }
 
-QString MinuteLoop::backNote(const QDateTime &start, const QDateTime &now)
-{
-    const qint64 seconds = now.secsTo(start);
-    if (seconds <= 0)
-        return seconds > -60 ? QStringLiteral("starting now") : startedAgo(-seconds / 60);
-    const qint64 minutes = (seconds + 59) / 60;
-    return minutes == 1 ? QStringLiteral("in 1 minute") : QStringLiteral("in %1 minutes").arg(minutes);
-}
-
 void MinuteLoop::showNextShow(int minutes)
 {
     m_nextShowText = nextShowWords(minutes);
@@ -126,9 +115,7 @@ void MinuteLoop::showNextShow(int minutes)
 
 void MinuteLoop::bringBackSnoozed(const QDateTime &now)
 {
-    for (const SnoozeList::Entry &entry : m_snoozes.takeDue(now)) {
-        // Snoozable again until the show starts.
-        const bool ahead = now.secsTo(entry.start) > 0;
-        m_sink.alert(entry.reminder, ahead ? entry.start : QDateTime(), backNote(entry.start, now));
-    }
+    // Snoozable again until the show starts.
+    for (const SnoozeList::Entry &entry : m_snoozes.takeDue(now))
+        m_sink.alert(entry.reminder, entry.start);
 }

@@ -9,8 +9,8 @@
 #include <QString>
 #include <optional>
 
-class AlertMemory;
 class AlertSink;
+class KeptAlerts;
 class Clock;
 class LastCheckedPlace;
 class ReminderStore;
@@ -42,8 +42,9 @@ public:
 
     // Keeps the last minute checked where the next run finds it (also done after each alert).
     void saveLastChecked();
-    // Where the alerts given are remembered (see DueCheck::setAlertMemory).
-    void setAlertMemory(AlertMemory *memory) { m_dueCheck.setAlertMemory(memory); }
+    // The alerts given and the snoozes are kept in kept from now on, and the snoozes it holds
+    // (of an earlier run) come back at their time, at once when that has passed.
+    void keepIn(KeptAlerts *kept);
 
     // Set while the reminders cannot be read (see DueCheck::paused()).
     const std::optional<DueCheck::ReadFailure> &paused() const { return m_dueCheck.paused(); }
@@ -57,8 +58,6 @@ public:
 
     // The words of the next-show bar for whole minutes to the next show (0: none left today).
     static QString nextShowWords(int minutes);
-    // What a snoozed alert says when it comes back at now for a show starting at start.
-    static QString backNote(const QDateTime &start, const QDateTime &now);
 
 signals:
     // After every check: the next-show bar's value (0 to 100) and its words.

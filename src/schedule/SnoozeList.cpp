@@ -1,7 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule/SnoozeList.h"
 
+#include "schedule/KeptAlerts.h"
+
 #include <algorithm>
+
+SnoozeList::SnoozeList(KeptAlerts *memory)
+    : m_memory(memory)
+{
+    if (m_memory)
+        m_entries = m_memory->snoozes();
+}
+
+void SnoozeList::keep()
+{
+    if (m_memory)
+        m_memory->setSnoozes(m_entries);
+}
 
 QDateTime SnoozeList::showStart(const Reminder &reminder, const QDateTime &now)
 {
@@ -24,18 +39,24 @@ bool SnoozeList::add(const Reminder &reminder, const QDateTime &start, const QDa
         return entry.reminder.table == reminder.table && entry.reminder.id == reminder.id && entry.start == start;
     });
     m_entries.append({reminder, start, std::min(later, start)});
+    keep();
     return true;
 }
 
 QList<SnoozeList::Entry> SnoozeList::takeDue(const QDateTime &now)
 {
     QList<Entry> due;
-    m_entries.removeIf([&](const Entry &entry) {
+    const qsizetype removed = m_entries.removeIf([&](const Entry &entry) {
         if (entry.back > now)
             return false;
-        due.append(entry);
+        // A show of unknown length counts as on air for its first minute.
+        const qint64 minutes = std::max(1, durationMinutes(entry.reminder.duration));
+        if (now < entry.start.addSecs(minutes * 60))
+            due.append(entry);
         return true;
     });
+    if (removed > 0)
+        keep();
     std::stable_sort(due.begin(), due.end(), [](const Entry &a, const Entry &b) { return a.back < b.back; });
     return due;
 }

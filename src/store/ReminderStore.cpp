@@ -632,21 +632,27 @@ qint64 ReminderStore::insertJustOnce(const ReminderFields &fields, const QDate &
 {
     if (!date.isValid())
         throw StoreError(QStringLiteral("The show's date is not a valid date."));
-    return m_impl->insert(Statements::insertJustOnce(), ReminderTable::JustOnce, fields, storedText(date));
+    const qint64 id = m_impl->insert(Statements::insertJustOnce(), ReminderTable::JustOnce, fields, storedText(date));
+    ++m_changes;
+    return id;
 }
 
 qint64 ReminderStore::insertDaily(const ReminderFields &fields, int weekday)
 {
     if (weekday < 0 || weekday > 6)
         throw StoreError(QStringLiteral("The weekday %1 is not one of 0 (Monday) to 6 (Sunday).").arg(weekday));
-    return m_impl->insert(Statements::insertDaily(weekday), ReminderTable::Weekly, fields);
+    const qint64 id = m_impl->insert(Statements::insertDaily(weekday), ReminderTable::Weekly, fields);
+    ++m_changes;
+    return id;
 }
 
 qint64 ReminderStore::insertWeekly(const ReminderFields &fields, const std::array<bool, 7> &days)
 {
     if (std::none_of(days.begin(), days.end(), [](bool day) { return day; }))
         throw StoreError(QStringLiteral("A weekly reminder needs at least one weekday."));
-    return m_impl->insert(Statements::insertWeekly(days), ReminderTable::Weekly, fields);
+    const qint64 id = m_impl->insert(Statements::insertWeekly(days), ReminderTable::Weekly, fields);
+    ++m_changes;
+    return id;
 }
 
 void ReminderStore::updateJustOnce(qint64 id, const ReminderFields &fields, const QDate &date)
@@ -655,6 +661,7 @@ void ReminderStore::updateJustOnce(qint64 id, const ReminderFields &fields, cons
         throw StoreError(QStringLiteral("The show's date is not a valid date."));
     m_impl->update(ReminderTable::JustOnce, id, fields,
                    [&](SqlCipherStatement &statement) { statement.bind(8, storedText(date)); });
+    ++m_changes;
 }
 
 void ReminderStore::updateWeekly(qint64 id, const ReminderFields &fields, const std::array<bool, 7> &days)
@@ -665,6 +672,7 @@ void ReminderStore::updateWeekly(qint64 id, const ReminderFields &fields, const 
         for (std::size_t i = 0; i < days.size(); ++i)
             statement.bind(8 + static_cast<int>(i), static_cast<qint64>(days[i] ? 1 : 0));
     });
+    ++m_changes;
 }
 
 void ReminderStore::remove(ReminderTable table, qint64 id)
@@ -718,4 +726,5 @@ void ReminderStore::restore(const Reminder &row)
         };
         return row.episodeTitle.isEmpty() ? put() : m_impl->atomically(put);
     });
+    ++m_changes;
 }

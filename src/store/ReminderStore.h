@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -86,6 +87,11 @@ public:
     // Throws StoreError, changing nothing, when a row with that key exists.
     void restore(const Reminder &row);
 
+    // Counts the rows added, changed or put back through this store, whatever the route (a
+    // panel, undo, the guide, a follow rule): the due check looks again at the alerts it passed
+    // when this moves, so a reminder saved after its alert minute still alerts.
+    quint64 changes() const { return m_changes.load(); }
+
     // The open file, for subsystems that keep tables of their own in it (TV listing follow
     // rules). They use the same connection, so their transactions can hold the store's writes.
     SqlCipherDatabase &connection();
@@ -94,4 +100,5 @@ private:
     class Impl;
     explicit ReminderStore(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> m_impl;
+    std::atomic<quint64> m_changes{0};
 };

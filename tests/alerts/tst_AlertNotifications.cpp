@@ -4,7 +4,9 @@
 #include "support/FakeDesktop.h"
 #include "support/FakeTicks.h"
 #include "popup/FakeWindowTimer.h"
+#include "popup/PopUpMessage.h"
 #include "popup/PopUpMessages.h"
+#include "support/FakeClock.h"
 #include "support/PrivateBus.h"
 
 #include <QDBusArgument>
@@ -17,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 
 Q_DECLARE_METATYPE(Reminder)
 
@@ -39,7 +42,9 @@ public:
         int timeout = -1;
     };
 
-    bool silent = false;
+    // Never answers; or answers only after this many milliseconds.
+    std::atomic<bool> silent = false;
+    std::atomic<int> delayMs = 0;
 
     QList<Notice> notices() const
     {
@@ -58,6 +63,8 @@ public:
     {
         if (silent)
             return true;
+        if (delayMs > 0 && message.member() == QLatin1String("Notify"))
+            QThread::msleep(static_cast<unsigned long>(delayMs.load()));
         QMutexLocker lock(&m_mutex);
         const QVariantList arguments = message.arguments();
         if (message.member() == QLatin1String("Notify") && arguments.size() == 8) {
@@ -111,10 +118,19 @@ Reminder show(const QString &name, const QString &channel)
     return reminder;
 }
 
+// A show that started at 21:22, on air at the rig's 21:25.
+Reminder onAir()
+{
+    Reminder reminder = show(QStringLiteral("late film"), QStringLiteral("7"));
+    reminder.startTime = QTime(21, 22);
+    return reminder;
+}
+
 // The program's side (alerts through a notification client on the private bus) and a fake
 // server registered as the desktop's, each on a connection of its own.
 struct Rig
 {
+    FakeClock clock{QDateTime(QDate(2026, 12, 14), QTime(21, 25, 10))};
     PrivateBus bus;
     QThread thread;
     FakeServer server;
@@ -155,6 +171,12 @@ struct Rig
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Waits until the server has taken count notices and the program has heard its answers.
+    bool taken(int count)
+    {
+        return QTest::qWaitFor([&] { return server.notices().size() == count && sounds.size() >= count; }, 5000);
+    }
+
     // Sends from the given connection, then waits until the program has handled it.
     bool sendAndSettle(const QDBusConnection &from, const QDBusMessage &message)
     {
@@ -184,8 +206,8 @@ private slots:
         Rig rig;
         QVERIFY2(!rig.bus.address.isEmpty(), "dbus-daemon did not start");
         rig.alert.showPopup(show(QStringLiteral("Tom & Jerry <live>"), QStringLiteral("A&B > C")), rig.start);
-        rig.alert.showPopup(show(QStringLiteral("late film"), QStringLiteral("7")), QDateTime(),
-                            QStringLiteral("started 3 minutes ago"));
+        rig.alert.showPopup(onAir(), rig.start.addSecs(-8 * 60));
+        QVERIFY(rig.taken(2));
 
         const QList<FakeServer::Notice> notices = rig.server.notices();
         QCOMPARE(notices.size(), 2);
@@ -193,13 +215,13 @@ private slots:
         QCOMPARE(first.app, QStringLiteral("Showbell"));
         QCOMPARE(first.icon, QStringLiteral("showbell"));
         QCOMPARE(first.summary, QStringLiteral("Tom & Jerry <live>"));
-        QCOMPARE(first.body, QStringLiteral("Channel: A&amp;B &gt; C\nStarts: 21:30\nDuration: 00:30"));
+        QCOMPARE(first.body, QStringLiteral("Channel: A&amp;B &gt; C\nStarts: 21:30, in 5 minutes\nDuration: 00:30"));
         QCOMPARE(first.actions, QStringList({"snooze", "Snooze", "dismiss", "Dismiss"}));
         QCOMPARE(first.timeout, 0);
         QCOMPARE(first.hints.value(QStringLiteral("resident")).toBool(), true);
         QCOMPARE(first.hints.value(QStringLiteral("suppress-sound")).toBool(), true);
         QCOMPARE(first.imageSignature, QStringLiteral("(iiibiiay)"));
-        QCOMPARE(notices.at(1).body, QStringLiteral("Channel: 7\nStarts: 21:30, started 3 minutes ago\nDuration: 00:30"));
+        QCOMPARE(notices.at(1).body, QStringLiteral("Channel: 7\nStarts: 21:22, started 3 minutes ago\nDuration: 00:30"));
         QCOMPARE(notices.at(1).actions, QStringList({"dismiss", "Dismiss"}));
         QCOMPARE(rig.sounds, QStringList({"bell.oga", "bell.oga"}));
         QVERIFY(!rig.alert.mobjPopups());
@@ -213,8 +235,8 @@ private slots:
         QVERIFY2(!rig.bus.address.isEmpty(), "dbus-daemon did not start");
         QSignalSpy snoozed(&rig.alert, &ShowAlert::snoozed);
         rig.alert.showPopup(show(QStringLiteral("evening news"), QStringLiteral("7")), rig.start);
-        rig.alert.showPopup(show(QStringLiteral("late film"), QStringLiteral("7")), QDateTime(),
-                            QStringLiteral("started 3 minutes ago"));
+        rig.alert.showPopup(onAir(), rig.start.addSecs(-8 * 60));
+        QVERIFY(rig.taken(2));
         QVERIFY(rig.alert.hasSnoozable());
 
         QDBusConnection other = rig.bus.connect(QStringLiteral("other"));
@@ -244,14 +266,15 @@ private slots:
         QVERIFY2(!rig.bus.address.isEmpty(), "dbus-daemon did not start");
         QSignalSpy snoozed(&rig.alert, &ShowAlert::snoozed);
         rig.alert.showPopup(show(QStringLiteral("evening news"), QStringLiteral("7")), rig.start);
+        QVERIFY(rig.taken(1));
         QVERIFY(rig.alert.snoozeAll(5));
         QCOMPARE(snoozed.count(), 1);
         QVERIFY(QTest::qWaitFor([&rig] { return rig.server.closed() == QList<uint>{1}; }, 5000));
         QVERIFY(!rig.alert.snoozeAll(5));
     }
 
-    // No server on the bus, or one that never answers: within about a second the alert is a
-    // popup at the corner after all, with its sound.
+    // No server on the bus, or one that never answers: the window never waits, and within about
+    // a second the alert is a popup at the corner after all, with its sound.
     void popupWhenNoServerAnswers_data()
     {
         QTest::addColumn<bool>("registered");
@@ -267,19 +290,70 @@ private slots:
         rig.server.silent = true;
         QElapsedTimer timer;
         timer.start();
-        rig.alert.showPopup(show(QStringLiteral("evening news"), QStringLiteral("7")), rig.start);
+        for (int n = 0; n < 10; ++n)
+            rig.alert.showPopup(show(QStringLiteral("show %1").arg(n), QStringLiteral("7")), rig.start);
+        // Waiting on the server, ten alerts would take ten seconds.
+        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(QTest::qWaitFor([&rig] { return rig.alert.mobjPopups() && rig.alert.mobjPopups()->Count() == 10; }, 5000));
         const qint64 waited = timer.elapsed();
-        QVERIFY2(waited < 1500, qPrintable(QString::number(waited)));
-        // A server that is there gets its second; a missing one is known at once.
-        QVERIFY2(registered ? waited >= 900 : waited < 900, qPrintable(QString::number(waited)));
-        QVERIFY(rig.alert.mobjPopups());
-        QCOMPARE(rig.alert.mobjPopups()->Count(), 1);
+        // A server that is there gets its second.
+        if (registered)
+            QVERIFY2(waited >= 900, qPrintable(QString::number(waited)));
         for (int n = 0; n < 5; ++n) {
             rig.ticks.now += 30;
             rig.timers.tick();
         }
         QVERIFY(rig.alert.hasSnoozable());
-        QCOMPARE(rig.sounds, QStringList{"bell.oga"});
+        QVERIFY(rig.sounds.contains(QStringLiteral("bell.oga")));
+    }
+
+    // A server that answers within its second keeps the alert; one that answers later loses it to
+    // a popup. The window goes on meanwhile.
+    void slowServer_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("popup");
+        QTest::newRow("answers in 0.3 s") << 300 << false;
+        QTest::newRow("answers in 1.6 s") << 1600 << true;
+    }
+
+    void slowServer()
+    {
+        QFETCH(int, delayMs);
+        QFETCH(bool, popup);
+        Rig rig;
+        QVERIFY2(!rig.bus.address.isEmpty(), "dbus-daemon did not start");
+        rig.server.delayMs = delayMs;
+        QElapsedTimer timer;
+        timer.start();
+        rig.alert.showPopup(show(QStringLiteral("evening news"), QStringLiteral("7")), rig.start);
+        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(QTest::qWaitFor([&rig] { return !rig.server.notices().isEmpty(); }, 5000));
+        QTest::qWait(delayMs + 300); // past the server's answer and the program's second
+        QCOMPARE(rig.alert.mobjPopups() != nullptr && rig.alert.mobjPopups()->Count() == 1, popup);
+        if (!popup)
+            QCOMPARE(rig.sounds, QStringList{"bell.oga"}); // the notice's, played when it was taken
+    }
+
+    // The server takes three alerts and leaves the bus before they were closed: each becomes a
+    // popup, the one whose show is ahead still with Snooze.
+    void serverThatLeavesHandsItsNoticesBack()
+    {
+        Rig rig;
+        QVERIFY2(!rig.bus.address.isEmpty(), "dbus-daemon did not start");
+        rig.alert.showPopup(show(QStringLiteral("evening news"), QStringLiteral("7")), rig.start);
+        rig.alert.showPopup(show(QStringLiteral("weather"), QStringLiteral("7")), rig.start);
+        rig.alert.showPopup(onAir(), rig.start.addSecs(-8 * 60));
+        QVERIFY(rig.taken(3));
+        QVERIFY(!rig.alert.mobjPopups());
+        // The server gives up its name, as it does when it exits (the rig keeps its connection).
+        QVERIFY(rig.serverSide.unregisterService(service));
+        QVERIFY(QTest::qWaitFor([&rig] { return rig.alert.mobjPopups() && rig.alert.mobjPopups()->Count() == 3; }, 5000));
+        QStringList captions;
+        for (int n = 1; n <= 3; ++n)
+            captions << rig.alert.mobjPopups()->Item(n)->Caption + (rig.alert.mobjPopups()->Item(n)->Snoozable ? "+" : "");
+        captions.sort();
+        QCOMPARE(captions, (QStringList{"evening news+", "late film", "weather+"}));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "popup/PopUpMessage.h"
 #include "popup/PopUpMessages.h"
 #include "popup/frmPopUpMessage.h"
+#include "support/FakeClock.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -151,6 +152,7 @@ private slots:
     // popup, waiting ones included, and tells for each its show and start.
     void snoozeReachesEveryAlertWithAStart()
     {
+        FakeClock clock{QDateTime(QDate(2026, 12, 14), QTime(21, 25, 10))};
         Rig rig;
         QSignalSpy snoozed(&rig.alert, &ShowAlert::snoozed);
         Reminder news;
@@ -163,7 +165,8 @@ private slots:
         late.showName = QStringLiteral("late film");
         QVERIFY(!rig.alert.snoozeAll(5));
         rig.alert.showPopup(news, start);
-        rig.alert.showPopup(late, QDateTime(), QStringLiteral("started 3 minutes ago"));
+        late.startTime = QTime(21, 22);
+        rig.alert.showPopup(late, start.addSecs(-8 * 60));
         QSignalSpy waitingChanged(&rig.alert, &ShowAlert::waitingChanged);
         rig.alert.mobjPopups()->setYPos(1900); // room for one: the second waits
         rig.tick(20);
@@ -171,7 +174,7 @@ private slots:
         QCOMPARE(waitingChanged.count(), 1); // the tray tip follows at once
         QVERIFY(rig.alert.mobjPopups()->Item(1)->Snoozable);
         QVERIFY(!rig.alert.mobjPopups()->Item(2)->Snoozable);
-        QVERIFY(rig.alert.mobjPopups()->Item(2)->Message.contains(QStringLiteral("Starts: 21:30, started 3 minutes ago")));
+        QVERIFY(rig.alert.mobjPopups()->Item(2)->Message.contains(QStringLiteral("Starts: 21:22, started 3 minutes ago")));
         QVERIFY(rig.alert.hasSnoozable());
 
         QVERIFY(rig.alert.snoozeAll(5));
@@ -187,6 +190,67 @@ private slots:
     }
 
     // One popup for every show missed: up to three named, the rest counted; no Snooze.
+    void timeWords_data()
+    {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("five minutes ahead") << "21:25:10" << "in 5 minutes";
+        QTest::newRow("last second of the minute") << "21:25:59" << "in 5 minutes";
+        QTest::newRow("one minute") << "21:29:00" << "in 1 minute";
+        QTest::newRow("its minute") << "21:30:40" << "starting now";
+        QTest::newRow("one minute on") << "21:31:00" << "started 1 minute ago";
+        QTest::newRow("an hour on") << "22:30:05" << "started 60 minutes ago";
+    }
+    void timeWords()
+    {
+        QFETCH(QString, now);
+        QFETCH(QString, words);
+        const QDate day(2026, 12, 14);
+        QCOMPARE(ShowAlert::timeWords(QDateTime(day, QTime(21, 30)),
+                                      QDateTime(day, QTime::fromString(now, QStringLiteral("HH:mm:ss")))),
+                 words);
+        // Over midnight by the calendar, not by the time of day.
+        QCOMPARE(ShowAlert::timeWords(QDateTime(day.addDays(1), QTime(0, 2)), QDateTime(day, QTime(23, 58))),
+                 QStringLiteral("in 4 minutes"));
+    }
+
+    // A popup on screen tells the time left as the clock moves on, in its text and its
+    // description; Snooze leaves once the show starts; the line is never cut while the popup
+    // has room.
+    void wordsFollowTheClock()
+    {
+        FakeClock clock{QDateTime(QDate(2026, 12, 14), QTime(21, 25, 10))};
+        Rig rig;
+        Reminder news;
+        news.showName = QStringLiteral("evening news");
+        news.channel = QStringLiteral("7");
+        news.startTime = QTime(21, 30);
+        news.duration = QTime(0, 30);
+        const QDateTime start(QDate(2026, 12, 14), QTime(21, 30));
+        rig.alert.showPopup(news, start);
+        rig.tick(20);
+        const auto popup = rig.alert.mobjPopups()->Item(1);
+        QVERIFY(popup->Snoozable);
+        const auto *text = popup->Window()->findChild<QLabel *>(QStringLiteral("lblMessage"));
+        const auto shown = [&] { return text->text().split(QLatin1Char('\n')).join(QLatin1Char(' ')); };
+        QCOMPARE(shown(), QStringLiteral("Channel: 7 Starts: 21:30, in 5 minutes Duration: 00:30"));
+        const QList<QPair<QTime, QString>> steps{{QTime(21, 27, 0), "in 3 minutes"},
+                                                 {QTime(21, 30, 0), "starting now"},
+                                                 {QTime(21, 33, 0), "started 3 minutes ago"},
+                                                 {QTime(21, 58, 0), "started 28 minutes ago"}};
+        for (const auto &[time, words] : steps) {
+            clock.set(QDateTime(start.date(), time));
+            rig.alert.followClock(clock.now());
+            const QString line = QStringLiteral("Starts: 21:30, ") + words;
+            QVERIFY2(popup->Message.contains(line), qPrintable(popup->Message));
+            QVERIFY2(shown().contains(line.section(QLatin1Char(','), 0, 0)) && shown().contains(words), qPrintable(shown()));
+            QVERIFY(!shown().contains(QChar(0x2026)));
+            QVERIFY(popup->Window()->accessibleDescription().contains(line));
+            QCOMPARE(popup->Snoozable, time < start.time());
+            QCOMPARE(rig.alert.hasSnoozable(), time < start.time());
+        }
+    }
+
     void missedShowsShareOnePopup_data()
     {
         QTest::addColumn<int>("count");

@@ -313,7 +313,7 @@ void tst_frmMain::hiddenStartBuildsEachPanelOnFirstUse_data()
         << QStringList({"Auto-Run on Start up?", "Minimize to System Tray on start?", "Close ScreenSaver on events?",
                         "TV listing reminders warn", "(theme default)", "Watched TV listing",
                         "Choose watched TV listing", "Stop watching TV listing", "Use desktop notifications",
-                        "Choose listing source"});
+                         "Remove one-off reminders a week after their show", "Choose listing source"});
     QTest::newRow("About") << "mnuAbout" << 4 << QStringList();
     QTest::newRow("Import TV Listing")
         << "mnuImportListing" << 5

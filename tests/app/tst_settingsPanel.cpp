@@ -265,6 +265,7 @@ private slots:
         QTest::newRow("minimize") << "chkSettingsMinimizeTray" << "MinimizeOnStart";
         QTest::newRow("screen saver") << "chkSettingsScreenSaverOff" << "KillScreenSaver";
         QTest::newRow("notifications") << "chkSettingsNotifications" << "UseDesktopNotifications";
+        QTest::newRow("remove past") << "chkSettingsRemovePast" << "RemovePastAfterWeek";
     }
 
     void flagThatCannotBeStoredIsPutBack()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule/DueCheck.h"
+#include "schedule/KeptAlerts.h"
 #include "platform/core/SqlCipherDatabase.h"
 #include "store/ReminderStore.h"
 #include "support/FakeClock.h"
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <ctime>
 #include <stdexcept>
@@ -48,6 +50,16 @@ struct Rig
 };
 
 using Ticks = QList<QPair<QString, int>>; // tick time, alerts given so far
+
+// A reminder of the same-showing cases: table ("once", "weekly", "daily"), name, channel, lead.
+struct Row
+{
+    QString table;
+    QString name;
+    QString channel;
+    int remind = 0;
+};
+using Rows = QList<Row>;
 
 // The process runs under the given zone's real rules while this lives.
 class ZoneScope
@@ -94,6 +106,8 @@ using ClockShows = QList<ClockShow>;
 using ClockErrors = QList<QPair<QString, int>>;
 
 } // namespace
+
+Q_DECLARE_METATYPE(Rows)
 
 class tst_DueCheck : public QObject
 {
@@ -428,6 +442,139 @@ private slots:
         none.tick(rig.clock.now());
         QCOMPARE(rig.alerts.size(), 2);
         QCOMPARE(none.progress(), 0);
+    }
+
+    // A reminder saved after its alert minute, by each way a row reaches the store, alerts at
+    // the next tick (not at the next minute); one whose show started alerts as on air; one
+    // whose show is over says nothing. None comes twice.
+    void savedLateAlertsAtOnce_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("expected");
+        for (const char *route : {"new one-off", "new weekly", "new daily", "edit", "undo"}) {
+            QTest::addRow("%s, show ahead", route) << route << "21:30" << "alert";
+            QTest::addRow("%s, show on air", route) << route << "21:20" << "on air 6";
+            QTest::addRow("%s, show over", route) << route << "20:40" << "";
+        }
+    }
+    void savedLateAlertsAtOnce()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, start);
+        QFETCH(QString, expected);
+        Rig rig;
+        QStringList told;
+        rig.check->setCatchUpSinks(
+            [&](const Reminder &, const QDateTime &, int minutes) { told << QStringLiteral("on air %1").arg(minutes); },
+            [&](const QList<CatchUp::Show> &) { told << QStringLiteral("missed"); });
+        const ReminderFields fields = show(QStringLiteral("Tatort"), start, 10);
+        ReminderFields noLead = fields;
+        noLead.remind = 0;
+        std::optional<Reminder> removed;
+        if (route == QLatin1String("edit")) {
+            rig.store->insertJustOnce(noLead, monday);
+        } else if (route == QLatin1String("undo")) {
+            const qint64 id = rig.store->insertJustOnce(fields, monday);
+            removed = rig.store->reminder(ReminderTable::JustOnce, id);
+            rig.store->remove(ReminderTable::JustOnce, id);
+        }
+        rig.tick(at(QStringLiteral("Mon 21:26:00")));
+        QVERIFY(rig.alerts.isEmpty() && told.isEmpty());
+
+        if (route == QLatin1String("new one-off"))
+            rig.store->insertJustOnce(fields, monday);
+        else if (route == QLatin1String("new weekly"))
+            rig.store->insertWeekly(fields, days({0, 3}));
+        else if (route == QLatin1String("new daily"))
+            rig.store->insertDaily(fields, 0);
+        else if (route == QLatin1String("edit"))
+            rig.store->update(ReminderTable::JustOnce, rig.store->allJustOnce().constFirst().id, fields);
+        else
+            rig.store->restore(*removed);
+        const auto given = [&] {
+            return (QStringList(rig.alerts.size(), QStringLiteral("alert")) + told).join(',');
+        };
+        rig.tick(at(QStringLiteral("Mon 21:26:05")));
+        QCOMPARE(given(), expected);
+        for (const char *later : {"Mon 21:26:30", "Mon 21:27:00", "Mon 21:30:00"}) {
+            rig.tick(at(QString::fromLatin1(later)));
+            QCOMPARE(given(), expected);
+        }
+    }
+
+    // Reminders of one showing (same name without case and blanks, channel and start, from
+    // either table) alert once, at the earliest lead; other channels stay apart.
+    void oneAlertPerShowing_data()
+    {
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QStringList>("expected"); // "minute name" of each alert
+        QTest::newRow("remind me twice") << Rows{{"once", "Tatort", "ARD", 10}, {"once", "Tatort", "ARD", 10}}
+                                         << QStringList{"21:20 Tatort"};
+        QTest::newRow("one-off and every week") << Rows{{"once", "Tatort", "ARD", 5}, {"weekly", "Tatort", "ARD", 10}}
+                                                << QStringList{"21:20 Tatort"};
+        QTest::newRow("every week and follow") << Rows{{"weekly", "Tatort", "ARD", 10}, {"once", "Tatort", "ARD", 15}}
+                                               << QStringList{"21:15 Tatort"};
+        QTest::newRow("remind me, then follow, daily") << Rows{{"daily", "Tatort", "ARD", 5}, {"once", "Tatort", "ARD", 5}}
+                                                       << QStringList{"21:25 Tatort"};
+        QTest::newRow("case and blanks") << Rows{{"once", " tatort ", "ARD", 10}, {"weekly", "TATORT", "ARD", 3}}
+                                         << QStringList{"21:20  tatort "};
+        QTest::newRow("a row without lead covers nothing") << Rows{{"once", "Tatort", "ARD", 0}, {"once", "Tatort", "ARD", 5}}
+                                                           << QStringList{"21:25 Tatort"};
+        QTest::newRow("other channel") << Rows{{"once", "Tatort", "ARD", 10}, {"once", "Tatort", "ORF", 5}}
+                                       << QStringList{"21:20 Tatort", "21:25 Tatort"};
+        QTest::newRow("other show") << Rows{{"once", "Tatort", "ARD", 10}, {"once", "Polizeiruf", "ARD", 10}}
+                                    << QStringList{"21:20 Tatort", "21:20 Polizeiruf"};
+    }
+    void oneAlertPerShowing()
+    {
+        QFETCH(Rows, rows);
+        QFETCH(QStringList, expected);
+        Rig rig;
+        QStringList alerts;
+        rig.check = std::make_unique<DueCheck>(rig.store.get(), [&](const Reminder &r) {
+            alerts << rig.clock.now().toString(QStringLiteral("HH:mm ")) + r.showName;
+        });
+        rig.tick(at(QStringLiteral("Mon 21:10:00")));
+        for (const Row &row : rows) {
+            const ReminderFields fields{row.name, row.channel, QTime(1, 30), QTime(21, 30), row.remind, QString()};
+            if (row.table == QLatin1String("once"))
+                rig.store->insertJustOnce(fields, monday);
+            else if (row.table == QLatin1String("weekly"))
+                rig.store->insertWeekly(fields, days({0}));
+            else
+                rig.store->insertDaily(fields, 0);
+        }
+        for (QDateTime now = at(QStringLiteral("Mon 21:10:00")); now <= at(QStringLiteral("Mon 21:40:00")); now = now.addSecs(30))
+            rig.tick(now);
+        QCOMPARE(alerts, expected);
+    }
+
+    // The alerts given are kept over a restart: a later lead of the same showing, or the same
+    // reminder met again in the span caught up, does not alert again.
+    void alertsGivenOutliveARestart()
+    {
+        QTemporaryDir dir;
+        KeptAlerts memory(dir.filePath(QStringLiteral("alerts.json")));
+        memory.load();
+        Rig rig;
+        rig.check->setAlertMemory(&memory);
+        rig.store->insertJustOnce(show(QStringLiteral("Tatort"), QStringLiteral("21:30"), 10), monday);
+        rig.store->insertWeekly(show(QStringLiteral("tatort"), QStringLiteral("21:30"), 5), days({0}));
+        rig.tick(at(QStringLiteral("Mon 21:20:00")));
+        QCOMPARE(rig.alerts, QStringList{"Tatort"});
+        const QDateTime last = rig.check->lastChecked();
+
+        KeptAlerts reread(memory.path());
+        reread.load();
+        DueCheck again(rig.store.get(), [&](const Reminder &r) { rig.alerts << r.showName; });
+        again.setAlertMemory(&reread);
+        again.resumeFrom(last);
+        for (const char *time : {"Mon 21:24:00", "Mon 21:25:00", "Mon 21:26:00"}) {
+            rig.clock.set(at(QString::fromLatin1(time)));
+            again.tick(rig.clock.now());
+        }
+        QCOMPARE(rig.alerts, QStringList{"Tatort"});
     }
 
     void farJumpIsOneCheck()

@@ -28,15 +28,14 @@ struct Alert
 {
     QString name;
     QDateTime start;
-    QString note;
 };
 
 class RecordingSink : public AlertSink
 {
 public:
-    void alert(const Reminder &reminder, const QDateTime &start, const QString &note) override
+    void alert(const Reminder &reminder, const QDateTime &start) override
     {
-        alerts.append({reminder.showName, start, note});
+        alerts.append({reminder.showName, start});
     }
     void missed(const QList<CatchUp::Show> &shows) override
     {
@@ -102,27 +101,23 @@ private slots:
         QCOMPARE(rig.sink.alerts.size(), 1);
         QCOMPARE(rig.sink.alerts.at(0).name, QStringLiteral("news"));
         QCOMPARE(rig.sink.alerts.at(0).start, at(QStringLiteral("21:30:00")));
-        QCOMPARE(rig.sink.alerts.at(0).note, QString());
         QCOMPARE(rig.lastChecked.kept, at(QStringLiteral("21:25:00")));
         QCOMPARE(tips.size(), 2);
     }
 
-    // A snoozed alert comes back at its time, the wake aimed at it; its text says when the show
-    // starts, and from the start on it can no longer be put off.
+    // A snoozed alert comes back at its time, the wake aimed at it, with its show's start (its
+    // words follow from that), and from the start on it can no longer be put off.
     void snoozedAlertsComeBack_data()
     {
         QTest::addColumn<int>("minutes");
         QTest::addColumn<QString>("tick"); // the first tick at or after the alert's time
         QTest::addColumn<int>("wakeMs");   // the wait asked for after the snooze at 21:25:10
         QTest::addColumn<bool>("snoozable");
-        QTest::addColumn<QString>("note");
         const int nextMinute = 50000 + DueCheck::minuteMarginMs;
-        QTest::newRow("two minutes") << 2 << "21:27:10" << nextMinute << true << "in 3 minutes";
-        QTest::newRow("when it starts") << SnoozeList::whenItStarts << "21:30:00" << nextMinute << false
-                                        << "starting now";
-        QTest::newRow("slept past the start") << 1 << "21:32:30" << nextMinute << false << "started 2 minutes ago";
-        QTest::newRow("sooner than the next minute")
-            << 0 << "21:25:10" << DueCheck::minuteMarginMs << true << "in 5 minutes";
+        QTest::newRow("two minutes") << 2 << "21:27:10" << nextMinute << true;
+        QTest::newRow("when it starts") << SnoozeList::whenItStarts << "21:30:00" << nextMinute << false;
+        QTest::newRow("slept past the start") << 1 << "21:32:30" << nextMinute << false;
+        QTest::newRow("sooner than the next minute") << 0 << "21:25:10" << DueCheck::minuteMarginMs << true;
     }
     void snoozedAlertsComeBack()
     {
@@ -130,7 +125,6 @@ private slots:
         QFETCH(QString, tick);
         QFETCH(int, wakeMs);
         QFETCH(bool, snoozable);
-        QFETCH(QString, note);
         Rig rig;
         rig.tick(QStringLiteral("21:25:00"));
         const Alert first = rig.sink.alerts.takeFirst();
@@ -141,13 +135,14 @@ private slots:
         QCOMPARE(rig.loop->msToWake(rig.clock.now()), wakeMs);
         rig.tick(tick);
         QCOMPARE(rig.sink.alerts.size(), 1);
-        QCOMPARE(rig.sink.alerts.at(0).note, note);
-        QCOMPARE(rig.sink.alerts.at(0).start.isValid(), snoozable);
+        QCOMPARE(rig.sink.alerts.at(0).start, first.start);
+        QCOMPARE(rig.sink.alerts.at(0).start > at(tick), snoozable);
         QCOMPARE(rig.loop->snoozedCount(), 0);
     }
 
     // The next run catches up from the last minute the previous one kept: a show on air is
-    // alerted with how long ago it started, one that ended is counted among those missed.
+    // alerted with its start (its words say how long ago that was), one that ended is counted
+    // among those missed.
     void nextRunCatchesUpFromTheLastMinuteKept()
     {
         Rig rig;
@@ -162,8 +157,7 @@ private slots:
         rig.tick(QStringLiteral("21:52:00"));
         QCOMPARE(rig.sink.alerts.size(), 1);
         QCOMPARE(rig.sink.alerts.at(0).name, QStringLiteral("news"));
-        QCOMPARE(rig.sink.alerts.at(0).note, QStringLiteral("started 22 minutes ago"));
-        QVERIFY(!rig.sink.alerts.at(0).start.isValid());
+        QCOMPARE(rig.sink.alerts.at(0).start, at(QStringLiteral("21:30:00")));
         QCOMPARE(rig.sink.missedNames, QStringList{"short"});
         QCOMPARE(rig.lastChecked.kept, at(QStringLiteral("21:52:00")));
     }

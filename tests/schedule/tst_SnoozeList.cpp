@@ -67,7 +67,7 @@ private slots:
         QTest::newRow("15 minutes, cut to the start") << 15 << at(QStringLiteral("21:29:59")) << at(QStringLiteral("21:30:00"));
         QTest::newRow("when it starts") << int(SnoozeList::whenItStarts) << at(QStringLiteral("21:29:59"))
                                         << at(QStringLiteral("21:30:00"));
-        QTest::newRow("clock jumped far ahead") << 5 << at(QStringLiteral("21:15:30")) << at(QStringLiteral("09:00:00"), 1);
+        QTest::newRow("clock jumped into the show") << 5 << at(QStringLiteral("21:15:30")) << at(QStringLiteral("22:29:00"));
     }
     void comesBackAfterItsMinutesButNoLaterThanTheStart()
     {
@@ -75,7 +75,8 @@ private slots:
         QFETCH(QDateTime, notYet);
         QFETCH(QDateTime, back);
         SnoozeList list;
-        const Reminder reminder = show(ReminderTable::Weekly, 7, QStringLiteral("21:30"));
+        Reminder reminder = show(ReminderTable::Weekly, 7, QStringLiteral("21:30"));
+        reminder.duration = storedTime(QStringLiteral("01:00"));
         QVERIFY(list.add(reminder, at(QStringLiteral("21:30:00")), at(QStringLiteral("21:15:10")), minutes));
         QVERIFY(list.takeDue(notYet).isEmpty());
         const QList<SnoozeList::Entry> due = list.takeDue(back);

@@ -2,6 +2,7 @@
 // Removal and its undo against a real database file: every value and the old key come back.
 #include "store/RemovalHistory.h"
 #include "platform/core/SqlCipherDatabase.h"
+#include "store/PastReminders.h"
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
 #include "support/FakeClock.h"
@@ -65,13 +66,13 @@ private slots:
         compareRows(*history.remove(ReminderTable::Weekly, weekly), weeklyRow);
         QVERIFY(m_store->allJustOnce().isEmpty() && m_store->allWeekly().isEmpty());
 
-        compareRows(*history.undo(), weeklyRow);
+        compareRows(history.undo().constFirst(), weeklyRow);
         compareRows(*m_temp->openAgain()->reminder(ReminderTable::Weekly, weekly), weeklyRow);
         QVERIFY(m_store->allJustOnce().isEmpty());
-        compareRows(*history.undo(), onceRow);
+        compareRows(history.undo().constFirst(), onceRow);
         compareRows(*m_store->reminder(ReminderTable::JustOnce, once), onceRow);
         QVERIFY(!history.canUndo());
-        QVERIFY(!history.undo());
+        QVERIFY(history.undo().isEmpty());
 
         const qint64 next = m_store->insertJustOnce({QStringLiteral("x"), QStringLiteral("y"), QTime(0, 10),
                                                      QTime(10, 0), 1, QString()},
@@ -108,6 +109,41 @@ private slots:
         QVERIFY(history.canUndo());
 
         QVERIFY(!history.remove(ReminderTable::JustOnce, 999));
+    }
+
+    // "Remove past reminders": the one-off rows whose show has ended go in one step, and one
+    // undo brings them all back; shows still on or ahead, and weekly rows, stay.
+    void pastRemindersGoAndComeBackTogether()
+    {
+        const QDate monday(2026, 12, 14);
+        const auto once = [this](const char *name, const QDate &date, QTime start, QTime duration) {
+            return m_store->insertJustOnce({QString::fromLatin1(name), QStringLiteral("7"), duration, start, 5, QString()}, date);
+        };
+        const qint64 yesterday = once("yesterday", monday.addDays(-1), QTime(20, 15), QTime(1, 30));
+        const qint64 endedNow = once("ended at 21:00", monday, QTime(20, 0), QTime(1, 0));
+        once("on air", monday, QTime(20, 30), QTime(1, 0));
+        once("tomorrow", monday.addDays(1), QTime(9, 0), QTime(0, 30));
+        m_store->insertDaily({QStringLiteral("weekly"), QStringLiteral("7"), QTime(0, 30), QTime(8, 0), 5, QString()}, 0);
+        m_temp->openRaw()->execute(QStringLiteral("INSERT INTO tblJustOnce(ShowName, StartDate, StartTime) VALUES('odd', 'soon', '20:00')"));
+
+        const QList<Reminder> past = PastReminders::ended(m_store->allJustOnce(), QDateTime(monday, QTime(21, 0)));
+        QStringList names;
+        for (const Reminder &row : past)
+            names << row.showName;
+        QCOMPARE(names, (QStringList{"yesterday", "ended at 21:00"}));
+
+        RemovalHistory history(m_store);
+        history.remove(ReminderTable::Weekly, m_store->allWeekly().constFirst().id);
+        QCOMPARE(history.removeAll(past).size(), 2);
+        QCOMPARE(m_store->allJustOnce().size(), 3);
+        const QList<Reminder> back = history.undo();
+        QCOMPARE(back.size(), 2);
+        QCOMPARE(m_store->allJustOnce().size(), 5);
+        QCOMPARE(m_store->reminder(ReminderTable::JustOnce, yesterday)->showName, QStringLiteral("yesterday"));
+        QCOMPARE(m_store->reminder(ReminderTable::JustOnce, endedNow)->showName, QStringLiteral("ended at 21:00"));
+        QVERIFY(m_store->allWeekly().isEmpty()); // the removal before is still to undo
+        QCOMPARE(history.undo().size(), 1);
+        QVERIFY(!history.canUndo());
     }
 };
 

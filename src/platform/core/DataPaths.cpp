@@ -38,6 +38,12 @@ QString DataPaths::grabberConfigFile(const QString &grabberName)
     return QDir(configHome).filePath(QStringLiteral("Showbell/grabbers/") + grabberName + QStringLiteral(".conf"));
 }
 
+QString DataPaths::alertMemoryFile()
+{
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(dataHome).filePath(QStringLiteral("Showbell/alerts.json"));
+}
+
 void DataPaths::provideRuntimeFolder()
 {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))

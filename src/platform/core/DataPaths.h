@@ -19,6 +19,8 @@ QString cacheFolder();
 // The configuration of a listing grabber, $XDG_CONFIG_HOME/Showbell/grabbers/<name>.conf.
 QString grabberConfigFile(const QString &grabberName);
 
+// The memory of alerts given and of snoozed alerts: $XDG_DATA_HOME/Showbell/alerts.json.
+QString alertMemoryFile();
 // Without XDG_RUNTIME_DIR, Qt makes a runtime folder under /tmp when anything asks for one. Call
 // before anything runs: it sets XDG_RUNTIME_DIR to a folder of Showbell's cache for this machine
 // instead (0700), so nothing is made in /tmp. A runtime folder the session set is left alone.

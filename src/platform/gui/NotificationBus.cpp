@@ -5,6 +5,8 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QVariantMap>
 
 namespace {
@@ -35,6 +37,16 @@ NotificationBus::NotificationBus(const QDBusConnection &connection, const QStrin
     , m_iconName(iconName)
     , m_timeoutMs(timeoutMs)
 {
+    // The well-known name is followed from the start, so a server that leaves right after its
+    // answer is seen too.
+    m_serverWatch.setConnection(m_connection);
+    m_serverWatch.setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
+    m_serverWatch.setWatchedServices({service});
+    connect(&m_serverWatch, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &oldOwner, const QString &) {
+                if (!m_server.isEmpty() && oldOwner == m_server)
+                    serverLeft();
+            });
 }
 
 QString NotificationBus::escapeBody(const QString &text)
@@ -54,10 +66,14 @@ QString NotificationBus::escapeBody(const QString &text)
     return escaped;
 }
 
-uint NotificationBus::show(const Notice &notice)
+quint64 NotificationBus::show(const Notice &notice)
 {
-    if (!m_connection.isConnected())
-        return 0;
+    const quint64 request = ++m_lastRequest;
+    if (!m_connection.isConnected()) {
+        // Told from the event loop, as an answer would be.
+        QMetaObject::invokeMethod(this, [this, request] { emit refused(request); }, Qt::QueuedConnection);
+        return request;
+    }
     listen();
     QStringList actions;
     for (const auto &[key, label] : notice.actions)
@@ -71,17 +87,39 @@ uint NotificationBus::show(const Notice &notice)
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     message << m_appName << 0U << m_iconName << notice.summary << escapeBody(notice.body) << actions << hints
             << 0; // no time-out: an alert stays until the user acts on it
-    const QDBusMessage reply = m_connection.call(message, QDBus::Block, m_timeoutMs);
+    auto *call = new QDBusPendingCallWatcher(m_connection.asyncCall(message, m_timeoutMs), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher *done) {
+        answered(request, done);
+    });
+    return request;
+}
+
+void NotificationBus::answered(quint64 request, QDBusPendingCallWatcher *call)
+{
+    call->deleteLater();
+    const QDBusMessage reply = call->reply();
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()
         || reply.arguments().constFirst().typeId() != QMetaType::UInt) {
         qCWarning(lcDesktop).noquote() << "No notification server took the alert:" << reply.errorName()
                                        << reply.errorMessage();
-        return 0;
+        emit refused(request);
+        return;
     }
     m_server = reply.service();
     const uint id = reply.arguments().constFirst().toUInt();
     m_shown.insert(id);
-    return id;
+    emit taken(request, id);
+}
+
+// The server went away (it crashed or was replaced): its notices left the screen with it,
+// whether or not the user saw them.
+void NotificationBus::serverLeft()
+{
+    const QSet<uint> open = m_shown;
+    m_shown.clear();
+    m_server.clear();
+    for (const uint id : open)
+        emit lost(id);
 }
 
 void NotificationBus::close(uint id)

@@ -25,8 +25,9 @@ public:
 
     using QObject::QObject;
 
-    // Shows the notice; the server's id for it, or 0 when no server took it in time.
-    virtual uint show(const Notice &notice) = 0;
+    // Sends the notice without waiting for the server: a request number (never 0) now, and
+    // later taken(request, id) when a server took it in time, or refused(request) when none did.
+    virtual quint64 show(const Notice &notice) = 0;
     // Takes a notice shown earlier off the screen.
     virtual void close(uint id) = 0;
 
@@ -34,8 +35,12 @@ public:
     static Notifier &current();
 
 signals:
+    void taken(quint64 request, uint id);
+    void refused(quint64 request);
     // The user chose one of the notice's actions.
     void actionInvoked(uint id, const QString &key);
     // The notice left the screen, whoever closed it.
     void closed(uint id);
+    // The server that held the notice left before it was closed: the user may never have seen it.
+    void lost(uint id);
 };
