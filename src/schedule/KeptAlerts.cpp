@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule/KeptAlerts.h"
 
-#include "platform/core/AtomicFile.h"
 #include "platform/core/PrivateFiles.h"
 #include "schedule/Log.h"
 
@@ -130,11 +129,10 @@ void KeptAlerts::save()
     }
     const QByteArray contents
         = QJsonDocument(QJsonObject{{QStringLiteral("alerts"), alerts}, {QStringLiteral("snoozes"), snoozes}}).toJson();
-    QString error;
-    const bool saved = PrivateFiles::makeFolder(QFileInfo(m_path).absolutePath())
-                    && AtomicFile::write(m_path, contents, &error);
+    // The write logs its own reason when it fails.
+    const bool saved = PrivateFiles::writeFile(m_path, contents);
     if (!saved && !m_saveFailing)
-        qCWarning(lcSchedule).noquote() << "The memory of alerts given cannot be saved to" << m_path << error;
+        qCWarning(lcSchedule).noquote() << "The memory of alerts given cannot be saved to" << m_path;
     else if (saved && m_saveFailing)
         qCInfo(lcSchedule).noquote() << "The memory of alerts given is saved again to" << m_path;
     m_saveFailing = !saved;

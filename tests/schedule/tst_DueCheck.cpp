@@ -489,7 +489,7 @@ private slots:
         else if (route == QLatin1String("new daily"))
             rig.store->insertDaily(fields, 0);
         else if (route == QLatin1String("edit"))
-            rig.store->update(ReminderTable::JustOnce, rig.store->allJustOnce().constFirst().id, fields);
+            rig.store->updateJustOnce(rig.store->allJustOnce().constFirst().id, fields, monday);
         else
             rig.store->restore(*removed);
         const auto given = [&] {

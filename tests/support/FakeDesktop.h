@@ -64,8 +64,17 @@ private:
     class NoServer : public Notifier
     {
     public:
-        uint show(const Notice &) override { return 0; }
+        // Refused from the event loop, as a bus without a server answers.
+        quint64 show(const Notice &) override
+        {
+            const quint64 request = ++m_lastRequest;
+            QMetaObject::invokeMethod(this, [this, request] { emit refused(request); }, Qt::QueuedConnection);
+            return request;
+        }
         void close(uint) override {}
+
+    private:
+        quint64 m_lastRequest = 0;
     };
 
     Saver m_screenSaver{*this};
