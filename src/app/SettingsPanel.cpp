@@ -60,7 +60,7 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     btnListingSource = new QPushButton(QStringLiteral("Listing s&ource..."), this);
     btnListingSource->setObjectName(QStringLiteral("btnListingSource"));
     btnListingSource->setAccessibleName(QStringLiteral("Choose listing source"));
-    btnListingSource->setGeometry(Twips::toPixels(kLeft, 3780, 1815, 345));
+    btnListingSource->setGeometry(Twips::toPixels(kLeft, 3780, 1815, 375));
     btnListingSource->setProperty(kHelpProperty, QStringLiteral("Where the TV listing comes from: a guide file, or a "
                                                                 "grabber that Showbell sets up and runs every day."));
     btnListingSource->installEventFilter(this);

@@ -384,10 +384,9 @@ void frmMain::buildTrayMenu()
     item("mnuImportListing", QStringLiteral("Import TV Listing..."), QKeySequence(),
          [this] { showPanelAndWindow(Panel::Listing); });
     item("mnuTvGuide", QStringLiteral("TV Guide"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { showGuide(); });
+    item("mnuListingSource", QStringLiteral("Listing Source..."), QKeySequence(), [this] { openListingSource(); });
     separator("mnuSeperator3");
     item("mnuExit", QStringLiteral("Exit Application"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit_Click(); });
-    // After Exit, so that the older items keep their places; before the alerts' item, which stays last.
-    item("mnuListingSource", QStringLiteral("Listing Source..."), QKeySequence(), [this] { openListingSource(); });
     // Keyboard users reach open alerts here, as the popups never take the focus. Last, so the
     // other items keep their places, and one Up away when the menu opens.
     QAction *snoozeSeparator = mnuTray->addSeparator();

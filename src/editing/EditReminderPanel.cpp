@@ -81,7 +81,7 @@ EditReminderPanel::EditReminderPanel(ReminderStore *store, QWidget *parent)
     m_options = new RemindSoundBlock({QStringLiteral("chkEditRemind"), QStringLiteral("txtEditRemind"),
                                       QStringLiteral("chkEditSound"), QStringLiteral("cmbEditSound"),
                                       QStringLiteral("cmdPreviewSoundEdit")},
-                                     RemindSoundBlock::Minutes::Box, 12, this);
+                                     RemindSoundBlock::Minutes::Box, 9, this);
 
     cmdEditSave = new QPushButton(tr("Save"), this);
     cmdEditSave->setObjectName(QStringLiteral("cmdEditSave"));

@@ -79,7 +79,7 @@ NewReminderPanel::NewReminderPanel(ReminderStore *store, QWidget *parent)
     m_options = new RemindSoundBlock({QStringLiteral("chkRemind"), QStringLiteral("cmbRemindMin"),
                                       QStringLiteral("chkPlaySound"), QStringLiteral("cmbSounds"),
                                       QStringLiteral("cmdPreviewSound")},
-                                     RemindSoundBlock::Minutes::List, 9, this);
+                                     RemindSoundBlock::Minutes::List, 7, this);
 
     cmdSaveReminder = new QPushButton(tr("Save"), this);
     cmdSaveReminder->setObjectName(QStringLiteral("cmdSaveReminder"));

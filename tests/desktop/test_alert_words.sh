@@ -26,7 +26,7 @@ LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME_TIMESTAM
 app=$!
 trap 'kill $app 2>/dev/null || true' EXIT
 
-# The list shows the name in its own capitals; the alert as it is stored.
+# The list and the alert show the name as it is stored.
 name='tHE late SHOW'
 popup() { xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -1; }
 has_popup() { [ -n "$(popup)" ]; }

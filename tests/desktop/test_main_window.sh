@@ -136,7 +136,7 @@ read -r x2 y2 <<<"$(position)"
 pass "a press on a panel's button does not move the window"
 
 # Exit: No changes nothing; Yes ends the program and takes the icon away.
-menu_choose 6   # ... Configure Settings, Import TV Listing, Exit Application
+menu_choose 8   # ... Configure Settings, Import TV Listing, TV Guide, Listing Source, Exit Application
 wait_for "the exit question" 5 xdotool search --name "Exit Showbell\?"
 xdotool key Escape
 sleep 1
@@ -148,7 +148,7 @@ pass "exit answered No changes nothing"
 # At 21:25 on the program's clock the 21:30 show's alert comes up. Exit with the alert still
 # open ends everything at once: the alert closes, the icon goes, the process ends.
 wait_for "the alert of 21:25" 40 xdotool search --onlyvisible --name '^evening news$'
-menu_choose 6
+menu_choose 8
 wait_for "the exit question" 5 xdotool search --name "Exit Showbell\?"
 xdotool key Return
 wait_for "the program to end" 10 bash -c "! kill -0 $app"

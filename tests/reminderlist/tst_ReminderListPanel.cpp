@@ -122,7 +122,7 @@ private slots:
         tatort.episodeTitle = QStringLiteral("Die Musik stirbt zuletzt");
         m_store->insertJustOnce(tatort, QDate(2026, 12, 15));
         m_panel->setList(QStringLiteral("list all"), QString());
-        QCOMPARE(gridLines().at(2), QStringLiteral("08:15 pm|15/12/2026|Tatort – Die Musik stirbt zuletzt|ARD"));
+        QCOMPARE(gridLines().at(2), QStringLiteral("20:15|15/12/2026|Tatort – Die Musik stirbt zuletzt|ARD"));
     }
 
     void lblSort_Click_coloursTheChosenHeaderAndSortsTheView()

@@ -67,6 +67,14 @@ def main(argv):
                 print(node.name)
                 return 0
         return 1
+    if command == "description":
+        # A list cell may carry the same name as a popup: the first one that describes itself.
+        app = application()
+        for node, _ in walk(app) if app is not None else ():
+            if node.name == argv[2] and node.description and node.getState().contains(pyatspi.STATE_SHOWING):
+                print(node.description)
+                return 0
+        return 1
     node = find(argv[2])
     if node is None:
         return 1
@@ -75,9 +83,6 @@ def main(argv):
     if command == "extents":
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         print(box.x, box.y, box.width, box.height)
-        return 0
-    if command == "description":
-        print(node.description)
         return 0
     if command == "click":
         node.queryAction().doAction(0)
