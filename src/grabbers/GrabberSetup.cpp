@@ -136,14 +136,7 @@ void GrabberSetup::answer(const QList<QStringList> &answers)
     }
     file.close();
     if (m_stage.name == ConfigStages::channels || m_stage.nextStage == QLatin1String("end")) {
-        std::error_code error;
-        std::filesystem::rename(pending.toStdString(), m_configFile.toStdString(), error);
-        if (error) {
-            fail(QStringLiteral("The configuration could not be put in place at %1.").arg(m_configFile));
-            return;
-        }
-        m_running = false;
-        emit completed();
+        putInPlace(pending);
         return;
     }
     askStage(m_stage.nextStage);
@@ -161,6 +154,11 @@ void GrabberSetup::terminalEnded()
     }
     // The grabber wrote the file itself: close it to others before it takes the old one's place.
     QFile::setPermissions(pending, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    putInPlace(pending);
+}
+
+void GrabberSetup::putInPlace(const QString &pending)
+{
     std::error_code error;
     std::filesystem::rename(pending.toStdString(), m_configFile.toStdString(), error);
     if (error) {

@@ -52,6 +52,8 @@ private:
     void askStage(QString stage);
     void stageAnswered();
     void terminalEnded();
+    // The complete configuration replaces the old one; the set-up is over.
+    void putInPlace(const QString &pending);
     void fail(const QString &message);
     void finishProcess();
 

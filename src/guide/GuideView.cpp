@@ -107,7 +107,15 @@ void GuideView::scrollContentsBy(int, int)
 void GuideView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
     contentChanged();
+}
+
+void GuideView::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        measure();
 }
 
 void GuideView::paintBell(QPainter &painter, const QRectF &box, const QColor &colour)

@@ -61,6 +61,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+    // Sizes from the font, then the scroll bars: at start and after a font change.
+    virtual void measure() = 0;
+    // The scroll bars' ranges for the data and the viewport's size.
+    virtual void updateScrollBars() = 0;
 
     // The rectangle of the selection in the viewport, for the actions menu.
     virtual QRect selectionRect() const = 0;

@@ -38,19 +38,6 @@ void NowNextView::measure()
     updateScrollBars();
 }
 
-void NowNextView::changeEvent(QEvent *event)
-{
-    GuideView::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        measure();
-}
-
-void NowNextView::resizeEvent(QResizeEvent *event)
-{
-    GuideView::resizeEvent(event);
-    updateScrollBars();
-}
-
 void NowNextView::updateScrollBars()
 {
     const int height = static_cast<int>(m_data.channels().size()) * m_rowHeight;

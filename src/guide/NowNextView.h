@@ -22,13 +22,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
     QRect selectionRect() const override;
 
+    void measure() override;
+    void updateScrollBars() override;
+
 private:
-    void measure();
-    void updateScrollBars();
     // The now (0) and next (1) boxes of row on screen.
     QRect box(int row, int column) const;
     qint64 now() const;

@@ -44,19 +44,6 @@ void TimelineView::measure()
     updateScrollBars();
 }
 
-void TimelineView::changeEvent(QEvent *event)
-{
-    GuideView::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        measure();
-}
-
-void TimelineView::resizeEvent(QResizeEvent *event)
-{
-    GuideView::resizeEvent(event);
-    updateScrollBars();
-}
-
 void TimelineView::updateScrollBars()
 {
     const int width = static_cast<int>((m_data.dayTo() - m_data.dayFrom()) * m_hourWidth / 3600);

@@ -30,13 +30,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     bool viewportEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
     QRect selectionRect() const override;
 
+    void measure() override;
+    void updateScrollBars() override;
+
 private:
-    void measure();
-    void updateScrollBars();
     int xOf(qint64 instant) const;
     qint64 instantAt(int x) const;
     QRect cellRect(int row, const GuideCell &cell) const;
