@@ -82,6 +82,7 @@ user_files() { find "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DI
 user_files >"$scratch/user_before.txt"
 # The Exec line's one argument, unquoted.
 exec_line() { sed -n 's/^Exec="\{0,1\}\([^"]*\)"\{0,1\}$/\1/p' "$autostart"; }
+exec_is() { [ "$(exec_line)" = "$1" ]; }
 # Windows of ours no larger than a tray icon, mapped: the icon docked in the tray.
 tray_icon() {
   local id
@@ -95,7 +96,7 @@ tray_icon() {
 /usr/bin/Showbell >"$SHOWBELL_BUILD_DIR/debian_package_program.log" 2>&1 &
 app=$!
 wait_for "the installed program's tray icon" 30 tray_icon || fail "no tray icon: $(cat "$SHOWBELL_BUILD_DIR/debian_package_program.log")"
-wait_for "the log-on start to name the installed program" 10 test "$(exec_line)" = /usr/bin/Showbell \
+wait_for "the log-on start to name the installed program" 10 exec_is /usr/bin/Showbell \
   || fail "the log-on start runs '$(exec_line)', not /usr/bin/Showbell"
 shot debian-package-tray
 page=$(man -l /usr/share/man/man1/Showbell.1.gz 2>/dev/null | col -b)
@@ -109,7 +110,7 @@ pass "the installed program shows its tray icon, starts at log-on itself and kee
 "$SHOWBELL_BIN" >"$SHOWBELL_BUILD_DIR/debian_package_built.log" 2>&1 &
 app=$!
 wait_for "the built program's tray icon" 30 tray_icon || fail "the built program shows no tray icon"
-wait_for "the log-on start to name the built program" 10 test "$(exec_line)" = "$SHOWBELL_BIN" \
+wait_for "the log-on start to name the built program" 10 exec_is "$SHOWBELL_BIN" \
   || fail "the log-on start runs '$(exec_line)', not $SHOWBELL_BIN"
 kill "$app"
 wait "$app" || true
