@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/MessageBox.h"
+#include "schedule/SaveMessage.h"
 #include "store/RemovalHistory.h"
 #include "store/StoreError.h"
 
@@ -416,11 +417,9 @@ void GuideWindow::remind(bool weekly)
     const std::optional<ListingEntry> entry = selectedEntry();
     if (!entry || offerRemoval(*entry, weekly))
         return;
+    Reminder stored;
     try {
-        if (weekly)
-            m_listings.remindWeekly(*entry, m_defaults());
-        else
-            m_listings.remindOnce(*entry, m_defaults());
+        stored = weekly ? m_listings.remindWeekly(*entry, m_defaults()) : m_listings.remindOnce(*entry, m_defaults());
     } catch (const ListingError &error) {
         warn(error.message());
         return;
@@ -428,13 +427,7 @@ void GuideWindow::remind(bool weekly)
         warn(error.message());
         return;
     }
-    const QLocale locale;
-    setStatus(weekly ? QStringLiteral("Every %1 at %2: \"%3\" added to your reminders.")
-                           .arg(locale.dayName(entry->start.date().dayOfWeek()),
-                                DetailsText::time(entry->start.time()), entry->title)
-                     : QStringLiteral("\"%1\" on %2 at %3 added to your reminders.")
-                           .arg(entry->title, locale.toString(entry->start.date(), QLocale::ShortFormat),
-                                DetailsText::time(entry->start.time())));
+    setStatus(SaveMessage::text(stored, Clock::current().now()));
 }
 
 void GuideWindow::followSelected()
@@ -459,7 +452,7 @@ void GuideWindow::followSelected()
         warn(error.message());
         return;
     }
-    setStatus(QStringLiteral("Following \"%1\" (%2): %3 reminders added.").arg(rule.title, rule.channelName).arg(report.created));
+    setStatus(SaveMessage::followPattern(report.created, report.firstCreated, Clock::current().now()).arg(rule.title));
 }
 
 void GuideWindow::undoRemove()
@@ -477,7 +470,7 @@ void GuideWindow::undoRemove()
         return;
     reloadMarks();
     emit remindersChanged();
-    setStatus(restored.size() == 1 ? QStringLiteral("Put back %1.").arg(restored.constFirst().showName)
+    setStatus(restored.size() == 1 ? SaveMessage::text(restored.constFirst(), Clock::current().now())
                                    : QStringLiteral("Put back %1 reminders.").arg(restored.size()));
 }
 
