@@ -74,15 +74,11 @@ PY
 }
 sent_again() { notices_sent | grep -qE "^[1-9][0-9]* Starts: 21:30, in [0-4] minutes?$"; }
 
-clock="$work/clock"
-echo "@2026-12-14 21:24:52" >"$clock"
-LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1 \
-  DONT_FAKE_MONOTONIC=1 "$SHOWBELL_BIN" >"$SHOWBELL_BUILD_DIR/notifications_test.log" 2>&1 &
-app=$!
+start_at "2026-12-14 21:24:40"
 trap 'kill $app $monitor 2>/dev/null || true' EXIT
 
-# Before the alert is due nothing has asked for a server.
-sleep 4
+# Before the alert is due nothing has asked for a server: the check of 21:24 is over.
+wait_log 'Checked 2026-12-14T21:24:00$' || fail "the program did not check 21:24 (see notifications_test.log)"
 kill -0 $app || fail "the program ended early (see notifications_test.log)"
 ! server_running || fail "a notification server was started before an alert needed it"
 
@@ -96,7 +92,7 @@ shot notification
 # Two minutes on: the hidden window's minute timer wakes within a minute and sends the new words
 # in place of the open notice.
 notices_sent | grep -qx "0 Starts: 21:30, in 5 minutes" || fail "the first notice said: $(notices_sent)"
-echo "@2026-12-14 21:27:20" >"$clock"
+set_clock "2026-12-14 21:27:20"
 wait_for "the notice's new words" 75 sent_again || fail "the notice's words were not sent again: $(notices_sent)"
 displayed 1 || fail "dunst shows $(dunstctl count displayed) notices after the words changed, not the one"
 pass "the open notice's words followed the clock in place: $(notices_sent | tail -n 1)"
@@ -111,7 +107,7 @@ pass "Snooze from dunst's menu took the notice away"
 
 # Five minutes later is the show's start. The window is hidden, so the jump is seen when its
 # minute timer next wakes, within a minute.
-echo "@2026-12-14 21:29:58" >"$clock"
+set_clock "2026-12-14 21:29:58"
 wait_for "the notice at the start" 75 displayed 1 || fail "the snoozed alert did not come back at the start"
 choose "#Dismiss ("
 if grep -qF '#Snooze' "$menu"; then fail "the notice at the show's start still offers Snooze: $(cat "$menu")"; fi
