@@ -93,6 +93,7 @@ void Listing::reload()
 {
     m_db.reset();
     m_outdatedSource.clear();
+    m_longest.reset();
     if (!QFileInfo::exists(m_path))
         return;
     try {
@@ -101,6 +102,7 @@ void Listing::reload()
         if (ListingSchema::isCurrent(*db)) {
             // Repeated searches (typing) find their pages in memory.
             db->execute(QStringLiteral("PRAGMA cache_size=-16000"));
+            m_longest = ListingSchema::longestProgramme(*db);
             m_db = std::move(db);
         } else {
             m_outdatedSource = ListingSchema::sourceFile(*db);
