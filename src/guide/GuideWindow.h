@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class FetchFailureBar;
 class GuideData;
 class GuideView;
 class NowNextView;
@@ -48,9 +49,14 @@ public:
     void followSelected();
     void undoRemove();
 
+    // Why the last listing fetch failed, shown above the views; empty once a fetch succeeded.
+    void setFetchFailure(const QString &reason);
+
 signals:
     // Reminder rows were removed or put back here: the list needs refreshing.
     void remindersChanged();
+    // The fetch failure's "Listing source..." was pressed.
+    void listingSourceRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -97,4 +103,5 @@ private:
     QPushButton *btnGuideFollow = nullptr;
     QLabel *lblGuideStatus = nullptr;
     QMenu *mnuGuideActions = nullptr;
+    FetchFailureBar *m_fetchBar = nullptr;
 };

@@ -57,6 +57,8 @@ public:
     // Opens the file again: after an import has put a new one in place.
     void reload();
     bool isEmpty() const { return !m_db; }
+    // Lets go of the pages earlier reads keep in memory; they are read again when needed.
+    void releaseMemory() const;
 
     ListingResult search(const ListingQuery &query) const;
     std::optional<ListingEntry> programme(qint64 id) const;
