@@ -35,6 +35,5 @@ void FetchFailureBar::setReason(const QString &reason)
     const QString shortReason = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
     const QString text = tr("TV listing not fetched: %1").arg(shortReason);
     lblGuideFetch->setText(text);
-    setAccessibleName(text);
     setVisible(!shortReason.isEmpty());
 }

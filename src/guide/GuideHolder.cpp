@@ -5,7 +5,6 @@
 #include "listings/TvListings.h"
 #include "platform/core/FreedMemory.h"
 
-#include <QPixmapCache>
 #include <QTimer>
 
 GuideHolder::GuideHolder(TvListings &listings, ReminderStore &store, RemovalHistory *history,
@@ -57,9 +56,7 @@ void GuideHolder::release()
 {
     if (m_window)
         return; // opened again meanwhile
-    // What only the guide's drawing and reading filled: the style's pictures of its controls and
-    // the listing's pages read for its cells.
-    QPixmapCache::clear();
+    // The listing's pages read for the guide's cells, then the heap the window left free.
     m_listings.listing().releaseMemory();
     FreedMemory::giveBack();
 }

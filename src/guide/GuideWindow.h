@@ -26,8 +26,8 @@ struct ListingEntry;
 
 // The TV guide: an ordinary desktop window (decorated, resizable, in the task bar, in the
 // desktop's colours and font) with the listing's views, the selected programme's details and its
-// actions. Each view opens at the current time. It keeps its size, place and view; closing it
-// only hides it.
+// actions. Each view opens at the current time. It keeps its size, place and view in the settings,
+// so that a window made anew (GuideHolder deletes a closed one) comes back as it was left.
 class GuideWindow : public QWidget
 {
     Q_OBJECT

@@ -29,6 +29,7 @@
 #include <QTextBrowser>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -115,6 +116,13 @@ Measure measureText(QWidget *window, QWidget *widget)
     if (auto *view = qobject_cast<QAbstractItemView *>(widget))
         area = view->viewport();
     QRect region(area->mapTo(window, QPoint(0, 0)), area->size());
+    // A combo box's text, not its arrow (a symbol, drawn lighter by some styles).
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        region = QRect(combo->mapTo(window, field.topLeft()), field.size());
+    }
 
     const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // Only this widget's own text goes: its children keep the colours they have now.
