@@ -109,7 +109,8 @@ void NowNextView::paintEvent(QPaintEvent *)
     const qint64 instant = now();
     const int bell = fm.height() - 2;
     const QColor fore = pal.color(QPalette::Text);
-    const QColor selectedBack = ReadableColours::behind(fore, ReadableColours::tint(pal.color(QPalette::Highlight), pal.color(QPalette::Base)));
+    const QColor selectedBack
+        = ReadableColours::behind(fore, ReadableColours::tint(pal.color(QPalette::Highlight), pal.color(QPalette::Base)));
     const auto [first, last] = visibleRows();
     for (int row = first; row <= last; ++row) {
         const int top = row * m_rowHeight - verticalScrollBar()->value();

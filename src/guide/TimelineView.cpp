@@ -22,15 +22,16 @@ qsizetype firstEndingAfter(const QList<GuideCell> &cells, qint64 instant)
     return std::partition_point(cells.cbegin(), cells.cend(), [instant](const GuideCell &c) { return c.stop <= instant; })
            - cells.cbegin();
 }
+
 struct CellColours
 {
     QColor fore;
     QColor back;
 };
 
-CellColours cellColours(const QPalette &pal, QPalette::ColorRole fore, QPalette::ColorRole back)
+CellColours cellColours(const QColor &fore, const QColor &back)
 {
-    return {pal.color(fore), ReadableColours::behind(pal.color(fore), pal.color(back))};
+    return {fore, ReadableColours::behind(fore, back)};
 }
 } // namespace
 
@@ -139,10 +140,11 @@ void TimelineView::paintEvent(QPaintEvent *)
     const qint64 from = instantAt(m_channelWidth);
     const qint64 to = instantAt(width);
     const int bell = fm.height() - 2;
-    const CellColours plainColours = cellColours(pal, QPalette::Text, QPalette::Base);
-    const CellColours onNowColours = cellColours(pal, QPalette::Text, QPalette::AlternateBase);
-    const CellColours selectedColours{pal.color(QPalette::Text),
-                                      ReadableColours::behind(pal.color(QPalette::Text), ReadableColours::tint(pal.color(QPalette::Highlight), pal.color(QPalette::Base)))};
+    const QColor textColour = pal.color(QPalette::Text);
+    const CellColours plainColours = cellColours(textColour, pal.color(QPalette::Base));
+    const CellColours onNowColours = cellColours(textColour, pal.color(QPalette::AlternateBase));
+    const CellColours selectedColours
+        = cellColours(textColour, ReadableColours::tint(pal.color(QPalette::Highlight), pal.color(QPalette::Base)));
 
     painter.save();
     painter.setClipRect(m_channelWidth, m_rulerHeight, width - m_channelWidth, height - m_rulerHeight);
@@ -193,9 +195,12 @@ void TimelineView::paintEvent(QPaintEvent *)
     // The now line's time heads it on the ruler; an hour's label it would cover is left out.
     QRect nowLabel;
     const QString nowText = timeText(now);
-    if (now >= m_data.dayFrom() && now < m_data.dayTo()) {
+    const int nowX = xOf(now);
+    if (now >= m_data.dayFrom() && now < m_data.dayTo() && nowX >= m_channelWidth && nowX < width) {
+        // Kept whole at the edges of the view.
         const int labelWidth = fm.horizontalAdvance(nowText) + 2 * pad;
-        nowLabel = QRect(xOf(now) - labelWidth / 2, 0, labelWidth, m_rulerHeight - 1);
+        nowLabel = QRect(std::clamp(nowX - labelWidth / 2, m_channelWidth, std::max(m_channelWidth, width - labelWidth)), 0,
+                         labelWidth, m_rulerHeight - 1);
     }
     for (qint64 hour = m_data.dayFrom() + (from - m_data.dayFrom()) / 3600 * 3600; hour < to + 3600; hour += 1800) {
         const int x = xOf(hour);

@@ -16,10 +16,7 @@ printf '[Settings]\nMinimizeOnStart=0\nListingSource=grabber\nListingGrabber=%s\
 : >"$XDG_CONFIG_HOME/Showbell/grabbers/tv_grab_zz_gone.conf"
 
 start_accessibility
-LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME="@2026-12-14 21:00:00" DONT_FAKE_MONOTONIC=1 \
-  "$SHOWBELL_BIN" >"$SHOWBELL_BUILD_DIR/tv_guide_fetch_failure_test.log" 2>&1 &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
+start_at "2026-12-14 21:00:00"
 
 reason="TV listing not fetched: tv_grab_zz_gone is no longer installed ($gone is gone)."
 wait_for "the main window" 30 main_window || fail "no main window"
