@@ -3,6 +3,8 @@
 #include "listings/Listing.h"
 #include "listings/ListingError.h"
 #include "listings/ListingImport.h"
+#include "listings/ListingSchema.h"
+#include "platform/core/SqlCipherDatabase.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -286,6 +288,16 @@ private slots:
             onNow << cell.title;
         QCOMPARE(onNow, channel.startsWith(QLatin1String("marathon")) ? QStringList({"Dreißig Stunden Ring", "Frühstück"})
                                                                      : QStringList({"Nachtschleife", "Morgenmagazin"}));
+
+        // A cache written before the longest programme was kept reads the same, from further back.
+        SqlCipherDatabase cache(m_listingFile, QString(), SqlCipherDatabase::Mode::ExistingFile);
+        QCOMPARE(ListingSchema::longestProgramme(cache), std::optional<qint64>(30 * 3600));
+        cache.execute(QStringLiteral("DELETE FROM about WHERE name='longest'"));
+        QStringList older;
+        for (const GuideCell &cell : Listing(m_listingFile).cellsBetween(channel, QDateTime(day, QTime(0, 0)).toSecsSinceEpoch(),
+                                                                         QDateTime(day.addDays(1), QTime(0, 0)).toSecsSinceEpoch()))
+            older << cell.title;
+        QCOMPARE(older, shown);
     }
 
     void aMissingOrForeignCacheIsAnEmptyListing()
