@@ -92,6 +92,8 @@ Listing::~Listing() = default;
 void Listing::reload()
 {
     m_db.reset();
+    m_stops.clear();
+    m_stopsFrom = m_stopsTo = 0;
     m_outdatedSource.clear();
     if (!QFileInfo::exists(m_path))
         return;
@@ -158,6 +160,46 @@ Ords channelOrds(SqlCipherDatabase &db, const QList<qint64> &channels, qint64 fr
     return ords;
 }
 
+// The statements of one search see one state of the file and take its lock once.
+class ReadTransaction
+{
+public:
+    explicit ReadTransaction(SqlCipherDatabase &db)
+        : m_db(db)
+    {
+        m_db.execute(QStringLiteral("BEGIN"));
+    }
+    ~ReadTransaction()
+    {
+        // Ending a read changes nothing, so there is nothing to report when it fails.
+        try {
+            m_db.execute(QStringLiteral("COMMIT"));
+        } catch (const SqlCipherError &error) {
+            qCWarning(lcListings) << "Ending a read of the listing failed:" << error.what();
+        }
+    }
+    ReadTransaction(const ReadTransaction &) = delete;
+    ReadTransaction &operator=(const ReadTransaction &) = delete;
+
+private:
+    SqlCipherDatabase &m_db;
+};
+
+QList<ListingEntry> readEntries(SqlCipherDatabase &db, const Ords &ords)
+{
+    QList<ListingEntry> result;
+    result.reserve(ords.size());
+    SqlCipherStatement row = db.prepare(QStringLiteral("SELECT ") + entryColumns
+                                        + QStringLiteral(" FROM programme p JOIN channel c ON c.id = p.channel WHERE p.ord=?1"));
+    for (qint64 ord : ords) {
+        row.bind(1, ord);
+        if (row.step())
+            result << readEntry(row);
+        row.reset();
+    }
+    return result;
+}
+
 Ords intersected(const Ords &a, const Ords &b)
 {
     Ords out;
@@ -184,12 +226,20 @@ ListingResult Listing::search(const ListingQuery &query) const
     if (!m_db)
         return result;
     try {
+        const ReadTransaction read(*m_db);
         qint64 from = std::numeric_limits<qint64>::min() / ListingSchema::ordsPerSecond;
         qint64 to = std::numeric_limits<qint64>::max() / ListingSchema::ordsPerSecond;
         if (query.day.isValid()) {
             from = dayStart(query.day);
             to = dayStart(query.day.addDays(1));
         }
+        const bool hideEnded = query.hideEndedAt.isValid();
+        const qint64 now = hideEnded ? query.hideEndedAt.toSecsSinceEpoch() : 0;
+        // What started a day before now has ended.
+        if (hideEnded)
+            from = std::max(from, now - ListingSchema::longestProgramme);
+        if (from >= to)
+            return result;
         const qint64 firstOrd = ListingSchema::firstOrd(from);
         const qint64 lastOrd = ListingSchema::firstOrd(to) - 1;
 
@@ -220,20 +270,56 @@ ListingResult Listing::search(const ListingQuery &query) const
             all.bind(2, lastOrd);
             matches = steppedOrds(all);
         }
+        if (hideEnded) {
+            // Of the programmes started by now, those still on.
+            const QList<std::pair<qint64, qint64>> &stops = stopsAround(now);
+            const qint64 coming = ListingSchema::firstOrd(now + 1);
+            matches->removeIf([&](qint64 ord) {
+                if (ord >= coming)
+                    return false;
+                const auto found = std::lower_bound(stops.cbegin(), stops.cend(), std::pair(ord, std::numeric_limits<qint64>::min()));
+                return found == stops.cend() || found->first != ord || found->second <= now;
+            });
+        }
 
         result.total = static_cast<int>(matches->size());
-        SqlCipherStatement row = m_db->prepare(QStringLiteral("SELECT ") + entryColumns
-                                               + QStringLiteral(" FROM programme p JOIN channel c ON c.id = p.channel WHERE p.ord=?1"));
-        for (qsizetype i = 0; i < std::min<qsizetype>(matches->size(), std::max(0, query.limit)); ++i) {
-            row.bind(1, matches->at(i));
-            if (row.step())
-                result.entries << readEntry(row);
-            row.reset();
-        }
+        result.entries = readEntries(*m_db, matches->first(std::clamp<qsizetype>(query.limit, 0, matches->size())));
+        result.matches = std::move(*matches);
     } catch (const SqlCipherError &error) {
         unreadable(m_path, error);
     }
     return result;
+}
+
+QList<ListingEntry> Listing::entries(const QList<qint64> &ids) const
+{
+    if (!m_db || ids.isEmpty())
+        return {};
+    try {
+        const ReadTransaction read(*m_db);
+        return readEntries(*m_db, ids);
+    } catch (const SqlCipherError &error) {
+        unreadable(m_path, error);
+    }
+    return {};
+}
+
+const QList<std::pair<qint64, qint64>> &Listing::stopsAround(qint64 instant) const
+{
+    if (instant >= m_stopsFrom && instant < m_stopsTo)
+        return m_stops;
+    // Read for the coming hour: the programmes that may be on at some time in it, a day's worth.
+    constexpr qint64 span = 60 * 60;
+    SqlCipherStatement s = m_db->prepare(QStringLiteral(
+        "SELECT ord, coalesce(stop, start+1) FROM programme WHERE ord BETWEEN ?1 AND ?2 ORDER BY ord"));
+    s.bind(1, ListingSchema::firstOrd(instant - ListingSchema::longestProgramme));
+    s.bind(2, ListingSchema::firstOrd(instant + span + 1) - 1);
+    m_stops.clear();
+    while (s.step())
+        m_stops.append({s.integer(0), s.integer(1)});
+    m_stopsFrom = instant;
+    m_stopsTo = instant + span;
+    return m_stops;
 }
 
 std::optional<ListingEntry> Listing::programme(qint64 id) const

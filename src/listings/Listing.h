@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class SqlCipherDatabase;
 
@@ -36,12 +37,15 @@ struct ListingQuery
     QString text;
     QDate day;         // programmes starting on this local day; invalid: any day
     QString channelId; // empty: every channel
-    int limit = 500;   // at most this many entries
+    int limit = 500;   // at most this many entries read whole; the rest by Listing::entries()
+    // Valid: programmes that have ended by then are left out (those on at that time are kept).
+    QDateTime hideEndedAt;
 };
 
 struct ListingResult
 {
-    QList<ListingEntry> entries; // sorted by start, then channel in the guide's order
+    QList<ListingEntry> entries; // the first matches, sorted by start, then channel in the guide's order
+    QList<qint64> matches;       // every match's id, in the same order
     int total = 0;               // every match, also those beyond the limit
 };
 
@@ -58,7 +62,10 @@ public:
     void reload();
     bool isEmpty() const { return !m_db; }
 
+    // Finds every match in one read of the file, and reads the first query.limit of them whole.
     ListingResult search(const ListingQuery &query) const;
+    // The programmes of ids (from a search of this listing) in their order; one read of the file.
+    QList<ListingEntry> entries(const QList<qint64> &ids) const;
     std::optional<ListingEntry> programme(qint64 id) const;
     // Channels by name, and the local days that programmes start on (only those).
     QList<Channel> channels() const;
@@ -86,6 +93,13 @@ public:
 
 private:
     QString m_path;
+    // The stops of the programmes that may be on at the times in [m_stopsFrom, m_stopsTo), by
+    // id: which matches have ended is looked up here, not read row by row at every search.
+    const QList<std::pair<qint64, qint64>> &stopsAround(qint64 instant) const;
+
     std::unique_ptr<SqlCipherDatabase> m_db;
     QString m_outdatedSource;
+    mutable QList<std::pair<qint64, qint64>> m_stops;
+    mutable qint64 m_stopsFrom = 0;
+    mutable qint64 m_stopsTo = 0;
 };

@@ -4,6 +4,7 @@
 #include "listings/Listing.h"
 
 #include "listings/ListingError.h"
+#include "listings/ListingSchema.h"
 #include "platform/core/SqlCipherDatabase.h"
 #include "platform/core/SqlCipherError.h"
 
@@ -11,8 +12,7 @@
 
 namespace {
 
-// The longest a programme is taken to last: bounds the index range a span is read from.
-constexpr qint64 longestProgramme = 24 * 60 * 60;
+using ListingSchema::longestProgramme;
 
 const QString cellColumns = QStringLiteral("ord, start, coalesce(stop, start), title, sub_title");
 const QString channelIs = QStringLiteral("channel=(SELECT id FROM channel WHERE guide_id=?1)");

@@ -20,6 +20,8 @@ inline constexpr int version = 3;
 // index is keyed by them, so it gives matches sorted by start and a span of time is a range.
 inline constexpr qint64 ordsPerSecond = 65536;
 qint64 firstOrd(qint64 startUtc);
+// The longest a programme is taken to last: bounds the range of starts a span of time is read from.
+inline constexpr qint64 longestProgramme = 24 * 60 * 60;
 
 // Creates the tables of a new file; finish() adds the indexes when the rows are all written,
 // which is quicker than keeping them up to date row by row.
