@@ -260,7 +260,8 @@ std::optional<ListingEntry> SearchView::selection() const
 
 QWidget *SearchView::focusTarget() const
 {
-    return txtGuideSearch;
+    const bool inResults = focusWidget() == grdGuideSearch && m_model->rowCount() > 0;
+    return inResults ? static_cast<QWidget *>(grdGuideSearch) : static_cast<QWidget *>(txtGuideSearch);
 }
 
 void SearchView::focusField()

@@ -29,7 +29,8 @@ public:
     // Searches again with the same words: the time or the listing has moved on.
     void refresh();
     std::optional<ListingEntry> selection() const;
-    // What takes the keyboard when the view is chosen: the field.
+    // What takes the keyboard when the view is chosen: the results when they had it last (and
+    // still hold rows), else the field.
     QWidget *focusTarget() const;
     // Puts the keyboard in the field, its words selected.
     void focusField();

@@ -94,6 +94,7 @@ void Listing::reload()
     m_db.reset();
     m_stops.clear();
     m_stopsFrom = m_stopsTo = 0;
+    m_countBeforeStops = m_countAll = -1;
     m_outdatedSource.clear();
     if (!QFileInfo::exists(m_path))
         return;
@@ -200,6 +201,18 @@ QList<ListingEntry> readEntries(SqlCipherDatabase &db, const Ords &ords)
     return result;
 }
 
+QList<ListingEntry> readEntriesFrom(SqlCipherDatabase &db, qint64 ord, int count)
+{
+    QList<ListingEntry> result;
+    SqlCipherStatement rows = db.prepare(QStringLiteral("SELECT ") + entryColumns
+                                         + QStringLiteral(" FROM programme p JOIN channel c ON c.id = p.channel WHERE p.ord>=?1 ORDER BY p.ord LIMIT ?2"));
+    rows.bind(1, ord);
+    rows.bind(2, qint64(count));
+    while (rows.step())
+        result << readEntry(rows);
+    return result;
+}
+
 Ords intersected(const Ords &a, const Ords &b)
 {
     Ords out;
@@ -243,14 +256,22 @@ ListingResult Listing::search(const ListingQuery &query) const
         const qint64 firstOrd = ListingSchema::firstOrd(from);
         const qint64 lastOrd = ListingSchema::firstOrd(to) - 1;
 
-        // Words no channel name has are matched together in one query of the word index.
+        // Words no channel name has are matched together in one query of the word index. A word
+        // every channel's name has matches every programme, so it narrows nothing.
         QStringList textOnly;
         QList<std::pair<QString, QList<qint64>>> channelWords;
+        qint64 channelCount = -1;
         for (const QString &word : TextMatch::words(query.text)) {
             const QList<qint64> channels = channelsWithWord(*m_db, word);
-            if (channels.isEmpty())
+            if (channels.isEmpty()) {
                 textOnly << word;
-            else
+                continue;
+            }
+            if (channelCount < 0) {
+                SqlCipherStatement count = m_db->prepare(QStringLiteral("SELECT count(*) FROM channel"));
+                channelCount = count.step() ? count.integer(0) : 0;
+            }
+            if (channels.size() < channelCount)
                 channelWords.append({word, channels});
         }
         std::optional<Ords> matches;
@@ -264,23 +285,43 @@ ListingResult Listing::search(const ListingQuery &query) const
             channel.bind(1, query.channelId);
             narrow(channel.step() ? channelOrds(*m_db, {channel.integer(0)}, from, to) : Ords());
         }
+        // Of the programmes started by now, those still on; the ones to come all are.
+        const qint64 coming = hideEnded ? ListingSchema::firstOrd(now + 1) : firstOrd;
+        const auto hasEnded = [&](qint64 ord) {
+            if (!hideEnded || ord >= coming)
+                return false;
+            const QList<std::pair<qint64, qint64>> &stops = stopsAround(now);
+            const auto found = std::lower_bound(stops.cbegin(), stops.cend(), std::pair(ord, std::numeric_limits<qint64>::min()));
+            return found == stops.cend() || found->first != ord || found->second <= now;
+        };
+        if (!matches && !query.day.isValid()) {
+            // Every programme from firstOrd on: the ones started by now still on are listed, the
+            // rest counted (from the counts kept, without stepping through them) and read by page.
+            qint64 total = countAll();
+            if (hideEnded) {
+                const QList<std::pair<qint64, qint64>> &stops = stopsAround(now);
+                for (const auto &[ord, stop] : stops) {
+                    if (ord < coming && ord >= firstOrd && stop > now)
+                        result.matches << ord;
+                }
+                const auto startedByNow = std::lower_bound(stops.cbegin(), stops.cend(), std::pair(coming, std::numeric_limits<qint64>::min()));
+                total -= countBeforeStops() + (startedByNow - stops.cbegin());
+            }
+            result.restFrom = coming;
+            result.total = static_cast<int>(result.matches.size() + total);
+            result.entries = readEntries(*m_db, result.matches.first(std::clamp<qsizetype>(query.limit, 0, result.matches.size())));
+            if (result.entries.size() < query.limit)
+                result.entries += readEntriesFrom(*m_db, coming, query.limit - static_cast<int>(result.entries.size()));
+            return result;
+        }
         if (!matches) {
             SqlCipherStatement all = m_db->prepare(QStringLiteral("SELECT ord FROM programme WHERE ord BETWEEN ?1 AND ?2 ORDER BY ord"));
             all.bind(1, firstOrd);
             all.bind(2, lastOrd);
             matches = steppedOrds(all);
         }
-        if (hideEnded) {
-            // Of the programmes started by now, those still on.
-            const QList<std::pair<qint64, qint64>> &stops = stopsAround(now);
-            const qint64 coming = ListingSchema::firstOrd(now + 1);
-            matches->removeIf([&](qint64 ord) {
-                if (ord >= coming)
-                    return false;
-                const auto found = std::lower_bound(stops.cbegin(), stops.cend(), std::pair(ord, std::numeric_limits<qint64>::min()));
-                return found == stops.cend() || found->first != ord || found->second <= now;
-            });
-        }
+        if (hideEnded)
+            matches->removeIf(hasEnded);
 
         result.total = static_cast<int>(matches->size());
         result.entries = readEntries(*m_db, matches->first(std::clamp<qsizetype>(query.limit, 0, matches->size())));
@@ -304,6 +345,37 @@ QList<ListingEntry> Listing::entries(const QList<qint64> &ids) const
     return {};
 }
 
+QList<ListingEntry> Listing::entriesFrom(qint64 id, int count) const
+{
+    if (!m_db || count <= 0)
+        return {};
+    try {
+        return readEntriesFrom(*m_db, id, count);
+    } catch (const SqlCipherError &error) {
+        unreadable(m_path, error);
+    }
+    return {};
+}
+
+qint64 Listing::countAll() const
+{
+    if (m_countAll < 0) {
+        SqlCipherStatement s = m_db->prepare(QStringLiteral("SELECT count(*) FROM programme"));
+        m_countAll = s.step() ? s.integer(0) : 0;
+    }
+    return m_countAll;
+}
+
+qint64 Listing::countBeforeStops() const
+{
+    if (m_countBeforeStops < 0) {
+        SqlCipherStatement s = m_db->prepare(QStringLiteral("SELECT count(*) FROM programme WHERE ord<?1"));
+        s.bind(1, ListingSchema::firstOrd(m_stopsFrom - ListingSchema::longestProgramme));
+        m_countBeforeStops = s.step() ? s.integer(0) : 0;
+    }
+    return m_countBeforeStops;
+}
+
 const QList<std::pair<qint64, qint64>> &Listing::stopsAround(qint64 instant) const
 {
     if (instant >= m_stopsFrom && instant < m_stopsTo)
@@ -319,6 +391,7 @@ const QList<std::pair<qint64, qint64>> &Listing::stopsAround(qint64 instant) con
         m_stops.append({s.integer(0), s.integer(1)});
     m_stopsFrom = instant;
     m_stopsTo = instant + span;
+    m_countBeforeStops = -1;
     return m_stops;
 }
 

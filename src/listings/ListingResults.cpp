@@ -29,6 +29,8 @@ void ListingResults::search(ListingQuery query)
     }
     beginResetModel();
     m_matches = std::move(result.matches);
+    m_restFrom = result.restFrom;
+    m_total = result.total;
     m_entries = std::move(result.entries);
     m_failed = false;
     endResetModel();
@@ -38,6 +40,8 @@ void ListingResults::clear()
 {
     beginResetModel();
     m_matches.clear();
+    m_restFrom.reset();
+    m_total = 0;
     m_entries.clear();
     m_failed = false;
     endResetModel();
@@ -50,7 +54,7 @@ const ListingEntry *ListingResults::entry(int row) const
 
 bool ListingResults::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && !m_failed && m_entries.size() < m_matches.size();
+    return !parent.isValid() && !m_failed && m_entries.size() < m_total;
 }
 
 void ListingResults::fetchMore(const QModelIndex &parent)
@@ -59,7 +63,13 @@ void ListingResults::fetchMore(const QModelIndex &parent)
         return;
     QList<ListingEntry> page;
     try {
-        page = m_listing.entries(m_matches.mid(m_entries.size(), pageSize));
+        if (m_entries.size() < m_matches.size()) {
+            page = m_listing.entries(m_matches.mid(m_entries.size(), pageSize));
+        } else {
+            // Past the listed ones: the programmes after the last one read (or from the start).
+            const qint64 after = m_entries.size() > m_matches.size() ? m_entries.constLast().id + 1 : *m_restFrom;
+            page = m_listing.entriesFrom(after, std::min(pageSize, m_total - static_cast<int>(m_entries.size())));
+        }
     } catch (const ListingError &error) {
         m_failed = true;
         emit readFailed(error.message());

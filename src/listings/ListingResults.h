@@ -25,7 +25,7 @@ public:
     // No rows: before the first search, or when the listing has changed.
     void clear();
     // Every match, also those not read yet.
-    int total() const { return static_cast<int>(m_matches.size()); }
+    int total() const { return m_total; }
     const ListingEntry *entry(int row) const;
 
     // "1 programme", "1,234 programmes"
@@ -49,7 +49,10 @@ private:
     static QString headerText(Column column);
 
     const Listing &m_listing;
+    // The matches as the search gave them: listed, then every programme from an id on.
     QList<qint64> m_matches;
-    QList<ListingEntry> m_entries; // the first pages of m_matches
+    std::optional<qint64> m_restFrom;
+    int m_total = 0;
+    QList<ListingEntry> m_entries; // the first pages
     bool m_failed = false;
 };

@@ -36,11 +36,11 @@ QString xmltvTime(const QDateTime &time)
 }
 
 // "Quiz Night" every ten minutes from 10:00 on Quiz One, one more on the day before; the long
-// documentary on now (11:00 to 13:00) on Docs.
+// documentary on now (11:00 to 13:00) on Docs One.
 QByteArray guideText()
 {
     QString text = QStringLiteral("<tv><channel id=\"quiz.example.org\"><display-name>Quiz One</display-name></channel>"
-                                  "<channel id=\"docs.example.org\"><display-name>Docs</display-name></channel>");
+                                  "<channel id=\"docs.example.org\"><display-name>Docs One</display-name></channel>");
     const auto programme = [&](const QString &channel, const QDateTime &start, int minutes, const QString &title) {
         text += QStringLiteral("<programme start=\"%1\" stop=\"%2\" channel=\"%3\"><title>%4</title></programme>")
                     .arg(xmltvTime(start), xmltvTime(start.addSecs(minutes * 60)), channel, title);
@@ -104,6 +104,9 @@ private slots:
         QTest::newRow("ended shown") << "quiz" << false << quizzes + 1 << now.addDays(-1).addSecs(-3 * 3600);
         QTest::newRow("on now, started before") << "rivers" << true << 1 << now.addSecs(-3600);
         QTest::newRow("every programme") << "" << false << quizzes + 2 << now.addDays(-1).addSecs(-3 * 3600);
+        QTest::newRow("every programme not ended") << "" << true << quizzes - quizzesEnded + 1 << now.addSecs(-3600);
+        // A word every channel's name has narrows nothing.
+        QTest::newRow("a word of every channel") << "one" << true << quizzes - quizzesEnded + 1 << now.addSecs(-3600);
     }
     void pagesReachEveryMatch()
     {
