@@ -168,6 +168,6 @@ int main(int argc, char *argv[])
                                     .toUtf8();
         print(what.constData(), figures(times), "ms");
     }
-    print("search, all queries (capped at 500)", figures(searches), "ms (target median < 50)");
+    print("search, all queries (first 500 read)", figures(searches), "ms (target median < 50)");
     return 0;
 }

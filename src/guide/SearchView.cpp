@@ -127,6 +127,7 @@ SearchView::SearchView(GuideData &guideData, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
     auto *row = new QHBoxLayout;
+    row->setContentsMargins(4, 0, 4, 0);
     auto *label = new QLabel(tr("&Find:"), this);
     txtGuideSearch = new QLineEdit(this);
     txtGuideSearch->setObjectName(QStringLiteral("txtGuideSearch"));
@@ -139,6 +140,7 @@ SearchView::SearchView(GuideData &guideData, QWidget *parent)
     chkGuideShowEnded->setChecked(SettingsStore::value(showEndedKey) == QStringLiteral("1"));
     lblGuideSearchCount = new QLabel(this);
     lblGuideSearchCount->setObjectName(QStringLiteral("lblGuideSearchCount"));
+    lblGuideSearchCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(label);
     row->addWidget(txtGuideSearch, 1);
     row->addWidget(chkGuideShowEnded);
@@ -192,6 +194,8 @@ void SearchView::sizeColumns()
     }
     header->resizeSection(ListingResults::ChannelName, fm.averageCharWidth() * 18);
     header->setSectionResizeMode(ListingResults::Title, QHeaderView::Stretch);
+    // Room for a large count, so the row does not move as the count changes.
+    lblGuideSearchCount->setMinimumWidth(QFontMetrics(lblGuideSearchCount->font()).horizontalAdvance(ListingResults::countText(999999)));
 }
 
 void SearchView::changeEvent(QEvent *event)
