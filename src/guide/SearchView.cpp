@@ -77,7 +77,8 @@ protected:
     }
     void contextMenuEvent(QContextMenuEvent *event) override
     {
-        const QModelIndex at = indexAt(viewport()->mapFrom(this, event->pos()));
+        // Delivered from the viewport, in its coordinates.
+        const QModelIndex at = indexAt(event->pos());
         if (event->reason() != QContextMenuEvent::Mouse || !at.isValid())
             return;
         selectRow(at.row());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The guide's Search view: every match counted and reachable page by page, ended programmes
 // hidden until asked for (against the fake clock), whole titles in columns sized once, and the
-// reminder actions, bell marks and kept view working from it as from the other views.
+// reminder actions, bell marks, right click and kept view working from it as from the other views.
 #include "guide/GuideWindow.h"
 #include "listings/ListingResults.h"
 #include "listings/TvListings.h"
@@ -12,11 +12,14 @@
 #include "support/TempStore.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -191,6 +194,15 @@ private slots:
         QCOMPARE(title.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Quiz Night"));
         window->undoRemove();
         QCOMPARE(title.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Quiz Night, reminder set"));
+
+        // A right click selects the programme under it and opens the actions.
+        const QRect third = grid->visualRect(grid->model()->index(2, ListingResults::Title));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, third.center(), grid->viewport()->mapToGlobal(third.center()));
+        QApplication::sendEvent(grid->viewport(), &click);
+        QCOMPARE(grid->currentIndex().row(), 2);
+        auto *menu = child<QMenu>(window.get(), "mnuGuideActions");
+        QVERIFY(menu->isVisible());
+        menu->hide();
 
         // Showing ended programmes is kept, and so is the view.
         child<QCheckBox>(window.get(), "chkGuideShowEnded")->setChecked(true);
