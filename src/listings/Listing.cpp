@@ -96,6 +96,7 @@ void Listing::reload()
     m_stopsFrom = m_stopsTo = 0;
     m_countBeforeStops = m_countAll = -1;
     m_outdatedSource.clear();
+    m_longest.reset();
     if (!QFileInfo::exists(m_path))
         return;
     try {
@@ -104,6 +105,7 @@ void Listing::reload()
         if (ListingSchema::isCurrent(*db)) {
             // Repeated searches (typing) find their pages in memory.
             db->execute(QStringLiteral("PRAGMA cache_size=-16000"));
+            m_longest = ListingSchema::longestProgramme(*db);
             m_db = std::move(db);
         } else {
             m_outdatedSource = ListingSchema::sourceFile(*db);
@@ -112,6 +114,18 @@ void Listing::reload()
     } catch (const SqlCipherError &error) {
         qCWarning(lcListings) << "The listing cache" << m_path << "cannot be opened; it reads as no listing:" << error.what();
         m_db.reset();
+    }
+}
+
+void Listing::releaseMemory() const
+{
+    if (!m_db)
+        return;
+    try {
+        m_db->execute(QStringLiteral("PRAGMA shrink_memory"));
+    } catch (const SqlCipherError &error) {
+        // Only memory stays in use; the listing reads as before.
+        qCWarning(lcListings) << "The listing's page cache could not be let go:" << error.what();
     }
 }
 
@@ -248,9 +262,9 @@ ListingResult Listing::search(const ListingQuery &query) const
         }
         const bool hideEnded = query.hideEndedAt.isValid();
         const qint64 now = hideEnded ? query.hideEndedAt.toSecsSinceEpoch() : 0;
-        // What started a day before now has ended.
+        // What started longer before now than the longest programme lasts has ended.
         if (hideEnded)
-            from = std::max(from, now - ListingSchema::longestProgramme);
+            from = std::max(from, earliestStartOn(now));
         if (from >= to)
             return result;
         const qint64 firstOrd = ListingSchema::firstOrd(from);
@@ -370,7 +384,7 @@ qint64 Listing::countBeforeStops() const
 {
     if (m_countBeforeStops < 0) {
         SqlCipherStatement s = m_db->prepare(QStringLiteral("SELECT count(*) FROM programme WHERE ord<?1"));
-        s.bind(1, ListingSchema::firstOrd(m_stopsFrom - ListingSchema::longestProgramme));
+        s.bind(1, ListingSchema::firstOrd(std::max(earliestStartOn(m_stopsFrom), std::numeric_limits<qint64>::min() / ListingSchema::ordsPerSecond)));
         m_countBeforeStops = s.step() ? s.integer(0) : 0;
     }
     return m_countBeforeStops;
@@ -380,11 +394,11 @@ const QList<std::pair<qint64, qint64>> &Listing::stopsAround(qint64 instant) con
 {
     if (instant >= m_stopsFrom && instant < m_stopsTo)
         return m_stops;
-    // Read for the coming hour: the programmes that may be on at some time in it, a day's worth.
+    // Read for the coming hour: the programmes that may be on at some time in it.
     constexpr qint64 span = 60 * 60;
     SqlCipherStatement s = m_db->prepare(QStringLiteral(
         "SELECT ord, coalesce(stop, start+1) FROM programme WHERE ord BETWEEN ?1 AND ?2 ORDER BY ord"));
-    s.bind(1, ListingSchema::firstOrd(instant - ListingSchema::longestProgramme));
+    s.bind(1, ListingSchema::firstOrd(std::max(earliestStartOn(instant), std::numeric_limits<qint64>::min() / ListingSchema::ordsPerSecond)));
     s.bind(2, ListingSchema::firstOrd(instant + span + 1) - 1);
     m_stops.clear();
     while (s.step())

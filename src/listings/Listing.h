@@ -65,6 +65,8 @@ public:
     // Opens the file again: after an import has put a new one in place.
     void reload();
     bool isEmpty() const { return !m_db; }
+    // Lets go of the pages earlier reads keep in memory; they are read again when needed.
+    void releaseMemory() const;
 
     // Finds every match in one read of the file, and reads the first query.limit of them whole.
     ListingResult search(const ListingQuery &query) const;
@@ -91,13 +93,16 @@ public:
     std::optional<std::pair<qint64, qint64>> channelSpan(const QString &channelId) const;
 
     // The programmes of channelId that are on at some time in [from, to) (seconds since 1970
-    // UTC), by start. A programme is taken to last a day at most.
+    // UTC), by start, however long they last (a marathon of more than a day shows on each day).
     QList<GuideCell> cellsBetween(const QString &channelId, qint64 from, qint64 to) const;
     // The programme of channelId on at instant, if any, then the one after it (or the first
     // starting after instant): at most two cells.
     QList<GuideCell> nowAndNext(const QString &channelId, qint64 instant) const;
 
 private:
+    // The earliest start of a programme that may still be on at instant.
+    qint64 earliestStartOn(qint64 instant) const;
+
     QString m_path;
     // The stops of the programmes that may be on at the times in [m_stopsFrom, m_stopsTo), by
     // id: which matches have ended is looked up here, not read row by row at every search.
@@ -108,6 +113,7 @@ private:
     qint64 countAll() const;
 
     std::unique_ptr<SqlCipherDatabase> m_db;
+    std::optional<qint64> m_longest; // seconds; unknown in files written before it was kept
     QString m_outdatedSource;
     mutable QList<std::pair<qint64, qint64>> m_stops;
     mutable qint64 m_stopsFrom = 0;

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 class SqlCipherDatabase;
 
@@ -20,8 +21,6 @@ inline constexpr int version = 3;
 // index is keyed by them, so it gives matches sorted by start and a span of time is a range.
 inline constexpr qint64 ordsPerSecond = 65536;
 qint64 firstOrd(qint64 startUtc);
-// The longest a programme is taken to last: bounds the range of starts a span of time is read from.
-inline constexpr qint64 longestProgramme = 24 * 60 * 60;
 
 // Creates the tables of a new file; finish() adds the indexes when the rows are all written,
 // which is quicker than keeping them up to date row by row.
@@ -32,6 +31,10 @@ void finish(SqlCipherDatabase &db);
 bool isCurrent(SqlCipherDatabase &db);
 // The guide file a listing of any version was imported from; empty when it does not say.
 QString sourceFile(SqlCipherDatabase &db);
+
+// The length in seconds of the listing's longest programme; nullopt in a file written before
+// it was kept.
+std::optional<qint64> longestProgramme(SqlCipherDatabase &db);
 
 // Categories in one text and back; a category never holds a line break (texts are simplified).
 QString joinedCategories(const QStringList &categories);
