@@ -5,6 +5,7 @@
 #include "guide/FetchFailureBar.h"
 #include "guide/GuideData.h"
 #include "guide/NowNextView.h"
+#include "guide/SearchView.h"
 #include "guide/TimelineView.h"
 #include "listings/ListingError.h"
 #include "listings/TvListings.h"
@@ -154,6 +155,8 @@ void GuideWindow::buildViews()
     setTabOrder(cboGuideDay, btnGuideNow);
     setTabOrder(btnGuideNow, btnGuideTonight);
     setTabOrder(btnGuideTonight, m_timeline);
+    m_search = new SearchView(*m_data, tabGuide);
+    tabGuide->addTab(m_search, tr("&Search"));
 
     connect(cboGuideDay, &QComboBox::activated, this, &GuideWindow::dayChosen);
     connect(btnGuideNow, &QPushButton::clicked, this, &GuideWindow::goToNow);
@@ -162,7 +165,7 @@ void GuideWindow::buildViews()
         // A view chosen by its key (Alt+N, Alt+D) takes the keyboard; one chosen on the tab bar
         // leaves it there.
         if (!tabGuide->tabBar()->hasFocus())
-            currentView()->setFocus();
+            viewFocus()->setFocus();
         updateDetails();
         saveState();
     });
@@ -174,6 +177,13 @@ void GuideWindow::buildViews()
         connect(view, &GuideView::detailsRequested, this, &GuideWindow::showDetails);
         connect(view, &GuideView::actionsRequested, this, &GuideWindow::openActions);
     }
+    connect(m_search, &SearchView::selectionChanged, this, [this] {
+        if (searching())
+            updateDetails();
+    });
+    connect(m_search, &SearchView::detailsRequested, this, &GuideWindow::showDetails);
+    connect(m_search, &SearchView::actionsRequested, this, &GuideWindow::openActions);
+    connect(m_search, &SearchView::failed, this, &GuideWindow::setStatus);
 }
 
 void GuideWindow::buildActions()
@@ -201,6 +211,14 @@ void GuideWindow::buildActions()
     undo->setShortcut(QKeySequence::Undo);
     connect(undo, &QAction::triggered, this, &GuideWindow::undoRemove);
     addAction(undo);
+    auto *find = new QAction(tr("Find"), this);
+    find->setObjectName(QStringLiteral("actGuideFind"));
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, [this] {
+        tabGuide->setCurrentWidget(m_search);
+        m_search->focusField();
+    });
+    addAction(find);
     auto *close = new QAction(QStringLiteral("Close"), this);
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
@@ -210,6 +228,16 @@ void GuideWindow::buildActions()
 void GuideWindow::setDefaults(std::function<ReminderChoice()> defaults)
 {
     m_defaults = std::move(defaults);
+}
+
+bool GuideWindow::searching() const
+{
+    return tabGuide->currentWidget() == m_search;
+}
+
+QWidget *GuideWindow::viewFocus() const
+{
+    return searching() ? m_search->focusTarget() : currentView();
 }
 
 GuideView *GuideWindow::currentView() const
@@ -226,6 +254,8 @@ void GuideWindow::listingChanged()
         setStatus(error.message());
     }
     fillDays();
+    // The results' keys are those of the listing searched.
+    m_search->refresh();
     if (isVisible())
         goToNow();
 }
@@ -275,11 +305,13 @@ void GuideWindow::tonight()
 void GuideWindow::showGuide()
 {
     reloadMarks();
+    // What has ended since the guide was last shown goes from the results.
+    m_search->refresh();
     show();
     goToNow();
     raise();
     activateWindow();
-    currentView()->setFocus();
+    viewFocus()->setFocus();
     armMinute();
 }
 
@@ -305,7 +337,7 @@ void GuideWindow::keyPressEvent(QKeyEvent *event)
     if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier)
         return QWidget::keyPressEvent(event);
     if (txtGuideDetails->hasFocus())
-        currentView()->setFocus(Qt::OtherFocusReason);
+        viewFocus()->setFocus(Qt::OtherFocusReason);
     else
         close();
 }
@@ -320,7 +352,9 @@ void GuideWindow::closeEvent(QCloseEvent *event)
 void GuideWindow::saveState() const
 {
     SettingsStore::setValue(geometryKey, QString::fromLatin1(saveGeometry().toBase64()));
-    SettingsStore::setValue(viewKey, tabGuide->currentIndex() == 0 ? QStringLiteral("now") : QStringLiteral("day"));
+    SettingsStore::setValue(viewKey, searching()                      ? QStringLiteral("search")
+                                     : tabGuide->currentIndex() == 0 ? QStringLiteral("now")
+                                                                     : QStringLiteral("day"));
 }
 
 void GuideWindow::restoreState()
@@ -328,11 +362,17 @@ void GuideWindow::restoreState()
     const QByteArray geometry = QByteArray::fromBase64(SettingsStore::value(geometryKey).toLatin1());
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
-    tabGuide->setCurrentIndex(SettingsStore::value(viewKey) == QStringLiteral("day") ? 1 : 0);
+    const QString view = SettingsStore::value(viewKey);
+    if (view == QStringLiteral("search"))
+        tabGuide->setCurrentWidget(m_search);
+    else
+        tabGuide->setCurrentIndex(view == QStringLiteral("day") ? 1 : 0);
 }
 
 std::optional<ListingEntry> GuideWindow::selectedEntry() const
 {
+    if (searching())
+        return m_search->selection();
     const std::optional<GuidePick> pick = currentView()->selection();
     if (!pick)
         return std::nullopt;
@@ -346,7 +386,6 @@ std::optional<ListingEntry> GuideWindow::selectedEntry() const
 
 void GuideWindow::updateDetails()
 {
-    const std::optional<GuidePick> pick = currentView()->selection();
     const std::optional<ListingEntry> entry = selectedEntry();
     for (QPushButton *b : {btnGuideRemindOnce, btnGuideRemindWeekly, btnGuideFollow})
         b->setEnabled(entry.has_value());
@@ -354,7 +393,7 @@ void GuideWindow::updateDetails()
         txtGuideDetails->setHtml(QStringLiteral("<p>No programme selected.</p>"));
         return;
     }
-    txtGuideDetails->setHtml(DetailsText::html(*entry, m_data->marked(pick->row, pick->cell)));
+    txtGuideDetails->setHtml(DetailsText::html(*entry, m_data->marked(*entry)));
 }
 
 void GuideWindow::showDetails()
@@ -365,7 +404,7 @@ void GuideWindow::showDetails()
 
 void GuideWindow::openActions(const QPoint &globalPos)
 {
-    if (currentView()->selection())
+    if (searching() ? m_search->selection().has_value() : currentView()->selection().has_value())
         mnuGuideActions->popup(globalPos);
 }
 
@@ -392,8 +431,7 @@ void GuideWindow::remindWeekly()
 
 bool GuideWindow::offerRemoval(const ListingEntry &entry, bool weekly)
 {
-    const std::optional<GuidePick> pick = currentView()->selection();
-    QList<Reminder> covering = pick ? m_data->covering(pick->row, pick->cell) : QList<Reminder>();
+    QList<Reminder> covering = m_data->covering(entry);
     if (weekly) {
         covering.removeIf([](const Reminder &row) { return row.table != ReminderTable::Weekly; });
     }

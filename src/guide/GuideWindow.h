@@ -20,6 +20,7 @@ class QTextBrowser;
 class QTimer;
 class RemovalHistory;
 class ReminderStore;
+class SearchView;
 class TimelineView;
 class TvListings;
 struct ListingEntry;
@@ -83,6 +84,9 @@ private:
     void saveState() const;
     void restoreState();
     GuideView *currentView() const;
+    bool searching() const;
+    // What takes the keyboard in the current view.
+    QWidget *viewFocus() const;
     std::optional<ListingEntry> selectedEntry() const;
 
     TvListings &m_listings;
@@ -94,6 +98,7 @@ private:
     QTabWidget *tabGuide = nullptr;
     NowNextView *m_nowNext = nullptr;
     TimelineView *m_timeline = nullptr;
+    SearchView *m_search = nullptr;
     QComboBox *cboGuideDay = nullptr;
     QPushButton *btnGuideNow = nullptr;
     QPushButton *btnGuideTonight = nullptr;

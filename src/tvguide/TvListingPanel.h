@@ -12,7 +12,7 @@
 #include <optional>
 
 struct ImportOutcome;
-class ListingTableModel;
+class ListingResults;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -32,9 +32,6 @@ class TvListingPanel : public QWidget
     Q_OBJECT
 
 public:
-    // Most programmes shown for one search; the count of all matches is shown beside them.
-    static constexpr int resultLimit = 500;
-
     explicit TvListingPanel(QWidget *parent = nullptr);
 
     // listings must outlive this panel.
@@ -74,6 +71,7 @@ private:
     void buildProgrammesTab(QTabWidget *tabs);
     void buildFollowTab(QTabWidget *tabs);
     void buildFollowOptions();
+    void sizeColumns();
     void fillChoices();
     void fillRules();
     void importProgress(qint64 done, qint64 total);
@@ -104,7 +102,7 @@ private:
     QComboBox *cboListingDay = nullptr;
     QComboBox *cboListingChannel = nullptr;
     QTableView *grdListing = nullptr;
-    ListingTableModel *m_model = nullptr;
+    ListingResults *m_model = nullptr;
     QLabel *lblListingCount = nullptr;
     QPushButton *btnRemindOnce = nullptr;
     QPushButton *btnRemindWeekly = nullptr;
