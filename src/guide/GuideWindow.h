@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "listings/ChannelChoice.h"
 #include "listings/ProgrammeReminders.h"
 
 #include <QWidget>
@@ -10,6 +11,7 @@
 class GuideData;
 class GuideView;
 class NowNextView;
+class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -47,6 +49,8 @@ public:
     void remindWeekly();
     void followSelected();
     void undoRemove();
+    // Opens "Channels": which channels the views show, and in what order.
+    void chooseChannels();
 
 signals:
     // Reminder rows were removed or put back here: the list needs refreshing.
@@ -61,6 +65,7 @@ private:
     void buildViews();
     void buildActions();
     void listingChanged();
+    void buildChannelChoice(QAction *close);
     void fillDays();
     void dayChosen();
     void goToNow();
@@ -84,6 +89,7 @@ private:
     std::function<ReminderChoice()> m_defaults;
     GuideData *m_data = nullptr;
     QTimer *m_minute = nullptr;
+    ChannelChoice m_choice;
 
     QTabWidget *tabGuide = nullptr;
     NowNextView *m_nowNext = nullptr;
@@ -97,4 +103,5 @@ private:
     QPushButton *btnGuideFollow = nullptr;
     QLabel *lblGuideStatus = nullptr;
     QMenu *mnuGuideActions = nullptr;
+    QPushButton *btnGuideChannels = nullptr;
 };
