@@ -31,7 +31,7 @@ ChannelsDialog::ChannelsDialog(const QList<ChannelRow> &rows, bool showNew, QWid
     intro->setWordWrap(true);
     lstChannels = new QListWidget(this);
     lstChannels->setObjectName(QStringLiteral("lstChannels"));
-    lstChannels->setAccessibleName(tr("Channels"));
+    lstChannels->setAccessibleName(tr("Channel list"));
     lstChannels->setAccessibleDescription(tr("Space shows or hides the channel; Alt+Up and Alt+Down move it"));
     intro->setBuddy(lstChannels);
     for (const ChannelRow &row : rows) {
