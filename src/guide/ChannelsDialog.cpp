@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guide/ChannelsDialog.h"
 
+#include "platform/gui/MessageBox.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -102,6 +104,18 @@ QList<ChannelRow> ChannelsDialog::rows() const
                        item->checkState() == Qt::Checked, isFavourite(item)});
     }
     return result;
+}
+
+void ChannelsDialog::accept()
+{
+    const QList<ChannelRow> chosen = rows();
+    const bool anyShown = std::any_of(chosen.cbegin(), chosen.cend(), [](const ChannelRow &row) { return row.shown; });
+    if (!chosen.isEmpty() && !anyShown) {
+        MessageBox::warning(this, windowTitle(), tr("Tick at least one channel: the guide would show none."));
+        lstChannels->setFocus();
+        return;
+    }
+    QDialog::accept();
 }
 
 bool ChannelsDialog::showNew() const

@@ -26,6 +26,8 @@ public:
 
     void moveCurrent(int step);
     void setFavourite(bool favourite);
+    // Refuses a choice that hides every channel: the guide would be empty.
+    void accept() override;
 
 private:
     void currentChanged();

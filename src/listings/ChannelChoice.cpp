@@ -22,6 +22,7 @@ const QString favouriteKey = QStringLiteral("favourite");
 
 QString unreadable(const QString &path, const QString &reason)
 {
+    qCWarning(lcListings).noquote() << "The choice of channels cannot be read from" << path << reason;
     return QCoreApplication::translate("ChannelChoice",
                                        "Your choice of channels in %1 cannot be read (%2). Every channel is shown "
                                        "until you choose them again.")
@@ -46,18 +47,19 @@ QString ChannelChoice::load()
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (!document.isObject())
-        return unreadable(m_path, error.error == QJsonParseError::NoError ? QStringLiteral("not a JSON object")
-                                                                          : error.errorString());
+        return unreadable(m_path, error.error == QJsonParseError::NoError
+                                      ? QCoreApplication::translate("ChannelChoice", "not a JSON object")
+                                      : error.errorString());
     const QJsonObject root = document.object();
     if (!root.value(channelsKey).isArray())
-        return unreadable(m_path, QStringLiteral("no list of channels"));
+        return unreadable(m_path, QCoreApplication::translate("ChannelChoice", "no list of channels"));
     QList<Entry> entries;
     QSet<QString> seen;
     for (const QJsonValue &value : root.value(channelsKey).toArray()) {
         const QJsonObject object = value.toObject();
         const QString id = object.value(idKey).toString();
         if (id.isEmpty())
-            return unreadable(m_path, QStringLiteral("a channel without an id"));
+            return unreadable(m_path, QCoreApplication::translate("ChannelChoice", "a channel without an id"));
         if (seen.contains(id))
             continue;
         seen.insert(id);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Channels": favourites stay above the other channels while the user moves and marks them,
-// and the guide's views take the choice at once; a choice that cannot be saved is refused with
-// a message and the guide stays as it was.
+// "Channels": favourites stay above the other channels while the user moves and marks them, a
+// choice that hides every channel is refused, and the guide's views take the choice at once; a
+// choice that cannot be saved is refused with a message and the guide stays as it was.
 #include "guide/ChannelsDialog.h"
 #include "guide/GuideData.h"
 #include "guide/GuideWindow.h"
@@ -96,6 +96,16 @@ private slots:
         QCOMPARE(order(dialog.rows()), QStringList({"*B", "*E", "A", "D (hidden)", "C"}));
         QCOMPARE(list->item(2)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("A"));
         QVERIFY(dialog.showNew());
+
+        // Every channel hidden: refused, the dialog stays open.
+        MessageBoxRecorder boxes;
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setCheckState(Qt::Unchecked);
+        dialog.accept();
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.shown().at(0).kind, MessageBox::Kind::Warning);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
     void guideFollowsTheChoiceOrRefusesAFailedSave()
