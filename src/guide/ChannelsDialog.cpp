@@ -175,10 +175,15 @@ void ChannelsDialog::setFavourite(bool favourite)
 
 void ChannelsDialog::currentChanged()
 {
+    // A button disabled while it has the keyboard would hand it on to the next control, where
+    // the next Space would tick something else: the list takes it back instead.
+    QWidget *focused = focusWidget();
     const int row = lstChannels->currentRow();
     chkFavourite->setEnabled(row >= 0);
     chkFavourite->setChecked(row >= 0 && isFavourite(lstChannels->item(row)));
     const auto [first, last] = row >= 0 ? groupBounds(row) : std::pair(0, -1);
     btnMoveUp->setEnabled(row > first);
     btnMoveDown->setEnabled(row >= 0 && row < last);
+    if (focused && !focused->isEnabled())
+        lstChannels->setFocus();
 }

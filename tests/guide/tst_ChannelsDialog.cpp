@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,8 +81,14 @@ private slots:
         QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
         QCOMPARE(order(dialog.rows()), QStringList({"*A", "*B", "D (hidden)", "C", "E"}));
         QCOMPARE(list->currentRow(), 3);
+        auto *down = dialog.findChild<QPushButton *>(QStringLiteral("btnMoveDown"));
+        down->setFocus();
+        QTest::keyClick(down, Qt::Key_Space); // to the bottom: the button goes grey, the list keeps the keys
+        QCOMPARE(order(dialog.rows()), QStringList({"*A", "*B", "D (hidden)", "E", "C"}));
+        QVERIFY(!down->isEnabled());
+        QVERIFY(list->hasFocus());
 
-        list->setCurrentRow(4); // E made a favourite: last of the favourites, starred for all to see
+        list->setCurrentRow(3); // E made a favourite: last of the favourites, starred for all to see
         favourite->click();
         QCOMPARE(order(dialog.rows()), QStringList({"*A", "*B", "*E", "D (hidden)", "C"}));
         QCOMPARE(list->currentRow(), 2);
