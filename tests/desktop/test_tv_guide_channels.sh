@@ -46,9 +46,7 @@ grep -q '"id": "four.example.org"' "$XDG_CONFIG_HOME/Showbell/channels.json" \
 
 kill "$app"
 wait "$app" || true
-LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME="@2026-12-14 21:00:00" DONT_FAKE_MONOTONIC=1 \
-  "$SHOWBELL_BIN" >>"$SHOWBELL_BUILD_DIR/tv_guide_test.log" 2>&1 &
-app=$!
+start_at "2026-12-14 21:00:00"
 wait_for "the main window again" 20 main_window || fail "Showbell did not start again"
 xdotool windowactivate --sync "$(main_window)" >/dev/null 2>&1 || true
 xdotool key ctrl+g
