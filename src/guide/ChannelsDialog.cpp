@@ -30,7 +30,7 @@ ChannelsDialog::ChannelsDialog(const QList<ChannelRow> &rows, bool showNew, QWid
     setObjectName(QStringLiteral("ChannelsDialog"));
     setWindowTitle(tr("Channels"));
 
-    auto *intro = new QLabel(tr("Ticked &channels are shown in the guide, favourites (★) first."), this);
+    auto *intro = new QLabel(tr("&Ticked channels are shown in the guide, favourites (★) first."), this);
     intro->setWordWrap(true);
     lstChannels = new QListWidget(this);
     lstChannels->setObjectName(QStringLiteral("lstChannels"));

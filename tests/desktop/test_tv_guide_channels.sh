@@ -21,13 +21,13 @@ xdotool key alt+g c
 wait_for "the Channels dialog" 10 atspi showing "Channels" || fail "the Guide menu did not open Channels"
 dialog_items() { atspi items "Channel list" | paste -sd,; }
 [ "$(dialog_items)" = "Channel Nine,Das Erste,Four" ] || fail "the dialog lists: $(dialog_items)"
-xdotool key alt+c
+xdotool key alt+t
 xdotool key space
 wait_for "Channel Nine hidden" 10 bash -c "! /usr/bin/python3 '$here/lib/atspi.py' checked 'Channel Nine'" \
   || fail "Space did not untick Channel Nine"
 xdotool key Down Down alt+f
 wait_for "Four a favourite" 10 atspi showing "Four, favourite" || fail "Alt+F did not make Four a favourite: $(dialog_items)"
-xdotool key alt+c Down Down alt+Up
+xdotool key alt+t Down Down alt+Up
 order_is() { [ "$(dialog_items)" = "$1" ]; }
 wait_for "the new order" 10 order_is "Four, favourite,Das Erste,Channel Nine" || fail "Alt+Up moved nothing: $(dialog_items)"
 atspi checked "Four, favourite" || fail "the favourite is not ticked"
