@@ -36,10 +36,10 @@ drag() {
 }
 position() { local x y w h; read -r x y w h < <(geometry "$(main_window)") && echo "$x $y"; }
 
-# A few shows on Monday evening, so the window has something to show; the first alert comes
-# at 21:25, after the steps that look at panels.
+# A few shows on Monday evening, so the window has something to show; the clock is moved to the
+# first alert (21:25) once the steps that count and look at windows are over.
 "$here/lib/sample_db.sh" "$XDG_DATA_HOME/Showbell/Showbell.dat"
-start_at "2026-12-14 21:24:30"
+start_at "2026-12-14 21:20:00"
 
 wait_for "the main window" 20 main_shown
 wait_for "the tray icon" 20 tray_icon
@@ -68,7 +68,6 @@ second_start
 wait_for "the running window to be active" 10 bash -c "[ \"\$(xdotool getactivewindow)\" = $(main_window) ]" \
   || fail "a second start left the focus on window $(xdotool getactivewindow)"
 pass "a second start brings the shown window to the front and ends"
-before=$(windows | wc -l)
 
 read -r ix iy <<<"$(icon_centre)"
 # A single click does nothing; a double-click hides, a second shows again.
@@ -84,6 +83,10 @@ pass "a double-click on the icon hides and shows the window"
 
 xdotool mousemove "$ix" "$iy" click --repeat 2 --delay 80 1
 wait_for "the window to hide" 5 main_hidden
+# Counted with the pointer off the icon, so that the icon's tip, a window of its own, cannot come
+# up in between.
+xdotool mousemove 0 0
+before=$(windows | wc -l)
 second_start
 wait_for "the window to show" 10 main_shown || fail "a second start left the window hidden"
 wait_for "the running window to be active" 10 bash -c "[ \"\$(xdotool getactivewindow)\" = $(main_window) ]" \
@@ -149,7 +152,8 @@ pass "exit answered No changes nothing"
 
 # At 21:25 on the program's clock the 21:30 show's alert comes up. Exit with the alert still
 # open ends everything at once: the alert closes, the icon goes, the process ends.
-wait_for "the alert of 21:25" 40 xdotool search --onlyvisible --name '^evening news$'
+set_clock "2026-12-14 21:24:58"
+wait_for "the alert of 21:25" 40 xdotool search --onlyvisible --name '^evening news$' || fail "no alert at 21:25"
 menu_choose 8
 wait_for "the exit question" 5 xdotool search --name "Exit Showbell\?"
 xdotool key Return

@@ -122,7 +122,9 @@ start_accessibility() {
 }
 
 # atspi COMMAND ARGS...: reads or drives Showbell through its accessibility tree (see atspi.py).
-atspi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$@"; }
+# A call that gets no answer from the accessibility bus fails after a minute, so a stalled bus
+# fails the step that met it instead of the whole test's time limit.
+atspi() { timeout 60 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$@"; }
 
 # focus_keeper: opens a small window that holds the keyboard focus and prints its id. The
 # window is tried again if it does not come up, as xmessage now and then never maps its window
