@@ -23,7 +23,8 @@ dialog_items() { atspi items "Channel list" | paste -sd,; }
 [ "$(dialog_items)" = "Channel Nine,Das Erste,Four" ] || fail "the dialog lists: $(dialog_items)"
 xdotool key alt+t
 xdotool key space
-wait_for "Channel Nine hidden" 10 bash -c "! /usr/bin/python3 '$here/lib/atspi.py' checked 'Channel Nine'" \
+unticked() { atspi showing "$1" && ! atspi checked "$1"; }
+wait_for "Channel Nine hidden" 10 unticked "Channel Nine" \
   || fail "Space did not untick Channel Nine"
 xdotool key Down Down alt+f
 wait_for "Four a favourite" 10 atspi showing "Four, favourite" || fail "Alt+F did not make Four a favourite: $(dialog_items)"
