@@ -3,6 +3,7 @@
 
 #include "guide/ChannelsDialog.h"
 #include "guide/DetailsText.h"
+#include "guide/FetchFailureBar.h"
 #include "guide/GuideData.h"
 #include "guide/NowNextView.h"
 #include "guide/TimelineView.h"
@@ -74,6 +75,9 @@ GuideWindow::GuideWindow(TvListings &listings, ReminderStore &store, RemovalHist
     m_data = new GuideData(listings.listing(), store, this);
 
     auto *layout = new QVBoxLayout(this);
+    m_fetchBar = new FetchFailureBar(this);
+    layout->addWidget(m_fetchBar);
+    connect(m_fetchBar, &FetchFailureBar::listingSourceRequested, this, &GuideWindow::listingSourceRequested);
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("splitGuide"));
     split->setChildrenCollapsible(false);
@@ -106,6 +110,9 @@ GuideWindow::GuideWindow(TvListings &listings, ReminderStore &store, RemovalHist
     bottom->addWidget(lblGuideStatus, 1);
     bottom->addWidget(btnGuideChannels);
     layout->addLayout(bottom);
+    // The bar's button and then Channels are the newest controls: they come after the others.
+    setTabOrder(btnGuideFollow, m_fetchBar->sourceButton());
+    setTabOrder(m_fetchBar->sourceButton(), btnGuideChannels);
 
     m_minute = new QTimer(this);
     m_minute->setSingleShot(true);
@@ -532,6 +539,11 @@ void GuideWindow::undoRemove()
     emit remindersChanged();
     setStatus(restored.size() == 1 ? QStringLiteral("Put back %1.").arg(restored.constFirst().showName)
                                    : QStringLiteral("Put back %1 reminders.").arg(restored.size()));
+}
+
+void GuideWindow::setFetchFailure(const QString &reason)
+{
+    m_fetchBar->setReason(reason);
 }
 
 void GuideWindow::setStatus(const QString &text)
