@@ -93,8 +93,13 @@ void DueCheck::tick(const QDateTime &now)
     m_readFailure.reset();
     {
         std::optional<ReminderStore::WaitBudget> budget;
-        if (m_store)
+        // One transaction for every read of the check: the file is locked once, and the
+        // next show and the due rows come from the same state of it.
+        std::optional<ReminderStore::ReadTogether> together;
+        if (m_store) {
             budget.emplace(*m_store, m_paused ? pausedWaitBudget : lockWaitBudget);
+            together.emplace(*m_store);
+        }
         updateProgress(now);
         read = readDue(first, minute, due);
         if (saved) {
