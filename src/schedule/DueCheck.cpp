@@ -120,6 +120,9 @@ void DueCheck::tick(const QDateTime &now)
     catchUp(due, minute, nowUtc);
     // Each check is told once it is over, its alerts given: what a test waits for before it
     // looks for an alert that must not have come.
+    // The words are made only when they are logged: the check runs every minute.
+    if (!lcSchedule().isDebugEnabled())
+        return;
     const QString span = first == minute ? wallTime(minute).toString(Qt::ISODate)
                                          : QStringLiteral("%1 to %2").arg(wallTime(first).toString(Qt::ISODate),
                                                                           wallTime(minute).toString(Qt::ISODate));
