@@ -384,6 +384,8 @@ void frmMain::buildTrayMenu()
         action->setObjectName(QLatin1String(name));
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, handler);
+        // After the handler, so a test knows the choice was acted on.
+        connect(action, &QAction::triggered, this, [name] { qCDebug(lcApp) << "Tray menu handled:" << name; });
         return action;
     };
     const auto separator = [this](const char *name) { mnuTray->addSeparator()->setObjectName(QLatin1String(name)); };
