@@ -18,15 +18,19 @@ offered() {
     string:io.github.showbell.Showbell | grep -q "boolean true"
 }
 wait_for "the start to complete" 30 offered
-docked() { xdotool search --classname Showbell 2>/dev/null | while read -r id; do
-  eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" && [ "$WIDTH" -le 32 ] && echo "$id"; done | grep -q .; }
+icon_window() { xdotool search --onlyvisible --classname Showbell 2>/dev/null | while read -r id; do
+  eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" && [ "$WIDTH" -le 32 ] && echo "$id"; done | head -1; }
+docked() { [ -n "$(icon_window)" ]; }
 wait_for "the tray icon" 20 docked
+# The icon is drawn from its pixels: the TV and the bell, not an empty square.
+colours=$(import -window "$(icon_window)" png:- | convert - -format %k info:)
+[ "$colours" -gt 8 ] || fail "the tray icon shows $colours colours"
 
 loaded() { grep -q -- "$1" "/proc/$app/maps"; }
 for library in libQt6Svg /imageformats/ /iconengines/ libcanberra; do
   if loaded "$library"; then fail "a hidden start loaded $library: $(grep -- "$library" "/proc/$app/maps" | awk '{print $6}' | sort -u | tr '\n' ' ')"; fi
 done
-pass "a hidden start loads no SVG code, no image plugin and no sound library"
+pass "a hidden start shows its icon and loads no SVG code, no image plugin and no sound library"
 
 # A second start brings the window forward; its skin is drawn from the SVG pictures.
 "$SHOWBELL_BIN" >/dev/null 2>&1
