@@ -3,7 +3,8 @@
 # The desktop figures, inside the X server, window manager, tray and D-Bus session that
 # tests/desktop/lib/session.sh starts: Showbell against the bare tray program, started the same
 # way, in interleaved rounds. Run by bench/run with BENCH_BIN (build/bench), SHOWBELL_BIN,
-# BENCH_RUNS, BENCH_STARTUP_RUNS (the start-up and memory rounds) and BENCH_IDLE_MINUTES.
+# BENCH_RUNS, BENCH_STARTUP_RUNS (the start-up and memory rounds) and BENCH_IDLE_MINUTES;
+# with BENCH_STARTUP_ONLY set it stops after the start-up and memory figures.
 set -euo pipefail
 source "$SHOWBELL_SOURCE_DIR/tests/desktop/lib/desktop.sh"
 xwatch="$BENCH_BIN/bench_xwatch"
