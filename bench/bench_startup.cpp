@@ -3,7 +3,8 @@
 // bench/run): the engine opening an existing file with its key (the key derivation, with the
 // file's settings, and the schema read), the reminder store opening it (the same plus the column
 // checks and the indexes), both against the first; and the main window's whole start-up sequence
-// (database open, tray, first due check) at 0, 10,000 and 100,000 reminders, against 0.
+// (database open, tray, first due check) at 0, 10,000 and 100,000 reminders, against 0. The
+// key derivation is also given as CPU time of the thread.
 //   build/bench/bench_startup [--runs N]
 #include "app/frmMain.h"
 #include "platform/core/Clock.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 int main(int argc, char *argv[])
@@ -48,15 +50,22 @@ int main(int argc, char *argv[])
         qputenv("XDG_CONFIG_HOME", home);
     };
 
-    std::vector<double> keyed, sqlOpen;
+    std::vector<double> keyed, keyedCpu, sqlOpen;
     std::vector<std::vector<double>> startup(sizes.size());
+    const auto threadCpuMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    };
     for (int run = 0; run < runs; ++run) {
         const QString path = homes.filePath(QStringLiteral("0/Showbell/Showbell.dat"));
         // The engine opening the file with its key and reading the schema: the key derivation.
+        const double cpuBefore = threadCpuMs();
         keyed.push_back(BenchData::timeMs([&] {
             SqlCipherDatabase db(path, BenchData::key, SqlCipherDatabase::Mode::ExistingFile);
             db.execute(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         }));
+        keyedCpu.push_back(threadCpuMs() - cpuBefore);
         sqlOpen.push_back(BenchData::timeMs([&] { ReminderStore::open(path, BenchData::key, clock); }));
         for (size_t i = 0; i < sizes.size(); ++i) {
             useHome(sizes[i]);
@@ -70,6 +79,7 @@ int main(int argc, char *argv[])
     std::printf("  %-34s %10s %10s %10s %8s\n", "", "min ms", "median ms", "max ms", "ratio");
     const double keyMedian = BenchData::spread(keyed).median;
     BenchData::print("file opened with its key", keyed, keyMedian);
+    BenchData::print("the same, CPU of the thread", keyedCpu, keyMedian);
     BenchData::print("reminder store opened", sqlOpen, keyMedian);
     const double empty = BenchData::spread(startup[0]).median;
     for (size_t i = 0; i < sizes.size(); ++i) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Watches the X server for the desktop benchmarks, so that nothing is timed by polling.
-//   bench_xwatch dock [--timeout S] -- PROGRAM ARGS...
+//   bench_xwatch dock [--timeout S] [--cpu FILE] [--stderr FILE] -- PROGRAM ARGS...
 //       Starts the program and prints "PID MILLISECONDS WINDOW" once its tray icon's window (the
 //       one with XEmbed info) is docked: reparented from the root into the tray and mapped there. Then waits for
-//       the program to end and exits with its status.
+//       the program to end and exits with its status; with --cpu, first writes to FILE the CPU
+//       time the program used over its life, all its threads, user and system, in milliseconds.
+//       With --stderr, the program's standard error goes to FILE.
 //   bench_xwatch requests SECONDS WINDOW
 //       Counts the requests the X client owning WINDOW sends over SECONDS (RECORD extension) and
 //       prints "TOTAL" and then the most frequent request codes.
@@ -15,11 +17,13 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <poll.h>
+#include <sys/resource.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,10 +62,16 @@ bool hasProperty(Display *display, Window window, Atom property)
 int dock(int argc, char **argv)
 {
     int timeout = 60;
+    const char *cpuFile = nullptr;
+    const char *errorFile = nullptr;
     int first = 0;
     for (; first < argc; ++first) {
         if (!std::strcmp(argv[first], "--timeout") && first + 1 < argc)
             timeout = std::atoi(argv[++first]);
+        else if (!std::strcmp(argv[first], "--cpu") && first + 1 < argc)
+            cpuFile = argv[++first];
+        else if (!std::strcmp(argv[first], "--stderr") && first + 1 < argc)
+            errorFile = argv[++first];
         else if (!std::strcmp(argv[first], "--")) {
             ++first;
             break;
@@ -91,6 +101,13 @@ int dock(int argc, char **argv)
     const pid_t child = fork();
     if (child == 0) {
         close(ConnectionNumber(display));
+        if (errorFile) {
+            const int fd = open(errorFile, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd >= 0) {
+                dup2(fd, STDERR_FILENO);
+                close(fd);
+            }
+        }
         execvp(argv[first], argv + first);
         std::perror(argv[first]);
         _exit(127);
@@ -125,7 +142,15 @@ int dock(int argc, char **argv)
     std::fflush(stdout);
     XCloseDisplay(display);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    if (cpuFile) {
+        const auto inMs = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+        if (FILE *out = std::fopen(cpuFile, "w")) {
+            std::fprintf(out, "%.1f\n", inMs(usage.ru_utime) + inMs(usage.ru_stime));
+            std::fclose(out);
+        }
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

@@ -3,7 +3,8 @@
 # The desktop figures, inside the X server, window manager, tray and D-Bus session that
 # tests/desktop/lib/session.sh starts: Showbell against the bare tray program, started the same
 # way, in interleaved rounds. Run by bench/run with BENCH_BIN (build/bench), SHOWBELL_BIN,
-# BENCH_RUNS and BENCH_IDLE_MINUTES.
+# BENCH_RUNS, BENCH_STARTUP_RUNS (the start-up and memory rounds) and BENCH_IDLE_MINUTES;
+# with BENCH_STARTUP_ONLY set it stops after the start-up and memory figures.
 set -euo pipefail
 source "$SHOWBELL_SOURCE_DIR/tests/desktop/lib/desktop.sh"
 xwatch="$BENCH_BIN/bench_xwatch"
@@ -11,7 +12,7 @@ bare="$BENCH_BIN/bench_bare_tray"
 work=$(mktemp -d)
 
 # stats: min, median and max of the numbers on standard input, one per line.
-stats() { sort -g | awk '{v[NR]=$1} END {printf "%10.1f %10.1f %10.1f", v[1], v[int((NR+1)/2)], v[NR]}'; }
+stats() { sort -g | awk '{v[NR]=$1} END {printf "%10.2f %10.2f %10.2f", v[1], v[int((NR+1)/2)], v[NR]}'; }
 median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 row() { # row LABEL FILE [BASELINE_FILE]: one line of figures, with the ratio of the medians
   local ratio=""
@@ -28,13 +29,16 @@ make_home() { # make_home DIR [COUNT]
 }
 
 # start NAME HOME PROGRAM...: starts the program under the watcher, which reports when its tray
-# icon is docked; sets pid, ms and icon, and remembers the watcher to wait for.
+# icon is docked; sets pid, ms and icon, and remembers the watcher to wait for. The watcher
+# writes the program's CPU time over its life to $work/cpu.NAME when it ends, and its standard
+# error, with Showbell's line on the CPU time of opening the reminders, goes to $work/log.NAME.
 declare -A watchers
 start() {
   local name=$1 home=$2; shift 2
   local fifo="$work/fifo.$name"
-  rm -f "$fifo"; mkfifo "$fifo"
-  XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" "$xwatch" dock --timeout 60 -- "$@" >"$fifo" &
+  rm -f "$fifo" "$work/cpu.$name"; mkfifo "$fifo"
+  XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" QT_LOGGING_RULES="showbell.store.info=true" \
+    "$xwatch" dock --timeout 60 --cpu "$work/cpu.$name" --stderr "$work/log.$name" -- "$@" >"$fifo" &
   watchers[$name]=$!
   read -r pid ms icon <"$fifo" || fail "$name: no tray icon docked"
 }
@@ -42,9 +46,29 @@ stop() { # stop NAME PID
   kill "$2" 2>/dev/null || true
   wait "${watchers[$1]}" 2>/dev/null || true
 }
-# memory PID OUT_PREFIX: resident set and proportional set size in MB.
+# memory PID OUT_PREFIX: resident set, proportional set size and private dirty memory in MB.
 memory() {
-  awk '/^Rss:/ {print $2 / 1024 >"'"$2"'.rss"} /^Pss:/ {print $2 / 1024 >"'"$2"'.pss"}' "/proc/$1/smaps_rollup"
+  awk '/^Rss:/ {print $2 / 1024 >"'"$2"'.rss"} /^Pss:/ {print $2 / 1024 >"'"$2"'.pss"}
+       /^Private_Dirty:/ {print $2 / 1024 >"'"$2"'.dirty"}' "/proc/$1/smaps_rollup"
+}
+# settled NAME PID: the program, hidden and idle since the start settled (3 s), is stopped; its
+# CPU time over its life goes to cpu.NAME.all, and that less the opening of the reminders (Showbell
+# logs it: the key derivation, and the schema read or, at a first start, written) to
+# cpu.NAME.nokey, the opening to key.NAME.
+settled() {
+  stop "$1" "$2"
+  local cpu key
+  cpu=$(cat "$work/cpu.$1")
+  key=$(sed -n 's/.*Reminders opened (key derivation and tables) in \([0-9.]*\) ms of CPU time.*/\1/p' "$work/log.$1" | head -1)
+  echo "$cpu" >>"$work/cpu.$1.all"
+  echo "${key:-0}" >>"$work/key.$1"
+  awk -v c="$cpu" -v k="${key:-0}" 'BEGIN {print c - k}' >>"$work/cpu.$1.nokey"
+}
+# keep_memory PID NAME: the memory figures of a program at 10 s.
+keep_memory() {
+  hold_until "$1" 10; memory "$1" "$work/m"
+  local kind
+  for kind in rss pss dirty; do append "$work/m.$kind" "$work/$kind.$2"; done
 }
 append() { cat "$1" >>"$2"; rm -f "$1"; }
 # activity PID SECONDS OUT_PREFIX: context switches and CPU milliseconds of all the process's
@@ -79,39 +103,60 @@ make_home "$work/home0" 0
 make_home "$work/home100k" 100000
 make_home "$work/home10k" 10000
 
-echo "Start-up to the tray icon docked, and memory at 10 s while hidden ($BENCH_RUNS interleaved rounds)"
-for round in $(seq "$BENCH_RUNS"); do
+rounds=${BENCH_STARTUP_RUNS:-$BENCH_RUNS}
+echo "Start-up to the tray icon docked, CPU time to settled, and memory at 10 s while hidden"
+echo "($rounds interleaved rounds; the machine's load average, 1 minute, at each round's start in loadavg)"
+for round in $(seq "$rounds"); do
+  cut -d' ' -f1 /proc/loadavg >>"$work/loadavg"
   start bare "$work/bare" "$bare"
   echo "$ms" >>"$work/start.bare"
-  hold_until "$pid" 10; memory "$pid" "$work/m"; append "$work/m.rss" "$work/rss.bare"; append "$work/m.pss" "$work/pss.bare"
-  stop bare "$pid"
+  keep_memory "$pid" bare
+  settled bare "$pid"
 
   rm -rf "$work/first"; make_home "$work/first"
   start first "$work/first" "$SHOWBELL_BIN"
   echo "$ms" >>"$work/start.first"
-  hold_until "$pid" 10; memory "$pid" "$work/m"; append "$work/m.rss" "$work/rss.first"; append "$work/m.pss" "$work/pss.first"
-  stop first "$pid"
+  keep_memory "$pid" first
+  settled first "$pid"
 
   start second "$work/home0" "$SHOWBELL_BIN"
   echo "$ms" >>"$work/start.second"
-  hold_until "$pid" 10; memory "$pid" "$work/m"; append "$work/m.rss" "$work/rss.second"; append "$work/m.pss" "$work/pss.second"
-  stop second "$pid"
+  keep_memory "$pid" second
+  settled second "$pid"
 
   start big "$work/home100k" "$SHOWBELL_BIN"
   echo "$ms" >>"$work/start.big"
   stop big "$pid"
 done
+# The start-up ratio of each round, and of all rounds pooled (the median of every start).
+paste "$work/start.second" "$work/start.bare" | awk '{print $1 / $2}' >"$work/ratio.second"
+cat "$work/start.first" "$work/start.second" "$work/start.big" >"$work/start.pooled"
 printf "  %-40s %10s %10s %10s %8s\n" "" "min" "median" "max" "x bare"
+row "load average (1 min) at round start" "$work/loadavg"
+echo "  load average of each round: $(tr '\n' ' ' <"$work/loadavg")"
 row "bare tray program, ms" "$work/start.bare" "$work/start.bare"
 row "Showbell, first start (file created), ms" "$work/start.first" "$work/start.bare"
 row "Showbell, second start, 0 reminders, ms" "$work/start.second" "$work/start.bare"
 row "Showbell, 100,000 reminders, ms" "$work/start.big" "$work/start.bare"
+row "Showbell, all three starts pooled, ms" "$work/start.pooled" "$work/start.bare"
+row "second start / bare, each round" "$work/ratio.second"
+row "bare tray program, CPU ms to settled" "$work/cpu.bare.all" "$work/cpu.bare.all"
+row "Showbell, first start, CPU ms" "$work/cpu.first.all" "$work/cpu.bare.all"
+row "Showbell, 0 reminders, CPU ms" "$work/cpu.second.all" "$work/cpu.bare.all"
+row "  its key derivation, CPU ms" "$work/key.second"
+row "  less the key derivation" "$work/cpu.second.nokey" "$work/cpu.bare.all"
+row "  first start, key derivation and tables" "$work/key.first"
+row "  first start, less those" "$work/cpu.first.nokey" "$work/cpu.bare.all"
 row "bare tray program, RSS MB" "$work/rss.bare" "$work/rss.bare"
 row "Showbell, first start, RSS MB" "$work/rss.first" "$work/rss.bare"
 row "Showbell, 0 reminders, RSS MB" "$work/rss.second" "$work/rss.bare"
 row "bare tray program, PSS MB" "$work/pss.bare" "$work/pss.bare"
 row "Showbell, first start, PSS MB" "$work/pss.first" "$work/pss.bare"
 row "Showbell, 0 reminders, PSS MB" "$work/pss.second" "$work/pss.bare"
+row "bare tray program, private dirty MB" "$work/dirty.bare" "$work/dirty.bare"
+row "Showbell, first start, private dirty MB" "$work/dirty.first" "$work/dirty.bare"
+row "Showbell, 0 reminders, private dirty MB" "$work/dirty.second" "$work/dirty.bare"
+[ -z "${BENCH_STARTUP_ONLY:-}" ] || { rm -rf "$work"; exit 0; }
 
 echo
 echo "Hidden and idle, side by side for $BENCH_IDLE_MINUTES minute(s), Showbell with 10,000 reminders: each minute's"

@@ -7,6 +7,8 @@ packages=(
   # build
   cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libsqlcipher-dev libssl-dev libcanberra-dev libgl-dev zlib1g-dev libxtst-dev
+  # the program's icon as PNG sizes, rendered from its drawing at build time
+  librsvg2-bin
   # run time
   libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
   # a Wayland session without an X11 display: Qt's Wayland platform (alerts go to notifications)
@@ -20,8 +22,8 @@ packages=(
   # TV listing tests: the guide format's validator; listing grabbers (tv_grab_*), their library
   # (the test grabber is built on it) and the terminal their own set-up runs in
   xmltv-util libxmltv-perl xterm
-  # the Debian package (scripts/package.sh): its tools, the icons' PNG sizes, the manual page check
-  dpkg-dev lintian librsvg2-bin man-db
+  # the Debian package (scripts/package.sh): its tools, the manual page check
+  dpkg-dev lintian man-db
   # benchmarks (bench/run): the plot
   gnuplot-nox
 )

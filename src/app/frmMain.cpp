@@ -2,6 +2,7 @@
 #include "app/frmMain.h"
 
 #include "app/AboutPanel.h"
+#include "app/AppIcon.h"
 #include "app/Log.h"
 #include "app/MainToolbar.h"
 #include "app/SettingsPanel.h"
@@ -93,7 +94,7 @@ frmMain::frmMain(const Clock &clock, StoreOpener openStore, QWidget *parent)
     , m_openStore(std::move(openStore))
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(QIcon(QStringLiteral(":/showbell.svg")));
+    setWindowIcon(AppIcon::icon());
     setAutoFillBackground(true);
     // The skin is light, so the window and its panels keep dark text under a dark desktop scheme.
     setPalette(SkinPalette::light());
@@ -199,13 +200,6 @@ void frmMain::buildBody()
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(Twips::toPixels(120, 360, 6255, 855));
-    Toolbar1 = new MainToolbar(Picture1);
-    // Never lower than its buttons, within the strip that holds it.
-    QRect toolbarPlace = Twips::toPixels(0, 0, 6255, 810);
-    toolbarPlace.setHeight(std::min(Picture1->height(), std::max(toolbarPlace.height(), Toolbar1->sizeHint().height())));
-    Toolbar1->setGeometry(toolbarPlace);
-    connect(Toolbar1, &MainToolbar::ButtonClick, this, &frmMain::Toolbar1_ButtonClick);
-    connect(Toolbar1, &MainToolbar::ButtonMenuClick, this, &frmMain::Toolbar1_ButtonMenuClick);
 
     Frame2 = new QFrame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -228,6 +222,38 @@ void frmMain::buildBody()
     m_dragSurfaces->add(lblStatus);
 }
 
+void frmMain::buildToolbar()
+{
+    if (Toolbar1 || !Picture1)
+        return;
+    Toolbar1 = new MainToolbar(Picture1);
+    // Never lower than its buttons, within the strip that holds it.
+    QRect toolbarPlace = Twips::toPixels(0, 0, 6255, 810);
+    toolbarPlace.setHeight(std::min(Picture1->height(), std::max(toolbarPlace.height(), Toolbar1->sizeHint().height())));
+    Toolbar1->setGeometry(toolbarPlace);
+    connect(Toolbar1, &MainToolbar::ButtonClick, this, &frmMain::Toolbar1_ButtonClick);
+    connect(Toolbar1, &MainToolbar::ButtonMenuClick, this, &frmMain::Toolbar1_ButtonMenuClick);
+    Toolbar1->show();
+    keepCaptionButtonsLast();
+}
+
+void frmMain::keepCaptionButtonsLast()
+{
+    // New widgets join the end of the window's Tab chain; the caption buttons stay last.
+    if (!btnExit)
+        return;
+    QWidget *last = previousInFocusChain();
+    while (last != btnExit && last->focusPolicy() == Qt::NoFocus)
+        last = last->previousInFocusChain();
+    if (last != btnExit) {
+        // Exit first, then Minimize before it: Qt ignores setTabOrder(a, b) when b already
+        // follows a counting across the chain's wrap, where the two stand when they were built
+        // before everything else (the toolbar comes at the first show).
+        setTabOrder(last, btnExit);
+        setTabOrder(last, btnMinize);
+    }
+}
+
 QGroupBox *frmMain::panelFrame(Panel panel)
 {
     const int index = static_cast<int>(panel);
@@ -245,6 +271,8 @@ ReminderListPanel *frmMain::listPanel()
 void frmMain::buildPanel(Panel panel)
 {
     const int index = static_cast<int>(panel);
+    // The toolbar comes before every panel in the Tab chain.
+    buildToolbar();
     QFont captionFont = font();
     captionFont.setBold(true);
     captionFont.setPointSizeF(Twips::scaledPoints(9.75));
@@ -341,15 +369,7 @@ void frmMain::buildPanel(Panel panel)
         layout->addWidget(content);
     }
     m_dragSurfaces->add(content);
-
-    // New widgets join the end of the window's Tab chain; the caption buttons stay last.
-    QWidget *last = previousInFocusChain();
-    while (last != btnExit && last->focusPolicy() == Qt::NoFocus)
-        last = last->previousInFocusChain();
-    if (last != btnExit) {
-        setTabOrder(last, btnMinize);
-        setTabOrder(btnMinize, btnExit);
-    }
+    keepCaptionButtonsLast();
 }
 
 void frmMain::watchListing(const QString &file)
@@ -590,6 +610,9 @@ void frmMain::remindersWritten()
 void frmMain::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Built at the first show: a hidden start has no use for it (its standard icons load Qt's
+    // image plugins).
+    buildToolbar();
     runClock();
     if (m_listPanel) {
         try {

@@ -108,6 +108,9 @@ private:
     void buildSkin();
     void buildCaptionButtons();
     void buildBody();
+    // The toolbar, at the first show or before the first panel.
+    void buildToolbar();
+    void keepCaptionButtonsLast();
     // A panel's frame, its panel built on first use; null before the start has opened the
     // database.
     QGroupBox *panelFrame(Panel panel);

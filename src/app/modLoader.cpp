@@ -64,18 +64,24 @@ int modLoader::Main(int argc, char *argv[])
 
     frmMain window(Clock::current());
     // The tray icon is up: its requests reach the display now, so the user sees Showbell in the
-    // notification area while the reminders are being opened, not after.
+    // notification area while the reminders are being opened (the key derivation), not after.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (!window.Initialize())
-        return 1;
     RunningInstance instance;
-    QObject::connect(&instance, &RunningInstance::activationRequested, &window, &frmMain::bringForward);
-    QObject::connect(&instance, &RunningInstance::importRequested, &window, &frmMain::importListing);
-    instance.offer();
-    if (!importFile.isEmpty())
-        window.importListing(importFile);
-    // What the start used and let go (the key derivation, the first drawing) goes back to the
-    // system rather than being held all day.
-    QTimer::singleShot(settledAfterMs, &FreedMemory::giveBack);
+    // The rest of the start, the reminders' opening first, from the event loop: the display
+    // takes the icon meanwhile. The minute check runs only once the reminders are open.
+    QTimer::singleShot(0, &window, [&window, &instance, importFile] {
+        if (!window.Initialize()) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        QObject::connect(&instance, &RunningInstance::activationRequested, &window, &frmMain::bringForward);
+        QObject::connect(&instance, &RunningInstance::importRequested, &window, &frmMain::importListing);
+        instance.offer();
+        if (!importFile.isEmpty())
+            window.importListing(importFile);
+        // What the start used and let go (the key derivation, the first drawing) goes back to
+        // the system rather than being held all day.
+        QTimer::singleShot(settledAfterMs, &FreedMemory::giveBack);
+    });
     return QApplication::exec();
 }

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QTime>
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -490,7 +491,16 @@ std::unique_ptr<ReminderStore> ReminderStore::open(const QString &path, const QS
     const QFileInfo folder(info.absolutePath());
     if (folder.exists() && (!folder.isReadable() || !folder.isExecutable()))
         throw openError(path, QStringLiteral("its folder cannot be read (permission denied)."));
+    // Opening is nearly all key derivation, the largest part of a start: its cost is logged so
+    // that it can be told apart (QT_LOGGING_RULES="showbell.store.info=true").
+    const auto cpuMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    };
+    const double cpuBefore = cpuMs();
     std::unique_ptr<SqlCipherDatabase> db = info.exists() ? openExisting(path, usable) : createNew(path, usable.first());
+    qCInfo(lcStore, "Reminders opened (key derivation and tables) in %.2f ms of CPU time", cpuMs() - cpuBefore);
     try {
         db->registerClockFunctions(clock);
     } catch (const SqlCipherError &error) {

@@ -2,10 +2,10 @@
 #include "platform/gui/CanberraPlayer.h"
 
 #include "platform/core/AppFacts.h"
+#include "platform/gui/CanberraLibrary.h"
 #include "platform/gui/Log.h"
 
 #include <QFile>
-#include <canberra.h>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -29,13 +29,13 @@ constexpr uint32_t soundId = 1;
 
 using ProplistPtr = std::unique_ptr<ca_proplist, decltype(&ca_proplist_destroy)>;
 
-ProplistPtr eventProps()
+ProplistPtr eventProps(const CanberraLibrary &ca)
 {
     ca_proplist *props = nullptr;
-    if (ca_proplist_create(&props) != CA_SUCCESS)
-        return {nullptr, ca_proplist_destroy};
-    ca_proplist_sets(props, CA_PROP_MEDIA_ROLE, "event");
-    return {props, ca_proplist_destroy};
+    if (ca.proplist_create(&props) != CA_SUCCESS)
+        return {nullptr, ca.proplist_destroy};
+    ca.proplist_sets(props, CA_PROP_MEDIA_ROLE, "event");
+    return {props, ca.proplist_destroy};
 }
 
 // Runs on libcanberra's own thread: only flag the failure for the player's thread.
@@ -59,7 +59,7 @@ public:
     ~Worker()
     {
         if (m_context)
-            ca_context_destroy(m_context);
+            m_ca->context_destroy(m_context);
     }
     Worker(const Worker &) = delete;
     Worker &operator=(const Worker &) = delete;
@@ -86,19 +86,27 @@ public:
     }
 
 private:
-    // Connects on first use; after a failure the next request tries again.
+    // Loads the library and connects on first use; after a failure the next request tries again.
     bool open()
     {
         if (m_context)
             return true;
-        if (const int error = ca_context_create(&m_context); error != CA_SUCCESS) {
-            qCWarning(lcDesktop) << "No sound: libcanberra cannot make a context:" << ca_strerror(error);
+        if (!m_ca) {
+            QString why;
+            m_ca = CanberraLibrary::load(&why);
+            if (!m_ca) {
+                qCWarning(lcDesktop) << "No sound: libcanberra cannot be loaded:" << why;
+                return false;
+            }
+        }
+        if (const int error = m_ca->context_create(&m_context); error != CA_SUCCESS) {
+            qCWarning(lcDesktop) << "No sound: libcanberra cannot make a context:" << m_ca->strerror(error);
             m_context = nullptr;
             return false;
         }
-        ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, AppFacts::title, nullptr);
-        if (const int error = ca_context_open(m_context); error != CA_SUCCESS) {
-            qCWarning(lcDesktop) << "No sound: libcanberra cannot reach a sound server:" << ca_strerror(error);
+        m_ca->context_change_props(m_context, CA_PROP_APPLICATION_NAME, AppFacts::title, nullptr);
+        if (const int error = m_ca->context_open(m_context); error != CA_SUCCESS) {
+            qCWarning(lcDesktop) << "No sound: libcanberra cannot reach a sound server:" << m_ca->strerror(error);
             close();
             return false;
         }
@@ -107,7 +115,7 @@ private:
 
     void close()
     {
-        ca_context_destroy(m_context);
+        m_ca->context_destroy(m_context);
         m_context = nullptr;
     }
 
@@ -115,7 +123,7 @@ private:
     {
         if (!open())
             return;
-        ca_context_cancel(m_context, soundId);
+        m_ca->context_cancel(m_context, soundId);
         // The sound cut off above can report no more; any failure from here on is this one's.
         {
             const std::lock_guard lock(m_state.mutex);
@@ -126,13 +134,13 @@ private:
             playBell();
             return;
         }
-        const ProplistPtr props = eventProps();
+        const ProplistPtr props = eventProps(*m_ca);
         if (!props)
             return;
-        ca_proplist_sets(props.get(), CA_PROP_MEDIA_FILENAME, path.constData());
-        if (const int error = ca_context_play_full(m_context, soundId, props.get(), onFinished, &m_state);
+        m_ca->proplist_sets(props.get(), CA_PROP_MEDIA_FILENAME, path.constData());
+        if (const int error = m_ca->context_play_full(m_context, soundId, props.get(), onFinished, &m_state);
             error != CA_SUCCESS) {
-            qCWarning(lcDesktop) << "The sound" << path << "cannot be played, the bell rings instead:" << ca_strerror(error);
+            qCWarning(lcDesktop) << "The sound" << path << "cannot be played, the bell rings instead:" << m_ca->strerror(error);
             playBell();
         }
     }
@@ -141,21 +149,22 @@ private:
     {
         if (!open())
             return;
-        const ProplistPtr props = eventProps();
+        const ProplistPtr props = eventProps(*m_ca);
         if (!props)
             return;
-        ca_proplist_sets(props.get(), CA_PROP_EVENT_ID, "bell");
-        ca_proplist_sets(props.get(), CA_PROP_CANBERRA_XDG_THEME_NAME, "freedesktop");
+        m_ca->proplist_sets(props.get(), CA_PROP_EVENT_ID, "bell");
+        m_ca->proplist_sets(props.get(), CA_PROP_CANBERRA_XDG_THEME_NAME, "freedesktop");
         // When even the bell is refused the connection has most likely gone (a restarted
         // server): start afresh at the next request.
-        if (const int error = ca_context_play_full(m_context, soundId, props.get(), nullptr, nullptr);
+        if (const int error = m_ca->context_play_full(m_context, soundId, props.get(), nullptr, nullptr);
             error != CA_SUCCESS) {
-            qCWarning(lcDesktop) << "The bell cannot be rung:" << ca_strerror(error);
+            qCWarning(lcDesktop) << "The bell cannot be rung:" << m_ca->strerror(error);
             close();
         }
     }
 
     CanberraPlayer::State &m_state;
+    const CanberraLibrary *m_ca = nullptr; // loaded with the first sound
     ca_context *m_context = nullptr;
 };
 

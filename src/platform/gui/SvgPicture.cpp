@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gui/SvgPicture.h"
 
+#include "platform/gui/Log.h"
+
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 #include <cmath>
 
 QPixmap SvgPicture::pixmap(const QString &path, const QSize &size, qreal devicePixelRatio)
@@ -17,13 +19,15 @@ QPixmap SvgPicture::pixmap(const QString &path, const QSize &size, qreal deviceP
         return cached;
 
     const QSize device(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio)));
-    QPixmap rendered(device);
-    rendered.fill(Qt::transparent);
-    {
-        QSvgRenderer renderer(path);
-        QPainter painter(&rendered);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
-    }
+    // Through Qt's SVG image plugin, named outright: Qt Svg is loaded with the first picture
+    // drawn (a hidden start draws none), and no other image plugin is tried on the way.
+    QImageReader reader(path, "svg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(device);
+    QImage image = reader.read();
+    if (image.isNull())
+        qCWarning(lcDesktop) << "The picture" << path << "cannot be drawn:" << reader.errorString();
+    QPixmap rendered = QPixmap::fromImage(std::move(image));
     rendered.setDevicePixelRatio(ratio);
     QPixmapCache::insert(key, rendered);
     return rendered;

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+
+// The program's icon for the tray and the window, from the PNG sizes rendered at build time.
+namespace AppIcon {
+
+// Read as PNG by Qt's own reader, so no image plugin and no SVG code is loaded for it.
+QIcon icon();
+
+} // namespace AppIcon
