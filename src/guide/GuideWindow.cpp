@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guide/GuideWindow.h"
 
+#include "guide/ChannelsDialog.h"
 #include "guide/DetailsText.h"
 #include "guide/FetchFailureBar.h"
 #include "guide/GuideData.h"
@@ -10,8 +11,10 @@
 #include "listings/ListingError.h"
 #include "listings/TvListings.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DataPaths.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/MessageBox.h"
+#include "schedule/SaveMessage.h"
 #include "store/RemovalHistory.h"
 #include "store/StoreError.h"
 
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabBar>
@@ -65,6 +69,7 @@ GuideWindow::GuideWindow(TvListings &listings, ReminderStore &store, RemovalHist
     , m_listings(listings)
     , m_history(history)
     , m_defaults([] { return ReminderChoice{}; })
+    , m_choice(DataPaths::channelChoiceFile())
 {
     setObjectName(QStringLiteral("GuideWindow"));
     setWindowTitle(guideTitle);
@@ -103,9 +108,13 @@ GuideWindow::GuideWindow(TvListings &listings, ReminderStore &store, RemovalHist
     lblGuideStatus = new QLabel(this);
     lblGuideStatus->setObjectName(QStringLiteral("lblGuideStatus"));
     lblGuideStatus->setMinimumWidth(1);
-    layout->addWidget(lblGuideStatus);
-    // The bar's button is the newest control: it comes after the others.
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(lblGuideStatus, 1);
+    bottom->addWidget(btnGuideChannels);
+    layout->addLayout(bottom);
+    // The bar's button and then Channels are the newest controls: they come after the others.
     setTabOrder(btnGuideFollow, m_fetchBar->sourceButton());
+    setTabOrder(m_fetchBar->sourceButton(), btnGuideChannels);
 
     m_minute = new QTimer(this);
     m_minute->setSingleShot(true);
@@ -120,6 +129,9 @@ GuideWindow::GuideWindow(TvListings &listings, ReminderStore &store, RemovalHist
     connect(&m_listings, &TvListings::remindersChanged, this, &GuideWindow::reloadMarks);
     resize(fontMetrics().averageCharWidth() * 190, fontMetrics().height() * 40);
     restoreState();
+    const QString unreadChoice = m_choice.load();
+    if (!unreadChoice.isEmpty())
+        setStatus(unreadChoice);
     listingChanged();
 }
 
@@ -222,6 +234,46 @@ void GuideWindow::buildActions()
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
+    buildChannelChoice(close);
+}
+
+void GuideWindow::buildChannelChoice(QAction *close)
+{
+    btnGuideChannels = button("btnGuideChannels", tr("C&hannels..."), tr("Choose the channels the guide shows, and their order"), this);
+    connect(btnGuideChannels, &QPushButton::clicked, this, &GuideWindow::chooseChannels);
+    auto *menus = new QMenuBar(this);
+    menus->setObjectName(QStringLiteral("mnuGuideBar"));
+    layout()->setMenuBar(menus);
+    QMenu *guide = menus->addMenu(tr("&Guide"));
+    guide->addAction(tr("&Channels..."), this, &GuideWindow::chooseChannels);
+    guide->addSeparator();
+    guide->addAction(close);
+}
+
+void GuideWindow::chooseChannels()
+{
+    QList<Channel> guide;
+    try {
+        guide = m_listings.listing().channels();
+    } catch (const ListingError &error) {
+        warn(error.message());
+        return;
+    }
+    ChannelsDialog dialog(m_choice.rows(guide), m_choice.showNew(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!m_choice.choose(dialog.rows(), dialog.showNew())) {
+        warn(tr("Your choice of channels could not be saved to %1. The guide shows the channels as before.")
+                 .arg(m_choice.path()));
+        return;
+    }
+    m_data->setChannels(m_choice.arrange(guide));
+    // The rows are other channels now: each view selects again at the time it showed.
+    const std::optional<GuidePick> shown = m_timeline->selection();
+    m_timeline->goToTime(shown ? shown->cell.start : Clock::current().now().toSecsSinceEpoch());
+    m_nowNext->goToNow();
+    updateDetails();
+    setStatus(tr("Channels chosen: the guide shows %1 of %2.").arg(m_data->channels().size()).arg(guide.size()));
 }
 
 void GuideWindow::setDefaults(std::function<ReminderChoice()> defaults)
@@ -247,7 +299,10 @@ GuideView *GuideWindow::currentView() const
 void GuideWindow::listingChanged()
 {
     try {
-        m_data->setChannels(m_listings.listing().channels());
+        const QList<Channel> guide = m_listings.listing().channels();
+        if (!m_choice.adopt(guide))
+            setStatus(tr("The new channels could not be added to your choice in %1.").arg(m_choice.path()));
+        m_data->setChannels(m_choice.arrange(guide));
         m_data->reload();
     } catch (const ListingError &error) {
         setStatus(error.message());
@@ -460,11 +515,9 @@ void GuideWindow::remind(bool weekly)
     const std::optional<ListingEntry> entry = selectedEntry();
     if (!entry || offerRemoval(*entry, weekly))
         return;
+    Reminder stored;
     try {
-        if (weekly)
-            m_listings.remindWeekly(*entry, m_defaults());
-        else
-            m_listings.remindOnce(*entry, m_defaults());
+        stored = weekly ? m_listings.remindWeekly(*entry, m_defaults()) : m_listings.remindOnce(*entry, m_defaults());
     } catch (const ListingError &error) {
         warn(error.message());
         return;
@@ -472,13 +525,7 @@ void GuideWindow::remind(bool weekly)
         warn(error.message());
         return;
     }
-    const QLocale locale;
-    setStatus(weekly ? QStringLiteral("Every %1 at %2: \"%3\" added to your reminders.")
-                           .arg(locale.dayName(entry->start.date().dayOfWeek()),
-                                DetailsText::time(entry->start.time()), entry->title)
-                     : QStringLiteral("\"%1\" on %2 at %3 added to your reminders.")
-                           .arg(entry->title, locale.toString(entry->start.date(), QLocale::ShortFormat),
-                                DetailsText::time(entry->start.time())));
+    setStatus(SaveMessage::text(stored, Clock::current().now()));
 }
 
 void GuideWindow::followSelected()
@@ -503,7 +550,7 @@ void GuideWindow::followSelected()
         warn(error.message());
         return;
     }
-    setStatus(QStringLiteral("Following \"%1\" (%2): %3 reminders added.").arg(rule.title, rule.channelName).arg(report.created));
+    setStatus(SaveMessage::followPattern(report.created, report.firstCreated, Clock::current().now()).arg(rule.title));
 }
 
 void GuideWindow::undoRemove()
@@ -521,7 +568,7 @@ void GuideWindow::undoRemove()
         return;
     reloadMarks();
     emit remindersChanged();
-    setStatus(restored.size() == 1 ? QStringLiteral("Put back %1.").arg(restored.constFirst().showName)
+    setStatus(restored.size() == 1 ? SaveMessage::text(restored.constFirst(), Clock::current().now())
                                    : QStringLiteral("Put back %1 reminders.").arg(restored.size()));
 }
 

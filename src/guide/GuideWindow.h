@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "listings/ChannelChoice.h"
 #include "listings/ProgrammeReminders.h"
 
 #include <QWidget>
@@ -11,6 +12,7 @@ class FetchFailureBar;
 class GuideData;
 class GuideView;
 class NowNextView;
+class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -49,6 +51,8 @@ public:
     void remindWeekly();
     void followSelected();
     void undoRemove();
+    // Opens "Channels": which channels the views show, and in what order.
+    void chooseChannels();
 
     // Why the last listing fetch failed, shown above the views; empty once a fetch succeeded.
     void setFetchFailure(const QString &reason);
@@ -68,6 +72,7 @@ private:
     void buildViews();
     void buildActions();
     void listingChanged();
+    void buildChannelChoice(QAction *close);
     void fillDays();
     void dayChosen();
     void goToNow();
@@ -94,6 +99,7 @@ private:
     std::function<ReminderChoice()> m_defaults;
     GuideData *m_data = nullptr;
     QTimer *m_minute = nullptr;
+    ChannelChoice m_choice;
 
     QTabWidget *tabGuide = nullptr;
     NowNextView *m_nowNext = nullptr;
@@ -108,5 +114,6 @@ private:
     QPushButton *btnGuideFollow = nullptr;
     QLabel *lblGuideStatus = nullptr;
     QMenu *mnuGuideActions = nullptr;
+    QPushButton *btnGuideChannels = nullptr;
     FetchFailureBar *m_fetchBar = nullptr;
 };

@@ -382,7 +382,7 @@ void ReminderListPanel::undoRemove()
     }
     selectReminder(restored.constFirst().table, restored.constFirst().id);
     if (restored.size() == 1)
-        emit notice(QStringLiteral("Put back %1."), restored.constFirst().showName);
+        emit putBack(restored.constFirst());
     else
         emit notice(QStringLiteral("Put back %1 reminders."), QString::number(restored.size()));
 }

@@ -462,6 +462,7 @@ void TvListingPanel::remind(bool weekly)
     const ListingEntry *entry = selectedEntry();
     if (!m_listings || !entry)
         return;
+    Reminder stored;
     try {
         if (!weekly) {
             if (const std::optional<Reminder> cover = m_listings->covering(*entry)) {
@@ -469,21 +470,13 @@ void TvListingPanel::remind(bool weekly)
                 return;
             }
         }
-        if (weekly)
-            m_listings->remindWeekly(*entry, m_defaults());
-        else
-            m_listings->remindOnce(*entry, m_defaults());
+        stored = weekly ? m_listings->remindWeekly(*entry, m_defaults()) : m_listings->remindOnce(*entry, m_defaults());
     } catch (const UserError &error) {
         warn(error.message());
         return;
     }
-    const QLocale locale;
-    setStatus(weekly ? QStringLiteral("Every %1 at %2: \"%3\" added to your reminders.")
-                                           .arg(locale.dayName(entry->start.date().dayOfWeek()),
-                                                locale.toString(entry->start.time(), QLocale::ShortFormat), entry->title)
-                                     : QStringLiteral("\"%1\" on %2 at %3 added to your reminders.")
-                                           .arg(entry->title, locale.toString(entry->start.date(), QLocale::ShortFormat),
-                                                locale.toString(entry->start.time(), QLocale::ShortFormat)));
+    // The main window's status line tells what was stored and when it alerts.
+    emit saved(stored);
 }
 
 void TvListingPanel::offerRemoval(const ListingEntry &entry, const Reminder &cover)
@@ -568,6 +561,7 @@ void TvListingPanel::follow(FollowRule rule)
     if (report.covered > 0)
         text += QStringLiteral(" %1 showings already had a reminder.").arg(report.covered);
     setStatus(text);
+    emit followed(rule.title, report);
 }
 
 void TvListingPanel::showSelectedRule()

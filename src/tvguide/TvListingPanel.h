@@ -3,6 +3,7 @@
 
 #include "listings/FollowStore.h"
 #include "listings/ProgrammeReminders.h"
+#include "listings/SeriesFollower.h"
 #include "store/Reminder.h"
 
 #include <QSet>
@@ -22,7 +23,6 @@ class QPushButton;
 class QTableView;
 class QTabWidget;
 class TvListings;
-struct FollowReport;
 struct ListingEntry;
 
 // The "TV Listing" panel: imports a guide (progress and Cancel), finds programmes as the user
@@ -61,6 +61,10 @@ public:
 signals:
     // The user asked for the TV guide window.
     void guideRequested();
+    // Remind me or Every week stored this row.
+    void saved(const Reminder &stored);
+    // Following title made the reminders report tells.
+    void followed(const QString &title, const FollowReport &report);
 
 private:
     void buildImportRow();
