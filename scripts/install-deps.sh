@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+  # the translations: Qt 6's lupdate and lrelease, and CMake's LinguistTools
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libsqlcipher-dev libssl-dev libcanberra-dev libgl-dev zlib1g-dev libxtst-dev
   # run time
   libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins libqt6svg6 qt6-translations-l10n

@@ -61,6 +61,7 @@ QVariant ListingTableModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char *const names[ColumnCount] = {"Day", "Start", "End", "Channel", "Title", "Episode"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(names[section]) : QVariant();
+    static const char *const names[ColumnCount] = {QT_TR_NOOP("Day"),     QT_TR_NOOP("Start"), QT_TR_NOOP("End"),
+                                                   QT_TR_NOOP("Channel"), QT_TR_NOOP("Title"), QT_TR_NOOP("Episode")};
+    return section >= 0 && section < ColumnCount ? tr(names[section]) : QVariant();
 }

@@ -27,7 +27,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString panelTitle = QStringLiteral("TV Listing");
+QString panelTitle()
+{
+    return TvListingPanel::tr("TV Listing");
+}
 
 QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 {
@@ -42,9 +45,10 @@ QString ruleText(const FollowRule &rule)
     QString text = rule.channelId.isEmpty() ? rule.title : QStringLiteral("%1 (%2)").arg(rule.title, rule.channelName);
     QStringList options;
     if (rule.newOnly)
-        options << QStringLiteral("new episodes only");
+        options << TvListingPanel::tr("new episodes only");
     if (rule.aroundOnly && rule.timeOfDay >= 0)
-        options << QStringLiteral("around %1").arg(QLocale().toString(QTime(rule.timeOfDay / 60, rule.timeOfDay % 60), QLocale::ShortFormat));
+        options << TvListingPanel::tr("around %1")
+                       .arg(QLocale().toString(QTime(rule.timeOfDay / 60, rule.timeOfDay % 60), QLocale::ShortFormat));
     return options.isEmpty() ? text : text + QStringLiteral(": ") + options.join(QStringLiteral(", "));
 }
 
@@ -63,8 +67,15 @@ QCheckBox *checkBox(const char *name, const QString &caption, const QString &tip
     return result;
 }
 
-const QString newOnlyTip = QStringLiteral("Skip programmes the guide marks as shown before, and episodes already reminded");
-const QString aroundTip = QStringLiteral("Only programmes starting within an hour of the followed one's time of day");
+QString newOnlyTip()
+{
+    return TvListingPanel::tr("Skip programmes the guide marks as shown before, and episodes already reminded");
+}
+
+QString aroundTip()
+{
+    return TvListingPanel::tr("Only programmes starting within an hour of the followed one's time of day");
+}
 } // namespace
 
 TvListingPanel::TvListingPanel(QWidget *parent)
@@ -83,8 +94,8 @@ TvListingPanel::TvListingPanel(QWidget *parent)
     buildFollowOptions();
     layout->addWidget(tabs, 1);
     // The way into the whole guide; last in the Tab order, after the panel's older controls.
-    btnOpenGuide = button("btnOpenGuide", QStringLiteral("Open TV &Guide"), this);
-    btnOpenGuide->setToolTip(QStringLiteral("Browse the listing: now and next, a day's timeline, details (Ctrl+G)"));
+    btnOpenGuide = button("btnOpenGuide", tr("Open TV &Guide"), this);
+    btnOpenGuide->setToolTip(tr("Browse the listing: now and next, a day's timeline, details (Ctrl+G)"));
     static_cast<QHBoxLayout *>(layout->itemAt(0)->layout())->addWidget(btnOpenGuide);
     setTabOrder(btnUnfollow, btnOpenGuide);
     connect(btnOpenGuide, &QPushButton::clicked, this, &TvListingPanel::guideRequested);
@@ -96,17 +107,17 @@ void TvListingPanel::buildImportRow()
 {
     // One row: the last outcome, or the progress bar while an import runs.
     auto *row = new QHBoxLayout;
-    btnImportListing = button("btnImportListing", QStringLiteral("&Import..."), this);
-    btnImportListing->setToolTip(QStringLiteral("Import a TV guide file (XMLTV, plain or .gz)"));
+    btnImportListing = button("btnImportListing", tr("&Import..."), this);
+    btnImportListing->setToolTip(tr("Import a TV guide file (XMLTV, plain or .gz)"));
     lblListingStatus = new QLabel(this);
     lblListingStatus->setObjectName(QStringLiteral("lblListingStatus"));
     lblListingStatus->setMinimumWidth(1);
     prgImport = new QProgressBar(this);
     prgImport->setObjectName(QStringLiteral("prgImport"));
-    prgImport->setAccessibleName(QStringLiteral("Import progress"));
+    prgImport->setAccessibleName(tr("Import progress"));
     prgImport->setRange(0, 1000);
-    btnCancelImport = button("btnCancelImport", QStringLiteral("Cancel"), this);
-    btnCancelImport->setAccessibleName(QStringLiteral("Cancel import"));
+    btnCancelImport = button("btnCancelImport", tr("Cancel"), this);
+    btnCancelImport->setAccessibleName(tr("Cancel import"));
     row->addWidget(btnImportListing);
     row->addWidget(lblListingStatus, 1);
     row->addWidget(prgImport, 1);
@@ -139,15 +150,15 @@ void TvListingPanel::buildProgrammesTab(QTabWidget *tabs)
     auto *filters = new QHBoxLayout;
     txtListingSearch = new QLineEdit(page);
     txtListingSearch->setObjectName(QStringLiteral("txtListingSearch"));
-    txtListingSearch->setPlaceholderText(QStringLiteral("Search title, episode or channel"));
-    txtListingSearch->setAccessibleName(QStringLiteral("Search programmes"));
+    txtListingSearch->setPlaceholderText(tr("Search title, episode or channel"));
+    txtListingSearch->setAccessibleName(tr("Search programmes"));
     txtListingSearch->setClearButtonEnabled(true);
     cboListingDay = new QComboBox(page);
     cboListingDay->setObjectName(QStringLiteral("cboListingDay"));
-    cboListingDay->setAccessibleName(QStringLiteral("Day"));
+    cboListingDay->setAccessibleName(tr("Day"));
     cboListingChannel = new QComboBox(page);
     cboListingChannel->setObjectName(QStringLiteral("cboListingChannel"));
-    cboListingChannel->setAccessibleName(QStringLiteral("Channel"));
+    cboListingChannel->setAccessibleName(tr("Channel"));
     cboListingChannel->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboListingChannel->setMinimumContentsLength(8);
     filters->addWidget(txtListingSearch, 1);
@@ -158,7 +169,7 @@ void TvListingPanel::buildProgrammesTab(QTabWidget *tabs)
     m_model = new ListingTableModel(this);
     grdListing = new QTableView(page);
     grdListing->setObjectName(QStringLiteral("grdListing"));
-    grdListing->setAccessibleName(QStringLiteral("Search results"));
+    grdListing->setAccessibleName(tr("Search results"));
     grdListing->setModel(m_model);
     grdListing->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdListing->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -175,18 +186,18 @@ void TvListingPanel::buildProgrammesTab(QTabWidget *tabs)
     auto *actions = new QHBoxLayout;
     lblListingCount = new QLabel(page);
     lblListingCount->setObjectName(QStringLiteral("lblListingCount"));
-    btnRemindOnce = button("btnRemindOnce", QStringLiteral("&Remind me"), page);
-    btnRemindOnce->setToolTip(QStringLiteral("A reminder for this programme"));
-    btnRemindWeekly = button("btnRemindWeekly", QStringLiteral("Every &week"), page);
-    btnRemindWeekly->setToolTip(QStringLiteral("A weekly reminder on this weekday at this time"));
-    btnFollow = button("btnFollow", QStringLiteral("F&ollow"), page);
-    btnFollow->setToolTip(QStringLiteral("Remind me of every coming programme with this title on this channel"));
+    btnRemindOnce = button("btnRemindOnce", tr("&Remind me"), page);
+    btnRemindOnce->setToolTip(tr("A reminder for this programme"));
+    btnRemindWeekly = button("btnRemindWeekly", tr("Every &week"), page);
+    btnRemindWeekly->setToolTip(tr("A weekly reminder on this weekday at this time"));
+    btnFollow = button("btnFollow", tr("F&ollow"), page);
+    btnFollow->setToolTip(tr("Remind me of every coming programme with this title on this channel"));
     actions->addWidget(lblListingCount, 1);
     actions->addWidget(btnRemindOnce);
     actions->addWidget(btnRemindWeekly);
     actions->addWidget(btnFollow);
     layout->addLayout(actions);
-    tabs->addTab(page, QStringLiteral("&Programmes"));
+    tabs->addTab(page, tr("&Programmes"));
 
     connect(txtListingSearch, &QLineEdit::textChanged, this, &TvListingPanel::search);
     connect(cboListingDay, &QComboBox::currentIndexChanged, this, &TvListingPanel::search);
@@ -207,20 +218,20 @@ void TvListingPanel::buildFollowTab(QTabWidget *tabs)
     auto *row = new QHBoxLayout;
     txtFollowTitle = new QLineEdit(page);
     txtFollowTitle->setObjectName(QStringLiteral("txtFollowTitle"));
-    txtFollowTitle->setPlaceholderText(QStringLiteral("Title of a series"));
-    txtFollowTitle->setAccessibleName(QStringLiteral("Title to follow"));
-    btnFollowTitle = button("btnFollowTitle", QStringLiteral("Follow"), page);
-    btnFollowTitle->setAccessibleName(QStringLiteral("Follow title"));
+    txtFollowTitle->setPlaceholderText(tr("Title of a series"));
+    txtFollowTitle->setAccessibleName(tr("Title to follow"));
+    btnFollowTitle = button("btnFollowTitle", tr("Follow"), page);
+    btnFollowTitle->setAccessibleName(tr("Follow title"));
     row->addWidget(txtFollowTitle, 1);
     row->addWidget(btnFollowTitle);
     layout->addLayout(row);
     lstFollowRules = new QListWidget(page);
     lstFollowRules->setObjectName(QStringLiteral("lstFollowRules"));
-    lstFollowRules->setAccessibleName(QStringLiteral("Followed series"));
+    lstFollowRules->setAccessibleName(tr("Followed series"));
     layout->addWidget(lstFollowRules, 1);
-    btnUnfollow = button("btnUnfollow", QStringLiteral("&Stop following"), page);
+    btnUnfollow = button("btnUnfollow", tr("&Stop following"), page);
     layout->addWidget(btnUnfollow, 0, Qt::AlignRight);
-    tabs->addTab(page, QStringLiteral("&Followed series"));
+    tabs->addTab(page, tr("&Followed series"));
 
     connect(txtFollowTitle, &QLineEdit::returnPressed, this, &TvListingPanel::followTyped);
     connect(btnFollowTitle, &QPushButton::clicked, this, &TvListingPanel::followTyped);
@@ -232,18 +243,18 @@ void TvListingPanel::buildFollowOptions()
 {
     // Made after every other control, so that they come after them in the Tab order.
     QWidget *programmes = btnFollow->parentWidget();
-    chkFollowNewOnly = checkBox("chkFollowNewOnly", QStringLiteral("&New episodes only"), newOnlyTip, programmes);
-    chkFollowAround = checkBox("chkFollowAround", QStringLiteral("Around this &time"), aroundTip, programmes);
+    chkFollowNewOnly = checkBox("chkFollowNewOnly", tr("&New episodes only"), newOnlyTip(), programmes);
+    chkFollowAround = checkBox("chkFollowAround", tr("Around this &time"), aroundTip(), programmes);
     auto *options = new QHBoxLayout;
     options->addStretch(1);
-    options->addWidget(new QLabel(QStringLiteral("Follow:"), programmes));
+    options->addWidget(new QLabel(tr("Follow:"), programmes));
     options->addWidget(chkFollowNewOnly);
     options->addWidget(chkFollowAround);
     static_cast<QVBoxLayout *>(programmes->layout())->addLayout(options);
 
     QWidget *followed = lstFollowRules->parentWidget();
-    chkRuleNewOnly = checkBox("chkRuleNewOnly", QStringLiteral("New &episodes only"), newOnlyTip, followed);
-    chkRuleAround = checkBox("chkRuleAround", QStringLiteral("Aro&und this time"), aroundTip, followed);
+    chkRuleNewOnly = checkBox("chkRuleNewOnly", tr("New &episodes only"), newOnlyTip(), followed);
+    chkRuleAround = checkBox("chkRuleAround", tr("Aro&und this time"), aroundTip(), followed);
     auto *ruleOptions = new QHBoxLayout;
     ruleOptions->addWidget(chkRuleNewOnly);
     ruleOptions->addWidget(chkRuleAround);
@@ -263,8 +274,9 @@ void TvListingPanel::setListings(TvListings *listings)
     connect(listings, &TvListings::importQueued, this, &TvListingPanel::importQueued);
     connect(listings, &TvListings::watchedImportFailed, this, [this](const QString &message) {
         setStatus(message);
-        warn(QStringLiteral("The watched TV listing could not be imported. Showbell tries again when the file "
-                            "changes.\n\n%1").arg(message));
+        warn(tr("The watched TV listing could not be imported. Showbell tries again when the file "
+                "changes.\n\n%1")
+                 .arg(message));
     });
     fillChoices();
     fillRules();
@@ -283,8 +295,8 @@ void TvListingPanel::setRemover(Remover remover)
 
 void TvListingPanel::chooseAndImport()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Import TV Listing"), QDir::homePath(),
-                                                      QStringLiteral("TV guides (*.xml *.xmltv *.gz);;All files (*)"));
+    const QString file = QFileDialog::getOpenFileName(this, tr("Import TV Listing"), QDir::homePath(),
+                                                      tr("TV guides (*.xml *.xmltv *.gz);;All files (*)"));
     if (!file.isEmpty())
         importGuide(file);
 }
@@ -297,13 +309,13 @@ void TvListingPanel::importGuide(const QString &file)
     // says which, never a message box, however many requests come.
     m_asked.insert(QFileInfo(file).absoluteFilePath());
     if (m_listings->importFile(file) == TvListings::ImportRequest::Started)
-        setStatus(QStringLiteral("Importing \"%1\"...").arg(QDir::toNativeSeparators(file)));
+        setStatus(tr("Importing \"%1\"...").arg(QDir::toNativeSeparators(file)));
     setImporting(true);
 }
 
 void TvListingPanel::importQueued(const QString &file)
 {
-    const QString text = QStringLiteral("\"%1\" is imported next").arg(QFileInfo(file).fileName());
+    const QString text = tr("\"%1\" is imported next").arg(QFileInfo(file).fileName());
     prgImport->setFormat(QStringLiteral("%p% \u2013 ") + QString(text).replace(QLatin1Char('%'), QStringLiteral("%%")));
     prgImport->setAccessibleDescription(text);
 }
@@ -327,24 +339,23 @@ void TvListingPanel::importFinished(const ImportOutcome &outcome, const FollowRe
     const QString file = QDir::toNativeSeparators(outcome.guideFile);
     switch (outcome.status) {
     case ImportOutcome::Status::Imported: {
-        QString text = QStringLiteral("Imported %1 programmes on %2 channels from \"%3\".")
-                           .arg(QLocale().toString(outcome.summary.programmes))
+        QString text = tr("Imported %Ln programmes on %1 channels from \"%2\".", nullptr, outcome.summary.programmes)
                            .arg(outcome.summary.channels)
                            .arg(QFileInfo(outcome.guideFile).fileName());
         if (report.created + report.moved > 0)
-            text += QStringLiteral(" Followed series: %1 reminders added, %2 moved.").arg(report.created).arg(report.moved);
+            text += tr(" Followed series: %n reminders added, %1 moved.", nullptr, report.created).arg(report.moved);
         for (const QString &note : outcome.summary.notes)
             text += QLatin1Char(' ') + note;
         setStatus(text);
         fillChoices();
         search();
         if (!followError.isEmpty())
-            warn(QStringLiteral("The listing was imported, but the followed series could not be reminded.\n\n%1").arg(followError));
+            warn(tr("The listing was imported, but the followed series could not be reminded.\n\n%1").arg(followError));
         tellMovedEdits(report);
         break;
     }
     case ImportOutcome::Status::Cancelled:
-        setStatus(QStringLiteral("Import of \"%1\" cancelled; the listing is as it was.").arg(file));
+        setStatus(tr("Import of \"%1\" cancelled; the listing is as it was.").arg(file));
         prgImport->setValue(0);
         break;
     case ImportOutcome::Status::Failed:
@@ -352,7 +363,7 @@ void TvListingPanel::importFinished(const ImportOutcome &outcome, const FollowRe
         prgImport->setValue(0);
         // A watched file's failure is told once by watchedImportFailed.
         if (asked)
-            warn(QStringLiteral("The TV listing could not be imported; the listing is as it was.\n\n%1").arg(outcome.error));
+            warn(tr("The TV listing could not be imported; the listing is as it was.\n\n%1").arg(outcome.error));
         break;
     }
 }
@@ -373,8 +384,8 @@ void TvListingPanel::fillChoices()
     const QString channel = cboListingChannel->currentData().toString();
     cboListingDay->clear();
     cboListingChannel->clear();
-    cboListingDay->addItem(QStringLiteral("Any day"));
-    cboListingChannel->addItem(QStringLiteral("All channels"));
+    cboListingDay->addItem(tr("Any day"));
+    cboListingChannel->addItem(tr("All channels"));
     try {
         const QLocale locale;
         for (const QDate &date : m_listings->listing().days())
@@ -402,7 +413,7 @@ void TvListingPanel::search()
         result = m_listings->listing().search(query);
     } catch (const ListingError &error) {
         m_model->setEntries({});
-        lblListingCount->setText(QStringLiteral("The listing could not be searched."));
+        lblListingCount->setText(tr("The listing could not be searched."));
         lblListingCount->setToolTip(error.message());
         updateButtons();
         return;
@@ -411,11 +422,11 @@ void TvListingPanel::search()
     const QLocale locale;
     QString count;
     if (m_listings->listing().isEmpty())
-        count = QStringLiteral("No listing");
+        count = tr("No listing");
     else if (result.total > result.entries.size())
-        count = QStringLiteral("%1 of %2").arg(locale.toString(result.entries.size()), locale.toString(result.total));
+        count = tr("%1 of %2").arg(locale.toString(result.entries.size()), locale.toString(result.total));
     else
-        count = result.total == 1 ? QStringLiteral("1 programme") : QStringLiteral("%1 programmes").arg(locale.toString(result.total));
+        count = result.total == 1 ? tr("1 programme") : tr("%Ln programmes", nullptr, result.total);
     lblListingCount->setText(count);
     lblListingCount->setToolTip(QString());
     lblListingCount->setAccessibleName(count);
@@ -470,12 +481,12 @@ void TvListingPanel::remind(bool weekly)
         return;
     }
     const QLocale locale;
-    setStatus(weekly ? QStringLiteral("Every %1 at %2: \"%3\" added to your reminders.")
-                                           .arg(locale.dayName(entry->start.date().dayOfWeek()),
-                                                locale.toString(entry->start.time(), QLocale::ShortFormat), entry->title)
-                                     : QStringLiteral("\"%1\" on %2 at %3 added to your reminders.")
-                                           .arg(entry->title, locale.toString(entry->start.date(), QLocale::ShortFormat),
-                                                locale.toString(entry->start.time(), QLocale::ShortFormat)));
+    setStatus(weekly ? tr("Every %1 at %2: \"%3\" added to your reminders.")
+                           .arg(locale.dayName(entry->start.date().dayOfWeek()),
+                                locale.toString(entry->start.time(), QLocale::ShortFormat), entry->title)
+                     : tr("\"%1\" on %2 at %3 added to your reminders.")
+                           .arg(entry->title, locale.toString(entry->start.date(), QLocale::ShortFormat),
+                                locale.toString(entry->start.time(), QLocale::ShortFormat)));
 }
 
 void TvListingPanel::offerRemoval(const ListingEntry &entry, const Reminder &cover)
@@ -485,7 +496,7 @@ void TvListingPanel::offerRemoval(const ListingEntry &entry, const Reminder &cov
         warn(covered);
         return;
     }
-    if (!MessageBox::question(this, panelTitle, covered + QStringLiteral("\n\nRemove that reminder?")))
+    if (!MessageBox::question(this, panelTitle(), tr("%1\n\nRemove that reminder?").arg(covered)))
         return;
     std::optional<Reminder> removed;
     try {
@@ -495,7 +506,8 @@ void TvListingPanel::offerRemoval(const ListingEntry &entry, const Reminder &cov
         return;
     }
     if (removed)
-        setStatus(QStringLiteral("Removed the reminder of \"%1\" on %2. Undo with Ctrl+Z.").arg(removed->showName, whenText(entry.start)));
+        setStatus(tr("Removed the reminder of \"%1\" on %2. Undo with Ctrl+Z.")
+                      .arg(removed->showName, whenText(entry.start)));
 }
 
 void TvListingPanel::tellMovedEdits(const FollowReport &report)
@@ -504,9 +516,10 @@ void TvListingPanel::tellMovedEdits(const FollowReport &report)
         return;
     QStringList lines;
     for (const MovedEdit &edit : report.movedEdits)
-        lines << QStringLiteral("\"%1\": %2 to %3").arg(edit.showName, whenText(edit.from), whenText(edit.to));
-    warn(QStringLiteral("The guide moved programmes whose reminders you had changed. They keep your changes and "
-                        "take the new time:\n\n%1").arg(lines.join(QLatin1Char('\n'))));
+        lines << tr("\"%1\": %2 to %3").arg(edit.showName, whenText(edit.from), whenText(edit.to));
+    warn(tr("The guide moved programmes whose reminders you had changed. They keep your changes and "
+            "take the new time:\n\n%1")
+             .arg(lines.join(QLatin1Char('\n'))));
 }
 
 void TvListingPanel::followSelected()
@@ -529,7 +542,7 @@ void TvListingPanel::followTyped()
     // A typed title follows the series on the chosen channel, or on every channel.
     const QString title = txtFollowTitle->text().trimmed();
     if (title.isEmpty()) {
-        warn(QStringLiteral("Type the title of the series to follow."));
+        warn(tr("Type the title of the series to follow."));
         txtFollowTitle->setFocus();
         return;
     }
@@ -556,9 +569,9 @@ void TvListingPanel::follow(FollowRule rule)
         return;
     }
     fillRules();
-    QString text = QStringLiteral("Following \"%1\": %2 reminders added.").arg(ruleText(rule)).arg(report.created);
+    QString text = tr("Following \"%1\": %n reminders added.", nullptr, report.created).arg(ruleText(rule));
     if (report.covered > 0)
-        text += QStringLiteral(" %1 showings already had a reminder.").arg(report.covered);
+        text += tr(" %n showings already had a reminder.", nullptr, report.covered);
     setStatus(text);
 }
 
@@ -595,7 +608,8 @@ void TvListingPanel::changeSelectedRule()
     }
     fillRules();
     lstFollowRules->setCurrentRow(row);
-    setStatus(QStringLiteral("Changed \"%1\": %2 reminders added.").arg(ruleText(m_rules.value(row, rule))).arg(report.created));
+    setStatus(
+        tr("Changed \"%1\": %n reminders added.", nullptr, report.created).arg(ruleText(m_rules.value(row, rule))));
 }
 
 void TvListingPanel::unfollowSelected()
@@ -609,7 +623,7 @@ void TvListingPanel::unfollowSelected()
         warn(error.message());
         return;
     }
-    setStatus(QStringLiteral("No longer following \"%1\"; its reminders stay.").arg(item->text()));
+    setStatus(tr("No longer following \"%1\"; its reminders stay.").arg(item->text()));
     fillRules();
 }
 
@@ -633,5 +647,5 @@ void TvListingPanel::fillRules()
 void TvListingPanel::warn(const QString &text)
 {
     qCWarning(lcTvGuide).noquote() << text;
-    MessageBox::warning(this, panelTitle, text);
+    MessageBox::warning(this, panelTitle(), text);
 }
