@@ -1345,7 +1345,7 @@ Diese Erinnerung entfernen?</translation>
     </message>
     <message>
         <source>TV listing reminders &amp;warn:</source>
-        <translation>&amp;Vorlauf für Erinnerungen aus dem TV-Programm:</translation>
+        <translation>&amp;Vorlauf für TV-Programm-Erinnerungen:</translation>
     </message>
     <message>
         <source>Minutes of warning for reminders made from the TV listing and for followed series.</source>
