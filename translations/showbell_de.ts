@@ -891,7 +891,7 @@ Diese Erinnerung entfernen?</translation>
     </message>
     <message>
         <source>Just Once</source>
-        <translation>Einmalig</translation>
+        <translation>Einmal</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -899,7 +899,7 @@ Diese Erinnerung entfernen?</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Wöchentlich</translation>
+        <translation>Wöchentl.</translation>
     </message>
     <message>
         <source>Save</source>

@@ -171,10 +171,18 @@ QStringList clipped(QWidget *window)
 {
     QStringList cut;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (auto *tabs = qobject_cast<QTabBar *>(widget); tabs && widget->isVisibleTo(window)) {
+            if (tabs->sizeHint().width() > tabs->width())
+                cut << QStringLiteral("the tabs \"%1\" (%2 wide, need %3)")
+                           .arg(tabs->tabText(0))
+                           .arg(tabs->width())
+                           .arg(tabs->sizeHint().width());
+            continue;
+        }
         if (!widget->isVisibleTo(window)
             || !(qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)))
             continue;
-        // A tab bar's own scroll arrows have no text.
+        // A tab bar's own scroll arrows have no text; the bar itself must hold its tabs.
         if (qobject_cast<QTabBar *>(widget->parentWidget()))
             continue;
         if (auto *label = qobject_cast<QLabel *>(widget); label && (label->wordWrap() || !label->pixmap().isNull()))
