@@ -3,9 +3,11 @@
 // window of 1280x800 (offscreen): opening it at now, switching the day and the view, and scrolling
 // the timeline by a screen, each drawn in full, against a bare query fetching the same rows (the
 // programmes that are drawn, read by one prepared statement per channel on screen); and the
-// resident memory the open guide adds and what is left once it is closed and deleted.
+// resident memory the open guide adds and what is left once it is closed, opened and closed as
+// the program does it (GuideHolder), measured before any other reading.
 //   build/bench/bench_guide [runs]
 #include "store/RemovalHistory.h"
+#include "guide/GuideHolder.h"
 #include "guide/GuideView.h"
 #include "guide/GuideWindow.h"
 #include "listings/TvListings.h"
@@ -28,13 +30,29 @@
 
 namespace {
 
-double residentMegabytes()
+// Resident memory in MB: all of it, and the part that is the process's own (heap and other
+// anonymous pages), without pages of files (libraries' code, fonts) that are shared and that the
+// system can drop.
+struct Resident
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
+    double all = 0;
+    double own = 0;
+};
+
+Resident resident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    Resident result;
+    if (!status.open(QIODevice::ReadOnly))
+        return result;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 1 && fields[0] == "VmRSS:")
+            result.all = fields[1].toDouble() / 1000;
+        else if (fields.size() > 1 && fields[0] == "RssAnon:")
+            result.own = fields[1].toDouble() / 1000;
+    }
+    return result;
 }
 
 // The bare query: the programmes of channels first..first+count-1 (by name) on in [from, to).
@@ -94,9 +112,29 @@ int main(int argc, char **argv)
     const QDateTime now = clock.now();
     const qint64 dayFrom = QDateTime(now.date(), QTime(0, 0)).toSecsSinceEpoch();
     FreedMemory::giveBack();
-    const double before = residentMegabytes();
+    const Resident before = resident();
+    // Memory first, so that the timings' windows and the bare query's pages are not counted.
+    const int memoryRuns = 3;
+    Resident opened;
+    {
+        GuideHolder holder(listings, temp.store(), &history, [] { return ReminderChoice{}; });
+        for (int run = 0; run < memoryRuns; ++run) {
+            holder.open();
+            holder.window()->resize(1280, 800);
+            child<QTabWidget>(holder.window(), "tabGuide")->setCurrentIndex(run % 2);
+            for (const char *name : {"guideTimeline", "guideNowNext"})
+                child<GuideView>(holder.window(), name)->viewport()->grab();
+            const Resident open = resident();
+            opened = {std::max(opened.all, open.all), std::max(opened.own, open.own)};
+            holder.window()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            if (holder.window())
+                qFatal("the closed guide was not deleted");
+        }
+    }
+    const Resident after = resident();
     std::vector<double> open, openBare, day, dayBare, view, viewBare, scroll, scrollBare;
-    double opened = 0;
     for (int run = 0; run < runs; ++run) {
         auto window = std::make_unique<GuideWindow>(listings, temp.store(), &history);
         window->resize(1280, 800);
@@ -113,8 +151,6 @@ int main(int argc, char **argv)
             timeline->viewport()->grab();
         }));
         openBare.push_back(BenchData::timeMs([&] { bareQuery(bare, 0, rows, now.toSecsSinceEpoch() - 3600, now.toSecsSinceEpoch() + seconds); }));
-        if (run == 0)
-            opened = residentMegabytes();
 
         auto *days = child<QComboBox>(window.get(), "cboGuideDay");
         const int next = (days->currentIndex() + 1 + run % 3) % days->count();
@@ -143,8 +179,6 @@ int main(int argc, char **argv)
         viewBare.push_back(BenchData::timeMs([&] { bareQuery(bare, 0, rows + 4, now.toSecsSinceEpoch(), now.toSecsSinceEpoch() + 1); }));
         window->close();
     }
-    FreedMemory::giveBack();
-    const double after = residentMegabytes();
 
     std::printf("\n  %-34s %10s %10s %10s %8s\n", "ms", "min", "median", "max", "ratio");
     const auto line = [](const char *what, const std::vector<double> &times, const std::vector<double> &base) {
@@ -159,8 +193,9 @@ int main(int argc, char **argv)
     line("bare query, same rows", view, viewBare);
     std::printf("scroll the timeline by a screen\n");
     line("bare query, same rows", scroll, scrollBare);
-    std::printf("\nresident memory: %.1f MB before, %.1f MB with the guide open (+%.1f), %.1f MB after %d windows closed "
-                "and deleted (+%.1f)\n",
-                before, opened, opened - before, after, runs, after - before);
+    std::printf("\nresident memory, MB (the process's own part in brackets): %.1f (%.1f) before, %.1f (%.1f) at most with "
+                "the guide open (+%.1f (+%.1f)), %.1f (%.1f) after it was opened and closed %d times (+%.1f (+%.1f))\n",
+                before.all, before.own, opened.all, opened.own, opened.all - before.all, opened.own - before.own, after.all,
+                after.own, memoryRuns, after.all - before.all, after.own - before.own);
     return 0;
 }

@@ -10,7 +10,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 rm -rf "$top/build/screenshots"
 (cd "$top/build" && ctest --output-on-failure -R '^(app/tst_Appearance|app/tst_Appearance_2x|desktop/test_main_window|desktop/test_german|desktop/test_alerts_keep_work|desktop/test_tv_listing|desktop/test_tv_guide)$')
 for name in main-window main-window-de main-window-light main-window-dark main-window-14pt main-window-2x \
-            popup-light popup-dark popup-14pt popup-2x undo-offer tv-listing guide-now-next guide-timeline; do
+            popup-light popup-dark popup-14pt popup-2x undo-offer tv-listing guide-now-next guide-timeline guide-timeline-dark; do
   cp "$top/build/screenshots/$name.png" "$top/docs/$name.png"
   echo "docs/$name.png"
 done

@@ -31,7 +31,7 @@
 #include "store/ReminderStore.h"
 #include "store/StoreError.h"
 #include "grabbers/ListingSource.h"
-#include "guide/GuideWindow.h"
+#include "guide/GuideHolder.h"
 #include "listings/TvListings.h"
 #include "listingsource/ListingSourceDialog.h"
 #include "platform/core/DataPaths.h"
@@ -365,6 +365,8 @@ void frmMain::buildTrayMenu()
         action->setObjectName(QLatin1String(name));
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, handler);
+        // After the handler, so a test knows the choice was acted on.
+        connect(action, &QAction::triggered, this, [name] { qCDebug(lcApp) << "Tray menu handled:" << name; });
         return action;
     };
     const auto separator = [this](const char *name) { mnuTray->addSeparator()->setObjectName(QLatin1String(name)); };
@@ -807,6 +809,8 @@ void frmMain::showListingFetch(bool ok, const QString &message)
 {
     if (!ok && !message.isEmpty())
         showNotice(tr("TV listing not fetched: %1"), message.section(QLatin1Char('\n'), 0, 0));
+    if (m_guide)
+        m_guide->fetchFinished(ok, message);
     updateTrayTip();
 }
 
@@ -950,9 +954,11 @@ void frmMain::showGuide()
     if (!m_listings)
         return;
     if (!m_guide) {
-        m_guide = std::make_unique<GuideWindow>(*m_listings, *mobjDatabase, &m_removals);
-        m_guide->setDefaults(&StoredSettings::listingReminder);
-        connect(m_guide.get(), &GuideWindow::remindersChanged, this, &frmMain::refreshList);
+        m_guide = std::make_unique<GuideHolder>(*m_listings, *mobjDatabase, &m_removals, &StoredSettings::listingReminder);
+        connect(m_guide.get(), &GuideHolder::remindersChanged, this, &frmMain::refreshList);
+        connect(m_guide.get(), &GuideHolder::listingSourceRequested, this, &frmMain::openListingSource);
+        if (m_listingSource)
+            m_guide->fetchFinished(false, m_listingSource->lastError());
     }
-    m_guide->showGuide();
+    m_guide->open();
 }

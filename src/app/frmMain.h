@@ -19,7 +19,7 @@ class AboutPanel;
 class EditReminderPanel;
 class ListingSource;
 class ListingSourceDialog;
-class GuideWindow;
+class GuideHolder;
 class MainToolbar;
 class MinuteLoop;
 class NewReminderPanel;
@@ -190,7 +190,7 @@ private:
     std::unique_ptr<KeptAlerts> m_keptAlerts;
     // The day the week-old one-off reminders were last looked for.
     QDate m_weekOldSweep;
-    std::unique_ptr<GuideWindow> m_guide; // before the store and listings it uses are gone
+    std::unique_ptr<GuideHolder> m_guide; // before the store and listings it uses are gone
     QAction *mnuSnoozeAll = nullptr;
     ShowAlert *m_showAlert = nullptr;
     std::unique_ptr<PopupAlertSink> m_alertSink;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/modTrayIcon.h"
 
+#include "app/Log.h"
+
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -8,7 +10,24 @@
 
 namespace {
 std::unique_ptr<QSystemTrayIcon> trayIcon;
+
+const char *reasonName(QSystemTrayIcon::ActivationReason reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+        return "click";
+    case QSystemTrayIcon::DoubleClick:
+        return "double-click";
+    case QSystemTrayIcon::Context:
+        return "menu";
+    case QSystemTrayIcon::MiddleClick:
+        return "middle click";
+    case QSystemTrayIcon::Unknown:
+        break;
+    }
+    return "unknown";
 }
+} // namespace
 
 void modTrayIcon::AddTrayIcon(QWidget *window, const QString &tip, QMenu *menu, TrayHost::Kind host,
                               std::function<void()> toggle)
@@ -24,6 +43,7 @@ void modTrayIcon::AddTrayIcon(QWidget *window, const QString &tip, QMenu *menu, 
                      [toggleReason, toggle = std::move(toggle)](QSystemTrayIcon::ActivationReason reason) {
                          if (reason == toggleReason)
                              toggle();
+                         qCDebug(lcApp) << "Tray icon handled:" << reasonName(reason);
                      });
     trayIcon->show();
 }

@@ -2,6 +2,7 @@
 #include "guide/GuideWindow.h"
 
 #include "guide/DetailsText.h"
+#include "guide/FetchFailureBar.h"
 #include "guide/GuideData.h"
 #include "guide/NowNextView.h"
 #include "guide/TimelineView.h"
@@ -73,6 +74,9 @@ GuideWindow::GuideWindow(TvListings &listings, ReminderStore &store, RemovalHist
     m_data = new GuideData(listings.listing(), store, this);
 
     auto *layout = new QVBoxLayout(this);
+    m_fetchBar = new FetchFailureBar(this);
+    layout->addWidget(m_fetchBar);
+    connect(m_fetchBar, &FetchFailureBar::listingSourceRequested, this, &GuideWindow::listingSourceRequested);
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("splitGuide"));
     split->setChildrenCollapsible(false);
@@ -102,6 +106,8 @@ GuideWindow::GuideWindow(TvListings &listings, ReminderStore &store, RemovalHist
     lblGuideStatus->setObjectName(QStringLiteral("lblGuideStatus"));
     lblGuideStatus->setMinimumWidth(1);
     layout->addWidget(lblGuideStatus);
+    // The bar's button is the newest control: it comes after the others.
+    setTabOrder(btnGuideFollow, m_fetchBar->sourceButton());
 
     m_minute = new QTimer(this);
     m_minute->setSingleShot(true);
@@ -483,6 +489,11 @@ void GuideWindow::undoRemove()
     emit remindersChanged();
     setStatus(restored.size() == 1 ? tr("Put back %1.").arg(restored.constFirst().showName)
                                    : tr("Put back %n reminders.", nullptr, static_cast<int>(restored.size())));
+}
+
+void GuideWindow::setFetchFailure(const QString &reason)
+{
+    m_fetchBar->setReason(reason);
 }
 
 void GuideWindow::setStatus(const QString &text)

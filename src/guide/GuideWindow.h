@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class FetchFailureBar;
 class GuideData;
 class GuideView;
 class NowNextView;
@@ -25,8 +26,8 @@ struct ListingEntry;
 
 // The TV guide: an ordinary desktop window (decorated, resizable, in the task bar, in the
 // desktop's colours and font) with the listing's views, the selected programme's details and its
-// actions. Each view opens at the current time. It keeps its size, place and view; closing it
-// only hides it.
+// actions. Each view opens at the current time. It keeps its size, place and view in the settings,
+// so that a window made anew (GuideHolder deletes a closed one) comes back as it was left.
 class GuideWindow : public QWidget
 {
     Q_OBJECT
@@ -48,9 +49,14 @@ public:
     void followSelected();
     void undoRemove();
 
+    // Why the last listing fetch failed, shown above the views; empty once a fetch succeeded.
+    void setFetchFailure(const QString &reason);
+
 signals:
     // Reminder rows were removed or put back here: the list needs refreshing.
     void remindersChanged();
+    // The fetch failure's "Listing source..." was pressed.
+    void listingSourceRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -97,4 +103,5 @@ private:
     QPushButton *btnGuideFollow = nullptr;
     QLabel *lblGuideStatus = nullptr;
     QMenu *mnuGuideActions = nullptr;
+    FetchFailureBar *m_fetchBar = nullptr;
 };

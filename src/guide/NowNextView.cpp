@@ -2,6 +2,7 @@
 #include "guide/NowNextView.h"
 
 #include "guide/GuideData.h"
+#include "guide/ReadableColours.h"
 #include "platform/core/Clock.h"
 
 #include <QKeyEvent>
@@ -107,6 +108,9 @@ void NowNextView::paintEvent(QPaintEvent *)
     painter.fillRect(viewport()->rect(), pal.base());
     const qint64 instant = now();
     const int bell = fm.height() - 2;
+    const QColor fore = pal.color(QPalette::Text);
+    const QColor selectedBack
+        = ReadableColours::behind(fore, ReadableColours::tint(pal.color(QPalette::Highlight), pal.color(QPalette::Base)));
     const auto [first, last] = visibleRows();
     for (int row = first; row <= last; ++row) {
         const int top = row * m_rowHeight - verticalScrollBar()->value();
@@ -119,10 +123,13 @@ void NowNextView::paintEvent(QPaintEvent *)
             const QRect cellBox = box(row, column);
             const std::optional<GuideCell> cell = cellOf(row, column);
             const bool selected = cell && row == m_row && cell->id == m_cell.id;
-            painter.fillRect(cellBox, pal.color(selected ? QPalette::Highlight : QPalette::Base));
+            painter.fillRect(cellBox, selected ? selectedBack : pal.color(QPalette::Base));
             if (!cell)
                 continue;
-            const QColor fore = pal.color(selected ? QPalette::HighlightedText : QPalette::Text);
+            if (selected) {
+                painter.setPen(QPen(pal.color(QPalette::Highlight), 2));
+                painter.drawRect(QRectF(cellBox).adjusted(1, 1, -2, -2));
+            }
             QRect text = cellBox.adjusted(pad, pad, -pad, -pad);
             if (m_data.marked(row, *cell)) {
                 paintBell(painter, QRectF(text.right() - bell + 1, text.top() + 1, bell, bell), fore);

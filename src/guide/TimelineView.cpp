@@ -2,6 +2,7 @@
 #include "guide/TimelineView.h"
 
 #include "guide/GuideData.h"
+#include "guide/ReadableColours.h"
 #include "platform/core/Clock.h"
 
 #include <QHelpEvent>
@@ -20,6 +21,17 @@ qsizetype firstEndingAfter(const QList<GuideCell> &cells, qint64 instant)
 {
     return std::partition_point(cells.cbegin(), cells.cend(), [instant](const GuideCell &c) { return c.stop <= instant; })
            - cells.cbegin();
+}
+
+struct CellColours
+{
+    QColor fore;
+    QColor back;
+};
+
+CellColours cellColours(const QColor &fore, const QColor &back)
+{
+    return {fore, ReadableColours::behind(fore, back)};
 }
 } // namespace
 
@@ -128,6 +140,11 @@ void TimelineView::paintEvent(QPaintEvent *)
     const qint64 from = instantAt(m_channelWidth);
     const qint64 to = instantAt(width);
     const int bell = fm.height() - 2;
+    const QColor textColour = pal.color(QPalette::Text);
+    const CellColours plainColours = cellColours(textColour, pal.color(QPalette::Base));
+    const CellColours onNowColours = cellColours(textColour, pal.color(QPalette::AlternateBase));
+    const CellColours selectedColours
+        = cellColours(textColour, ReadableColours::tint(pal.color(QPalette::Highlight), pal.color(QPalette::Base)));
 
     painter.save();
     painter.setClipRect(m_channelWidth, m_rulerHeight, width - m_channelWidth, height - m_rulerHeight);
@@ -138,22 +155,25 @@ void TimelineView::paintEvent(QPaintEvent *)
             const QRect box = cellRect(row, cell);
             const bool selected = row == m_row && cell.id == m_cell.id;
             const bool onNow = cell.start <= now && now < cell.stop;
-            const QPalette::ColorRole back = selected ? QPalette::Highlight : onNow ? QPalette::AlternateBase : QPalette::Base;
-            const QPalette::ColorRole fore = selected ? QPalette::HighlightedText : QPalette::Text;
-            painter.fillRect(box, pal.color(back));
+            const CellColours &colours = selected ? selectedColours : onNow ? onNowColours : plainColours;
+            painter.fillRect(box, colours.back);
             painter.setPen(pal.color(QPalette::Mid));
             painter.drawLine(box.topRight(), box.bottomRight());
             painter.drawLine(box.bottomLeft(), box.bottomRight());
+            if (selected) {
+                painter.setPen(QPen(pal.color(QPalette::Highlight), 2));
+                painter.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
+            }
             // The text starts where the cell comes into view, so a long programme's title shows.
             QRect text = box.adjusted(pad, pad, -pad, -pad);
             text.setLeft(std::max(text.left(), m_channelWidth + pad));
             if (m_data.marked(row, cell) && text.width() > bell) {
-                paintBell(painter, QRectF(text.right() - bell + 1, text.top() + 1, bell, bell), pal.color(fore));
+                paintBell(painter, QRectF(text.right() - bell + 1, text.top() + 1, bell, bell), colours.fore);
                 text.setRight(text.right() - bell - 2);
             }
             if (text.width() < fm.averageCharWidth())
                 continue;
-            painter.setPen(pal.color(fore));
+            painter.setPen(colours.fore);
             painter.setFont(bold);
             painter.drawText(text.left(), text.top() + boldFm.ascent(), boldFm.elidedText(cell.title, Qt::ElideRight, text.width()));
             painter.setFont(font());
@@ -172,16 +192,35 @@ void TimelineView::paintEvent(QPaintEvent *)
     painter.fillRect(QRect(0, 0, width, m_rulerHeight), pal.window());
     painter.save();
     painter.setClipRect(m_channelWidth, 0, width - m_channelWidth, m_rulerHeight);
+    // The now line's time heads it on the ruler; an hour's label it would cover is left out.
+    QRect nowLabel;
+    const QString nowText = timeText(now);
+    const int nowX = xOf(now);
+    if (now >= m_data.dayFrom() && now < m_data.dayTo() && nowX >= m_channelWidth && nowX < width) {
+        // Kept whole at the edges of the view.
+        const int labelWidth = fm.horizontalAdvance(nowText) + 2 * pad;
+        nowLabel = QRect(std::clamp(nowX - labelWidth / 2, m_channelWidth, std::max(m_channelWidth, width - labelWidth)), 0,
+                         labelWidth, m_rulerHeight - 1);
+    }
     for (qint64 hour = m_data.dayFrom() + (from - m_data.dayFrom()) / 3600 * 3600; hour < to + 3600; hour += 1800) {
         const int x = xOf(hour);
         const bool whole = (hour - m_data.dayFrom()) % 3600 == 0;
         painter.setPen(pal.color(QPalette::Mid));
         painter.drawLine(x, whole ? 0 : m_rulerHeight / 2, x, m_rulerHeight - 1);
         // An hour's label is drawn whole or not at all.
-        if (whole && x >= m_channelWidth) {
+        const QString label = timeText(hour);
+        if (whole && x >= m_channelWidth && !nowLabel.intersects(QRect(x, 0, fm.horizontalAdvance(label) + 2 * pad, m_rulerHeight))) {
             painter.setPen(pal.color(QPalette::WindowText));
-            painter.drawText(x + pad, pad + fm.ascent(), timeText(hour));
+            painter.drawText(x + pad, pad + fm.ascent(), label);
         }
+    }
+    if (!nowLabel.isNull()) {
+        painter.fillRect(nowLabel, ReadableColours::behind(pal.color(QPalette::WindowText),
+                                                           ReadableColours::tint(pal.color(QPalette::Highlight), pal.color(QPalette::Window))));
+        painter.setPen(QPen(pal.color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(nowLabel).adjusted(1, 1, -1, -1));
+        painter.setPen(pal.color(QPalette::WindowText));
+        painter.drawText(nowLabel, Qt::AlignCenter, nowText);
     }
     painter.restore();
     painter.setPen(pal.color(QPalette::Mid));

@@ -94,6 +94,7 @@ void Listing::reload()
 {
     m_db.reset();
     m_outdatedSource.clear();
+    m_longest.reset();
     if (!QFileInfo::exists(m_path))
         return;
     try {
@@ -102,6 +103,7 @@ void Listing::reload()
         if (ListingSchema::isCurrent(*db)) {
             // Repeated searches (typing) find their pages in memory.
             db->execute(QStringLiteral("PRAGMA cache_size=-16000"));
+            m_longest = ListingSchema::longestProgramme(*db);
             m_db = std::move(db);
         } else {
             m_outdatedSource = ListingSchema::sourceFile(*db);
@@ -110,6 +112,18 @@ void Listing::reload()
     } catch (const SqlCipherError &error) {
         qCWarning(lcListings) << "The listing cache" << m_path << "cannot be opened; it reads as no listing:" << error.what();
         m_db.reset();
+    }
+}
+
+void Listing::releaseMemory() const
+{
+    if (!m_db)
+        return;
+    try {
+        m_db->execute(QStringLiteral("PRAGMA shrink_memory"));
+    } catch (const SqlCipherError &error) {
+        // Only memory stays in use; the listing reads as before.
+        qCWarning(lcListings) << "The listing's page cache could not be let go:" << error.what();
     }
 }
 

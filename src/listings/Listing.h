@@ -57,6 +57,8 @@ public:
     // Opens the file again: after an import has put a new one in place.
     void reload();
     bool isEmpty() const { return !m_db; }
+    // Lets go of the pages earlier reads keep in memory; they are read again when needed.
+    void releaseMemory() const;
 
     ListingResult search(const ListingQuery &query) const;
     std::optional<ListingEntry> programme(qint64 id) const;
@@ -78,14 +80,18 @@ public:
     std::optional<std::pair<qint64, qint64>> channelSpan(const QString &channelId) const;
 
     // The programmes of channelId that are on at some time in [from, to) (seconds since 1970
-    // UTC), by start. A programme is taken to last a day at most.
+    // UTC), by start, however long they last (a marathon of more than a day shows on each day).
     QList<GuideCell> cellsBetween(const QString &channelId, qint64 from, qint64 to) const;
     // The programme of channelId on at instant, if any, then the one after it (or the first
     // starting after instant): at most two cells.
     QList<GuideCell> nowAndNext(const QString &channelId, qint64 instant) const;
 
 private:
+    // The earliest start of a programme that may still be on at instant.
+    qint64 earliestStartOn(qint64 instant) const;
+
     QString m_path;
     std::unique_ptr<SqlCipherDatabase> m_db;
+    std::optional<qint64> m_longest; // seconds; unknown in files written before it was kept
     QString m_outdatedSource;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The listing's reads for the guide's views: a channel's programmes in a span of time, through
-// the index on (channel, start), so the cost follows the cells shown, not the listing's size.
+// the index on (channel, start), so the cost follows the cells shown, not the listing's size. A
+// programme on in a span started before its end and stops after its start; the index range
+// begins the listing's longest programme before the span, so none that is still on is missed.
 #include "listings/Listing.h"
 
 #include "listings/ListingError.h"
@@ -9,11 +11,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <limits>
 
 namespace {
-
-// The longest a programme is taken to last: bounds the index range a span is read from.
-constexpr qint64 longestProgramme = 24 * 60 * 60;
 
 const QString cellColumns = QStringLiteral("ord, start, coalesce(stop, start), title, sub_title");
 const QString channelIs = QStringLiteral("channel=(SELECT id FROM channel WHERE guide_id=?1)");
@@ -31,6 +31,11 @@ GuideCell readCell(const SqlCipherStatement &s)
 
 } // namespace
 
+qint64 Listing::earliestStartOn(qint64 instant) const
+{
+    return m_longest ? instant - *m_longest : std::numeric_limits<qint64>::min();
+}
+
 QList<GuideCell> Listing::cellsBetween(const QString &channelId, qint64 from, qint64 to) const
 {
     QList<GuideCell> result;
@@ -40,7 +45,7 @@ QList<GuideCell> Listing::cellsBetween(const QString &channelId, qint64 from, qi
         SqlCipherStatement s = m_db->prepare(QStringLiteral("SELECT ") + cellColumns + QStringLiteral(" FROM programme WHERE ")
                                              + channelIs + QStringLiteral(" AND start>=?2 AND start<?3 AND coalesce(stop, start+1)>?4 ORDER BY start, ord"));
         s.bind(1, channelId);
-        s.bind(2, from - longestProgramme);
+        s.bind(2, earliestStartOn(from));
         s.bind(3, to);
         s.bind(4, from);
         while (s.step())
@@ -60,7 +65,7 @@ QList<GuideCell> Listing::nowAndNext(const QString &channelId, qint64 instant) c
         SqlCipherStatement on = m_db->prepare(QStringLiteral("SELECT ") + cellColumns + QStringLiteral(" FROM programme WHERE ") + channelIs
                                               + QStringLiteral(" AND start>=?2 AND start<=?3 AND coalesce(stop, start+1)>?3 ORDER BY start DESC, ord DESC LIMIT 1"));
         on.bind(1, channelId);
-        on.bind(2, instant - longestProgramme);
+        on.bind(2, earliestStartOn(instant));
         on.bind(3, instant);
         qint64 after = instant;
         if (on.step()) {

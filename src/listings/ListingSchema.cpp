@@ -31,11 +31,23 @@ void ListingSchema::finish(SqlCipherDatabase &db)
         // A programme without a stop ends when the next one on its channel starts.
         "UPDATE programme SET stop=(SELECT min(n.start) FROM programme n "
         "WHERE n.channel=programme.channel AND n.start>programme.start) WHERE stop IS NULL;"
+        // How far back from a span a programme still on in it may start: the bound that lets the
+        // index on start serve the guide's reads, marathons of more than a day included.
+        "INSERT OR REPLACE INTO about(name, value) "
+        "SELECT 'longest', coalesce(max(coalesce(stop, start+1)-start), 0) FROM programme;"
         "INSERT INTO programme_words(programme_words) VALUES('optimize');"
         // Channel names are matched on their own: a few hundred names instead of one copy per
         // programme in the word index.
         "CREATE VIRTUAL TABLE channel_words USING fts4(name, tokenize=unicode61 \"remove_diacritics=1\");"
         "INSERT INTO channel_words(docid, name) SELECT id, name FROM channel;"));
+}
+
+std::optional<qint64> ListingSchema::longestProgramme(SqlCipherDatabase &db)
+{
+    SqlCipherStatement statement = db.prepare(QStringLiteral("SELECT CAST(value AS INTEGER) FROM about WHERE name='longest'"));
+    if (!statement.step() || statement.isNull(0))
+        return std::nullopt;
+    return statement.integer(0);
 }
 
 bool ListingSchema::isCurrent(SqlCipherDatabase &db)

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 class SqlCipherDatabase;
 
@@ -30,6 +31,10 @@ void finish(SqlCipherDatabase &db);
 bool isCurrent(SqlCipherDatabase &db);
 // The guide file a listing of any version was imported from; empty when it does not say.
 QString sourceFile(SqlCipherDatabase &db);
+
+// The length in seconds of the listing's longest programme; nullopt in a file written before
+// it was kept.
+std::optional<qint64> longestProgramme(SqlCipherDatabase &db);
 
 // Categories in one text and back; a category never holds a line break (texts are simplified).
 QString joinedCategories(const QStringList &categories);

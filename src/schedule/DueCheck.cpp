@@ -113,6 +113,12 @@ void DueCheck::tick(const QDateTime &now)
     m_nextMinute = read ? minute + 1 : first;
     noteRead(read, first);
     catchUp(due, minute, nowUtc);
+    // Each check is told once it is over, its alerts given: what a test waits for before it
+    // looks for an alert that must not have come.
+    const QString span = first == minute ? wallTime(minute).toString(Qt::ISODate)
+                                         : QStringLiteral("%1 to %2").arg(wallTime(first).toString(Qt::ISODate),
+                                                                          wallTime(minute).toString(Qt::ISODate));
+    qCDebug(lcSchedule).noquote() << (read ? "Checked" : "Could not read") << span;
 }
 
 void DueCheck::setCatchUpSinks(OnAirSink onAir, MissedSink missed)

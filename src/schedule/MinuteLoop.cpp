@@ -69,8 +69,10 @@ void MinuteLoop::keepIn(KeptAlerts *kept)
 
 void MinuteLoop::snooze(const Reminder &reminder, const QDateTime &start, int minutes)
 {
-    if (m_snoozes.add(reminder, start, m_clock.now(), minutes))
+    if (m_snoozes.add(reminder, start, m_clock.now(), minutes)) {
+        qCDebug(lcSchedule) << "Put off" << reminder.showName << "by" << minutes << "minutes";
         emit wakeChanged();
+    }
 }
 
 void MinuteLoop::saveLastChecked()
@@ -121,6 +123,8 @@ void MinuteLoop::showNextShow(int minutes)
 void MinuteLoop::bringBackSnoozed(const QDateTime &now)
 {
     // Snoozable again until the show starts.
-    for (const SnoozeList::Entry &entry : m_snoozes.takeDue(now))
+    for (const SnoozeList::Entry &entry : m_snoozes.takeDue(now)) {
+        qCDebug(lcSchedule) << "Back from snooze:" << entry.reminder.showName;
         m_sink.alert(entry.reminder, entry.start);
+    }
 }

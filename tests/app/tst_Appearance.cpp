@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Colour schemes, font sizes and pixel ratios: the main window's panels and an alert popup are
-// rendered offscreen and measured, and pictures of them go to the build folder's screenshots.
+// Colour schemes, font sizes and pixel ratios: the main window's panels, an alert popup and the TV
+// guide are rendered offscreen and measured, and pictures of them go to the build folder's
+// screenshots.
 #include "app/frmMain.h"
+#include "guide/GuideView.h"
+#include "guide/GuideWindow.h"
+#include "listings/TvListings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/SvgPicture.h"
@@ -16,13 +20,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
+#include <QTextBrowser>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -107,6 +116,13 @@ Measure measureText(QWidget *window, QWidget *widget)
     if (auto *view = qobject_cast<QAbstractItemView *>(widget))
         area = view->viewport();
     QRect region(area->mapTo(window, QPoint(0, 0)), area->size());
+    // A combo box's text, not its arrow (a symbol, drawn lighter by some styles).
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        region = QRect(combo->mapTo(window, field.topLeft()), field.size());
+    }
 
     const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // Only this widget's own text goes: its children keep the colours they have now.
@@ -180,6 +196,43 @@ QList<QWidget *> textWidgets(QWidget *root)
     return result;
 }
 
+// Texts of root's controls that do not fit their widgets, or widgets outside root.
+QStringList clippedTexts(QWidget *root)
+{
+    QStringList failures;
+    for (QWidget *widget : textWidgets(root)) {
+        const QString what = QStringLiteral("%1 %2 \"%3\"").arg(QLatin1String(widget->metaObject()->className()),
+                                                               widget->objectName(), ownText(widget));
+        QSize needed;
+        if (const auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                const int text = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i).remove(QLatin1Char('&')));
+                if (tabs->tabRect(i).width() < text + 8)
+                    failures << what + QStringLiteral(": tab %1 is narrower than its text").arg(i);
+            }
+            continue;
+        }
+        if (const auto *group = qobject_cast<QGroupBox *>(widget)) {
+            needed = QSize(group->fontMetrics().horizontalAdvance(group->title()), group->fontMetrics().height());
+        } else if (const auto *label = qobject_cast<QLabel *>(widget); label && label->wordWrap()) {
+            // A label that wraps takes the height it needs for its width instead.
+            needed = QSize(0, label->heightForWidth(label->width()));
+        } else if (qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)) {
+            needed = widget->sizeHint();
+        } else {
+            continue;
+        }
+        if (needed.width() > widget->width() || needed.height() > widget->height())
+            failures << what + QStringLiteral(": needs %1x%2, has %3x%4").arg(needed.width()).arg(needed.height())
+                                   .arg(widget->width()).arg(widget->height());
+        // Nothing may stick out of its window.
+        const QRect inWindow(widget->mapTo(root, QPoint(0, 0)), widget->size());
+        if (!root->rect().contains(inWindow))
+            failures << what + QStringLiteral(" lies outside its window");
+    }
+    return failures;
+}
+
 QPalette darkPalette()
 {
     // As desktops with a dark scheme set it for Qt programs.
@@ -201,6 +254,53 @@ QPalette darkPalette()
     dark.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
     dark.setColor(QPalette::Shadow, Qt::black);
     return dark;
+}
+
+// One XMLTV time, in local time as the guide shows it.
+QByteArray xmltvTime(const QDate &day, const QTime &time)
+{
+    const QDateTime local(day, time);
+    const int offset = local.offsetFromUtc() / 60;
+    return local.toString(QStringLiteral("yyyyMMddHHmmss ")).toLatin1()
+           + QStringLiteral("%1%2%3").arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                 .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
+                 .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'))
+                 .toLatin1();
+}
+
+// Programmes around the test's 21:24 on Monday 14 December: on now, coming next, long titles,
+// episode titles, and two the reminders of init() mark.
+QByteArray guideText()
+{
+    const QDate day(2026, 12, 14);
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n"
+                      "<channel id=\"erste\"><display-name>" + longChannel.toUtf8() + "</display-name></channel>\n"
+                      "<channel id=\"zdf\"><display-name>ZDF</display-name></channel>\n"
+                      "<channel id=\"nine\"><display-name>Channel Nine</display-name></channel>\n";
+    const struct
+    {
+        const char *channel;
+        QTime start;
+        QTime stop;
+        QString title;
+        const char *subTitle;
+    } programmes[] = {
+        {"erste", QTime(20, 15), QTime(21, 30), QStringLiteral("Tatort"), "Schwanensee"},
+        {"erste", QTime(21, 30), QTime(21, 45), QStringLiteral("Evening News"), ""},
+        {"erste", QTime(21, 45), QTime(23, 30), longTitle, "Mit Gästen aus aller Welt"},
+        {"zdf", QTime(21, 0), QTime(23, 10), QStringLiteral("Heute Journal"), "Nachrichten und Wetter"},
+        {"zdf", QTime(23, 10), QTime(23, 59), QStringLiteral("Late Film"), "Ein Krimi"},
+        {"nine", QTime(20, 0), QTime(21, 30), QStringLiteral("Evening Quiz"), ""},
+        {"nine", QTime(21, 30), QTime(22, 15), QStringLiteral("Late Talk"), "Guests"},
+    };
+    for (const auto &p : programmes) {
+        text += "<programme start=\"" + xmltvTime(day, p.start) + "\" stop=\"" + xmltvTime(day, p.stop) + "\" channel=\""
+                + p.channel + "\"><title>" + p.title.toUtf8() + "</title>";
+        if (*p.subTitle)
+            text += QByteArray("<sub-title>") + p.subTitle + "</sub-title>";
+        text += "</programme>\n";
+    }
+    return text + "</tv>\n";
 }
 
 QString screenshotPath(const QString &name)
@@ -225,6 +325,8 @@ private slots:
     void nothingIsClippedAtAnyFontSize_data();
     void nothingIsClippedAtAnyFontSize();
     void popupPicturesAreCrispAtThePixelRatio();
+    void guideIsReadableAndWholeAtEveryFontSize_data();
+    void guideIsReadableAndWholeAtEveryFontSize();
 
 private:
     std::unique_ptr<frmMain> startWindow();
@@ -373,38 +475,7 @@ void tst_Appearance::nothingIsClippedAtAnyFontSize()
     std::unique_ptr<frmMain> window = startWindow();
     QVERIFY(window);
     QStringList failures;
-    const auto check = [&failures](QWidget *root) {
-        for (QWidget *widget : textWidgets(root)) {
-            const QString what = QStringLiteral("%1 %2 \"%3\"").arg(QLatin1String(widget->metaObject()->className()),
-                                                                   widget->objectName(), ownText(widget));
-            QSize needed;
-            if (const auto *tabs = qobject_cast<QTabBar *>(widget)) {
-                for (int i = 0; i < tabs->count(); ++i) {
-                    const int text = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i).remove(QLatin1Char('&')));
-                    if (tabs->tabRect(i).width() < text + 8)
-                        failures << what + QStringLiteral(": tab %1 is narrower than its text").arg(i);
-                }
-                continue;
-            }
-            if (const auto *group = qobject_cast<QGroupBox *>(widget)) {
-                needed = QSize(group->fontMetrics().horizontalAdvance(group->title()), group->fontMetrics().height());
-            } else if (const auto *label = qobject_cast<QLabel *>(widget); label && label->wordWrap()) {
-                // A label that wraps takes the height it needs for its width instead.
-                needed = QSize(0, label->heightForWidth(label->width()));
-            } else if (qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)) {
-                needed = widget->sizeHint();
-            } else {
-                continue;
-            }
-            if (needed.width() > widget->width() || needed.height() > widget->height())
-                failures << what + QStringLiteral(": needs %1x%2, has %3x%4").arg(needed.width()).arg(needed.height())
-                                       .arg(widget->width()).arg(widget->height());
-            // Nothing may stick out of its window.
-            const QRect inWindow(widget->mapTo(root, QPoint(0, 0)), widget->size());
-            if (!root->rect().contains(inWindow))
-                failures << what + QStringLiteral(" lies outside its window");
-        }
-    };
+    const auto check = [&failures](QWidget *root) { failures << clippedTexts(root); };
     for (int panel = 0; panel < frmMain::panelCount; ++panel) {
         window->switchFrame(static_cast<frmMain::Panel>(panel));
         check(window.get());
@@ -465,6 +536,79 @@ void tst_Appearance::popupPicturesAreCrispAtThePixelRatio()
         window->switchFrame(frmMain::Panel::List);
         window->grab().save(screenshotPath(QStringLiteral("main-window-2x")));
     }
+}
+
+void tst_Appearance::guideIsReadableAndWholeAtEveryFontSize_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("dark");
+    for (qreal points : {8.0, 10.0, 12.0, 14.0, 16.0}) {
+        QTest::addRow("%g pt, light", points) << points << false;
+        QTest::addRow("%g pt, dark", points) << points << true;
+    }
+}
+
+// Run once more with QT_SCALE_FACTOR=2 (see tests/CMakeLists.txt). Every text of the guide, its
+// cells, times, bars and bell marks included, is measured on what the window paints; its
+// controls keep their texts whole and its rows hold two lines of the font.
+void tst_Appearance::guideIsReadableAndWholeAtEveryFontSize()
+{
+    QFETCH(qreal, points);
+    QFETCH(bool, dark);
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    QFont font = m_font;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+
+    auto store = ReminderStore::open(ReminderStore::defaultPath(), QStringLiteral("qerdamp"), Clock::current());
+    TvListings listings(*store, *m_clock, m_home->filePath(QStringLiteral("listing.db")));
+    const QString guide = m_home->filePath(QStringLiteral("guide.xml"));
+    QFile file(guide);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(guideText()) > 0);
+    file.close();
+    QSignalSpy imported(&listings, &TvListings::importFinished);
+    QCOMPARE(listings.importFile(guide), TvListings::ImportRequest::Started);
+    QVERIFY(imported.wait(30000));
+
+    GuideWindow window(listings, *store, nullptr);
+    window.setFetchFailure(QStringLiteral("The grabber ended with exit status 2."));
+    window.resize(1100, 700);
+    window.showGuide();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabGuide"));
+    QStringList failures;
+    int measured = 0;
+    const auto judge = [&](const Measure &measure) {
+        ++measured;
+        if (measure.glyphPixels == 0 || measure.ratio < 4.5)
+            failures << QStringLiteral("%1: %2:1 over %3 pixels").arg(measure.what).arg(measure.ratio, 0, 'f', 2).arg(measure.glyphPixels);
+    };
+    const QString scheme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+    const QString ratio = qApp->devicePixelRatio() > 1 ? QStringLiteral("-2x") : QString();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        auto *view = tab == 0 ? window.findChild<GuideView *>(QStringLiteral("guideNowNext"))
+                              : window.findChild<GuideView *>(QStringLiteral("guideTimeline"));
+        view->goToNow();
+        QVERIFY2(view->selection(), "nothing selected at now");
+        for (QWidget *widget : textWidgets(&window))
+            judge(measureText(&window, widget));
+        judge(measureText(&window, view));
+        judge(measureText(&window, window.findChild<QTextBrowser *>(QStringLiteral("txtGuideDetails"))));
+        failures << clippedTexts(&window);
+        // A programme's box holds its two lines: title, then episode title or time.
+        const int twoLines = 2 * view->fontMetrics().height();
+        for (const GuideView::Item &item : view->visibleItems()) {
+            if (item.rect.height() < twoLines && item.rect.top() > 0 && item.rect.bottom() < view->viewport()->height() - 1)
+                failures << QStringLiteral("%1: %2 high, its two lines %3").arg(item.name).arg(item.rect.height()).arg(twoLines);
+        }
+        if (qFuzzyCompare(points, 10.0))
+            window.grab().save(screenshotPath((tab == 0 ? QStringLiteral("guide-now-next-") : QStringLiteral("guide-timeline-")) + scheme + ratio));
+    }
+    qInfo("%g pt, %s: %d texts measured", points, qPrintable(scheme), measured);
+    for (const QString &failure : failures)
+        qWarning("%s", qPrintable(failure));
+    QVERIFY2(failures.isEmpty(), "guide texts below 4.5:1 or cut (listed above)");
 }
 
 QTEST_MAIN(tst_Appearance)

@@ -9,10 +9,7 @@ source "$here/lib/desktop.sh"
 
 start_accessibility
 
-DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-14 21:24:50" "$SHOWBELL_BIN" \
-  >"$SHOWBELL_BUILD_DIR/accessibility_test.log" 2>&1 &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
+start_at "2026-12-14 21:24:50"
 
 wait_for "the grid" 20 atspi showing "Reminders"
 atspi headers "Reminders" >"$SHOWBELL_BUILD_DIR/headers.txt"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The weekly "evening news" starts at 21:30 with a five-minute lead; the program starts at
-# 21:24:50 on that Monday, hidden in the tray. Nothing pops up before 21:25:00; then the show's
-# popup rises into the bottom-right corner of the work area, above the panel, and the keyboard
-# focus stays on the window that had it.
+# 21:24:40 on that Monday, hidden in the tray. Nothing pops up at the check of 21:24; then the
+# show's popup rises into the bottom-right corner of the work area, above the panel, the keyboard
+# focus stays on the window that had it, and the popup is still there at the next minute's check.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/desktop.sh"
@@ -12,28 +12,22 @@ sample_home_hidden
 
 keeper=$(focus_keeper)
 
-read -r wa_x wa_y wa_w wa_h < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
+read -r wa_x wa_y wa_w wa_h < <(work_area)
 right=$((wa_x + wa_w)); bottom=$((wa_y + wa_h))
 
-DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-14 21:24:50" "$SHOWBELL_BIN" \
-  >"$SHOWBELL_BUILD_DIR/alert_test.log" 2>&1 &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
+start_at "2026-12-14 21:24:40"
 
 popup() { xdotool search --onlyvisible --name '^evening news$' 2>/dev/null | head -1; }
 has_popup() { [ -n "$(popup)" ]; }
-# "x y width height" of the popup.
-popup_geometry() {
-  xwininfo -id "$(popup)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                                 /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
+popup_geometry() { geometry "$(popup)"; }
 in_corner() {
   local x y w h
-  read -r x y w h < <(popup_geometry)
+  read -r x y w h < <(popup_geometry) || return 1
   [ "$h" -eq 126 ] && [ "$w" -eq 233 ] && [ $((x + w)) -eq "$right" ] && [ $((y + h)) -eq "$bottom" ]
 }
 
-sleep 5
+# The check of 21:24 is over, its alerts given.
+wait_log 'Checked 2026-12-14T21:24:00$' || fail "the program did not check 21:24 (see alert_test.log)"
 ! has_popup || fail "a popup came before the show's due minute"
 kill -0 $app || fail "the program ended early (see alert_test.log)"
 pass "no popup before 21:25"
@@ -45,6 +39,7 @@ pass "the evening news popup is in the bottom-right corner of the work area"
 pass "the focus stayed on the other window"
 shot alert
 
-sleep 4
+# A whole minute later the program checks again; the popup is still there.
+wait_log 'Checked 2026-12-14T21:26:00$' 90 || fail "the program did not check 21:26 (see alert_test.log)"
 in_corner || fail "the popup did not stay out"
-pass "the popup stays until it is clicked away"
+pass "the popup stays until it is clicked away, a minute later still in its place"

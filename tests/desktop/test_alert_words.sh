@@ -18,13 +18,7 @@ sql "UPDATE tblJustOnce SET Remind=0 WHERE ShowName='tHE late SHOW';"
 mkdir -p "$XDG_CONFIG_HOME/Showbell"
 printf '[Settings]\nMinimizeOnStart=0\n' >"$XDG_CONFIG_HOME/Showbell/Showbell.conf"
 
-clock=$(mktemp)
-set_clock() { echo "@2026-12-14 $1" >"$clock"; }
-set_clock "23:32:10"
-LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME_TIMESTAMP_FILE="$clock" \
-  FAKETIME_NO_CACHE=1 DONT_FAKE_MONOTONIC=1 "$SHOWBELL_BIN" >"$SHOWBELL_BUILD_DIR/alert_words_test.log" 2>&1 &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
+start_at "2026-12-14 23:32:10"
 
 # The list and the alert show the name as it is stored.
 name='tHE late SHOW'
@@ -56,10 +50,10 @@ wait_for "its words" 5 says 'in 3 minutes' || fail "the alert saved late says: $
 pass "saved at 23:32 with a 10-minute warning, the 23:35 show alerted at once: in 3 minutes"
 shot alert_words_saved_late
 
-set_clock "23:35:02"
+set_clock "2026-12-14 23:35:02"
 wait_for "the words at the start" 10 says 'starting now' || fail "at 23:35 the popup says: $(words)"
 pass "at 23:35 the same popup says the show is starting"
-set_clock "23:38:02"
+set_clock "2026-12-14 23:38:02"
 wait_for "the words on air" 10 says 'started 3 minutes ago' || fail "at 23:38 the popup says: $(words)"
 shown_whole || fail "the on-air words were cut: $(words)"
 shot alert_words_on_air

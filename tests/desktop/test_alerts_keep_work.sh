@@ -13,13 +13,7 @@ start_accessibility
 
 database="$XDG_DATA_HOME/Showbell/Showbell.dat"
 "$here/lib/sample_db.sh" "$database"
-clock=$(mktemp)
-echo "@2026-12-14 21:24:45" >"$clock"
-LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME_TIMESTAMP_FILE="$clock" \
-  FAKETIME_NO_CACHE=1 DONT_FAKE_MONOTONIC=1 "$SHOWBELL_BIN" >"$SHOWBELL_BUILD_DIR/alerts_keep_work_test.log" 2>&1 &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
-set_clock() { echo "@2026-12-14 $1" >"$clock"; }
+start_at "2026-12-14 21:24:45"
 
 sql() { printf "PRAGMA key='qerdamp';\n%s\n" "$1" | sqlcipher -batch "$database"; }
 popup() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
@@ -92,9 +86,10 @@ wait_for "all reminders" 10 all_listed || fail "Ctrl+L lists: $(atspi cells Remi
 xdotool key Down Down
 [[ "$(atspi selected Reminders)" == *"Grey's Anatomy"* ]] || fail "could not choose Grey's Anatomy: $(atspi selected Reminders)"
 before=$(atspi cells Reminders)
-set_clock "21:29:57"
+set_clock "2026-12-14 21:29:57"
 wait_for "the film club alert" 30 popup "film club" || fail "no alert at 21:30"
-sleep 1
+# The check that gave the alert is over.
+wait_log 'Checked (.* to )?2026-12-14T21:30:00$' 30 || fail "the program did not check 21:30 (see alerts_keep_work_test.log)"
 [ "$(atspi cells Reminders)" = "$before" ] || fail "the list changed: $(atspi cells Reminders)"
 [[ "$(atspi selected Reminders)" == *"Grey's Anatomy"* ]] || fail "the choice moved to: $(atspi selected Reminders)"
 main_active || fail "the alert took the focus"
@@ -120,7 +115,7 @@ xdotool key e
 wait_for "the edit panel" 10 atspi showing "Cancel"
 xdotool key End
 xdotool type --delay 150 " 2"
-set_clock "21:49:57"
+set_clock "2026-12-14 21:49:57"
 wait_for "the Grey's Anatomy alert" 30 popup "Grey's Anatomy" || fail "no alert at 21:50"
 xdotool type --delay 150 "3"
 text_is "Name of the Show" "Grey's Anatomy 23" || fail "the edited name reads \"$(atspi text "Name of the Show")\""

@@ -26,11 +26,8 @@ rm -f "$database"
 "$here/lib/sample_db.sh" "$database"
 # The clock stands a few minutes early until the tool holds the file, however long the start
 # takes on a busy machine.
-clock=$(mktemp)
-echo "@2026-12-14 21:20:00" >"$clock"
-LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1 \
-  DONT_FAKE_MONOTONIC=1 "$SHOWBELL_BIN" >>"$log" 2>&1 &
-app=$!
+start_at "2026-12-14 21:20:00"
+wait_open "$database" || fail "the program did not open its reminders after the restart (see busy_database_test.log)"
 wait_for "the main window" 20 main_window || fail "no main window after the restart"
 
 # The tool, as a user at its prompt: a transaction that keeps everyone else out.
@@ -48,16 +45,20 @@ wait_for "the tool's lock" 10 locked || fail "the sqlcipher tool did not take it
 
 popups() { xdotool search --onlyvisible --name '^evening news$' 2>/dev/null | wc -l; }
 has_popup() { [ "$(popups)" -ge 1 ]; }
-echo "@2026-12-14 21:24:50" >"$clock"
-sleep 35 # until about 21:25:25, over the due minute
+log_mark
+set_clock "2026-12-14 21:24:50"
+# The check of the due minute tried to read the file and could not.
+wait_log 'Could not read (.* to )?2026-12-14T21:25:00$' || fail "the program did not try the due minute (see busy_database_test.log)"
 [ "$(popups)" -eq 0 ] || fail "a popup came while the file was held"
 kill -0 $app || fail "the program ended while the file was held (see busy_database_test.log)"
 pass "no popup while the sqlcipher tool holds the file"
 
+log_mark
 printf "COMMIT;\n" >&7
 exec 7>&-
 wait_for "the late evening news popup" 30 has_popup || fail "no popup once the file was free"
 shot busy-database-late-alert
-sleep 3
+# The check that read the due minute is over, and so are the tries before it that failed.
+wait_log 'Checked (.* to )?2026-12-14T21:2[5-9]:00$' || fail "the due minute was not checked once the file was free"
 [ "$(popups)" -eq 1 ] || fail "$(popups) popups for one show"
 pass "the evening news popup came once the tool let go, and only once"

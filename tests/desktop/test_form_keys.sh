@@ -9,17 +9,14 @@ source "$here/lib/desktop.sh"
 
 start_accessibility
 db="$XDG_DATA_HOME/Showbell/Showbell.dat"
-DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-14 19:00:00" "$SHOWBELL_BIN" \
-  >"$SHOWBELL_BUILD_DIR/form_keys_test.log" 2>&1 &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
+start_at "2026-12-14 19:00:00"
 
 rows() { printf "PRAGMA key='qerdamp';\nSELECT %s FROM tblJustOnce;\n" "$1" | sqlcipher -batch "$db" | grep -v '^ok$' || true; }
 # The program's windows on screen: the main window, and an open list, calendar or menu.
 windows() {
   local id count=0
   for id in $(xwininfo -root -tree | awk '/\("Showbell" "Showbell"\)/ {print $1}'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && count=$((count + 1))
+    viewable "$id" && count=$((count + 1))
   done
   echo $count
 }

@@ -28,14 +28,8 @@ for n in range(1, 52):
         small.write(head + programme(1290, "Flood %d" % n) + "</tv>\n")
 PY
 
-clock=$(mktemp)
-echo "@2026-12-14 21:00:00" >"$clock"
 start_accessibility
-LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME_TIMESTAMP_FILE="$clock" \
-  FAKETIME_NO_CACHE=1 DONT_FAKE_MONOTONIC=1 "$SHOWBELL_BIN" --import "$guides/big.xml.gz" \
-  >"$SHOWBELL_BUILD_DIR/import_flood_test.log" 2>&1 &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
+start_at "2026-12-14 21:00:00" --import "$guides/big.xml.gz"
 
 wait_for "the import to run" 60 atspi showing "Import progress" || fail "the large import did not start"
 windows_before=$(xdotool search --onlyvisible --classname Showbell 2>/dev/null | wc -l)

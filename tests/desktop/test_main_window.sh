@@ -11,18 +11,17 @@ start_accessibility
 
 # Windows of ours, as "id width height x y mapped".
 windows() {
-  local id
+  local id x y w h mapped
   for id in $(xdotool search --classname Showbell 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
-    local mapped=0
-    xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" && mapped=1
-    echo "$id $WIDTH $HEIGHT $X $Y $mapped"
+    read -r x y w h < <(geometry "$id") || continue
+    mapped=0
+    viewable "$id" && mapped=1
+    echo "$id $w $h $x $y $mapped"
   done
 }
-main_window() { windows | awk '$2 == 435 && $3 == 388 { print $1; exit }'; }
-main_shown() { windows | awk '$2 == 435 && $3 == 388 && $6 == 1 { found = 1 } END { exit !found }'; }
+main_shown() { main_window >/dev/null; }
 main_hidden() { ! main_shown; }
-tray_icon() { windows | awk '$2 <= 32 && $3 <= 32 && $6 == 1 { print $4 + int($2 / 2), $5 + int($3 / 2); exit }'; }
+icon_centre() { local x y w h; read -r x y w h < <(tray_icon) && echo "$((x + w / 2)) $((y + h / 2))"; }
 tray_icons() { windows | awk '$2 <= 32 && $3 <= 32 && $6 == 1' | wc -l; }
 # drag BUTTON X Y: press there, move the mouse by 60,60 in two steps, release.
 drag() {
@@ -35,17 +34,15 @@ drag() {
   xdotool mouseup "$1"
   sleep 0.5
 }
-position() { eval "$(xdotool getwindowgeometry --shell "$(main_window)")"; echo "$X $Y"; }
+position() { local x y w h; read -r x y w h < <(geometry "$(main_window)") && echo "$x $y"; }
 
-# A few shows on Monday evening, so the window has something to show; the first alert comes
-# at 21:25, after the steps that look at panels.
+# A few shows on Monday evening, so the window has something to show; the clock is moved to the
+# first alert (21:25) once the steps that count and look at windows are over.
 "$here/lib/sample_db.sh" "$XDG_DATA_HOME/Showbell/Showbell.dat"
-DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-14 21:24:30" "$SHOWBELL_BIN" \
-  >"$SHOWBELL_BUILD_DIR/main_window_test.log" 2>&1 &
-app=$!
+start_at "2026-12-14 21:20:00"
 
 wait_for "the main window" 20 main_shown
-wait_for "the tray icon" 20 test -n "$(tray_icon)"
+wait_for "the tray icon" 20 tray_icon
 [ "$(tray_icons)" -eq 1 ] || fail "expected one tray icon, found $(tray_icons)"
 xprop -id "$(main_window)" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "the window is listed in the taskbar"
 pass "the icon is in the tray and the window is shown at start, without a taskbar entry"
@@ -71,12 +68,12 @@ second_start
 wait_for "the running window to be active" 10 bash -c "[ \"\$(xdotool getactivewindow)\" = $(main_window) ]" \
   || fail "a second start left the focus on window $(xdotool getactivewindow)"
 pass "a second start brings the shown window to the front and ends"
-before=$(windows | wc -l)
 
-read -r ix iy <<<"$(tray_icon)"
+read -r ix iy <<<"$(icon_centre)"
 # A single click does nothing; a double-click hides, a second shows again.
+log_mark
 xdotool mousemove "$ix" "$iy" click 1
-sleep 1
+wait_log 'Tray icon handled: click$' 10 || fail "the program did not take the click on its icon"
 main_shown || fail "a single click on the icon hid the window"
 xdotool mousemove "$ix" "$iy" click --repeat 2 --delay 80 1
 wait_for "the window to hide" 5 main_hidden
@@ -86,6 +83,10 @@ pass "a double-click on the icon hides and shows the window"
 
 xdotool mousemove "$ix" "$iy" click --repeat 2 --delay 80 1
 wait_for "the window to hide" 5 main_hidden
+# Counted with the pointer off the icon, so that the icon's tip, a window of its own, cannot come
+# up in between.
+xdotool mousemove 0 0
+before=$(windows | wc -l)
 second_start
 wait_for "the window to show" 10 main_shown || fail "a second start left the window hidden"
 wait_for "the running window to be active" 10 bash -c "[ \"\$(xdotool getactivewindow)\" = $(main_window) ]" \
@@ -95,16 +96,20 @@ pass "a second start shows the hidden window"
 # Right press: the menu. "Todays Reminders" with the window hidden leaves it hidden.
 xdotool mousemove "$ix" "$iy" click --repeat 2 --delay 80 1
 wait_for "the window to hide" 5 main_hidden
+visible_windows() { xdotool search --onlyvisible --classname Showbell 2>/dev/null | wc -l; }
 menu_choose() { # item index counted from the top among enabled items
+  local i before
+  before=$(visible_windows)
+  menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
   xdotool mousemove "$ix" "$iy" mousedown 3
-  sleep 0.6
+  wait_for "the tray menu" 10 menu_open || fail "a right press on the icon opened no menu"
   xdotool mouseup 3
-  local i
   for ((i = 0; i <= $1; i++)); do xdotool key Down; done
+  log_mark
   xdotool key Return
 }
 menu_choose 1   # Showbell, Todays Reminders
-sleep 1
+wait_log 'Tray menu handled: mnuShowTodays' 10 || fail "the program did not act on \"Todays Reminders\""
 main_hidden || fail "\"Todays Reminders\" showed the hidden window"
 pass "\"Todays Reminders\" leaves a hidden window hidden"
 
@@ -139,7 +144,7 @@ pass "a press on a panel's button does not move the window"
 menu_choose 8   # ... Configure Settings, Import TV Listing, TV Guide, Listing Source, Exit Application
 wait_for "the exit question" 5 xdotool search --name "Exit Showbell\?"
 xdotool key Escape
-sleep 1
+wait_log 'Tray menu handled: mnuExit' 10 || fail "the exit question did not take the answer No"
 kill -0 $app 2>/dev/null || fail "answering No ended the program"
 main_shown || fail "answering No hid the window"
 [ "$(tray_icons)" -eq 1 ] || fail "answering No removed the icon"
@@ -147,7 +152,8 @@ pass "exit answered No changes nothing"
 
 # At 21:25 on the program's clock the 21:30 show's alert comes up. Exit with the alert still
 # open ends everything at once: the alert closes, the icon goes, the process ends.
-wait_for "the alert of 21:25" 40 xdotool search --onlyvisible --name '^evening news$'
+set_clock "2026-12-14 21:24:58"
+wait_for "the alert of 21:25" 40 xdotool search --onlyvisible --name '^evening news$' || fail "no alert at 21:25"
 menu_choose 8
 wait_for "the exit question" 5 xdotool search --name "Exit Showbell\?"
 xdotool key Return

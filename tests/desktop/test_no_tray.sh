@@ -25,9 +25,9 @@ if xprop -id "$win" _NET_WM_STATE | grep -q SKIP_TASKBAR; then fail "the window 
 xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$win")" || fail "the window manager does not list the window"
 pass "without a tray the window is shown and listed in the taskbar"
 
-eval "$(xdotool getwindowgeometry --shell "$win")"
+read -r x y w h < <(geometry "$win")
 # The minimise picture sits in the caption bar, left of the exit picture.
-xdotool mousemove $((X + 417)) $((Y + 8)) click 1
+xdotool mousemove $((x + 417)) $((y + 8)) click 1
 iconic() { xprop -id "$win" WM_STATE | grep -q "Iconic"; }
 wait_for "the window to be minimised" 10 iconic
 kill -0 $app || fail "the program ended"

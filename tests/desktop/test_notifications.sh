@@ -55,15 +55,10 @@ choose() {
   wait_for "dunst's menu" 10 test -s "$menu"
 }
 
-clock="$work/clock"
-echo "@2026-12-14 21:24:52" >"$clock"
-LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1 \
-  DONT_FAKE_MONOTONIC=1 "$SHOWBELL_BIN" >"$SHOWBELL_BUILD_DIR/notifications_test.log" 2>&1 &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
+start_at "2026-12-14 21:24:40"
 
-# Before the alert is due nothing has asked for a server.
-sleep 4
+# Before the alert is due nothing has asked for a server: the check of 21:24 is over.
+wait_log 'Checked 2026-12-14T21:24:00$' || fail "the program did not check 21:24 (see notifications_test.log)"
 kill -0 $app || fail "the program ended early (see notifications_test.log)"
 ! server_running || fail "a notification server was started before an alert needed it"
 
@@ -82,7 +77,7 @@ pass "Snooze from dunst's menu took the notice away"
 
 # Five minutes later is the show's start. The window is hidden, so the jump is seen when its
 # minute timer next wakes, within a minute.
-echo "@2026-12-14 21:29:58" >"$clock"
+set_clock "2026-12-14 21:29:58"
 wait_for "the notice at the start" 75 displayed 1 || fail "the snoozed alert did not come back at the start"
 choose "#Dismiss ("
 if grep -qF '#Snooze' "$menu"; then fail "the notice at the show's start still offers Snooze: $(cat "$menu")"; fi

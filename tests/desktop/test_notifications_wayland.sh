@@ -18,11 +18,8 @@ displayed() {
   count=$(dunstctl count displayed 2>/dev/null) && [ "$count" = "$1" ]
 }
 
-env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wl-showbell XDG_SESSION_TYPE=wayland \
-  LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME="@2026-12-14 21:24:55" DONT_FAKE_MONOTONIC=1 \
-  "$SHOWBELL_BIN" >"$SHOWBELL_BUILD_DIR/notifications_wayland_test.log" 2>&1 &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
+app_env=(-u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wl-showbell XDG_SESSION_TYPE=wayland)
+start_at "2026-12-14 21:24:55"
 
 wait_for "the notice" 30 displayed 1 || fail "no notice for the evening news (see notifications_wayland_test.log)"
 kill -0 $app || fail "the program ended (see notifications_wayland_test.log)"

@@ -21,12 +21,7 @@ mkdir -p "$(dirname "$conf")"
 printf '[Settings]\nMinimizeOnStart=1\n' >"$conf"
 start_accessibility
 
-clock="$SHOWBELL_BUILD_DIR/on_air_clock"
-echo "@2026-12-14 21:20:00" >"$clock"
-LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1 \
-  DONT_FAKE_MONOTONIC=1 "$SHOWBELL_BIN" >"$SHOWBELL_BUILD_DIR/on_air_test.log" 2>&1 &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
+start_at "2026-12-14 21:20:00"
 
 popup() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 has_popup() { [ -n "$(popup "$1")" ]; }
@@ -38,12 +33,11 @@ snoozable() {
 
 # The first check runs as soon as the reminder file is open; a slow start must not let the jump
 # come before it.
-db_open() { ls -l "/proc/$app/fd" 2>/dev/null | grep -q 'Showbell\.dat$'; }
-wait_for "the reminder file to be open" 60 db_open || fail "the program did not open its reminders (see on_air_test.log)"
-sleep 2
+wait_open "$db" || fail "the program did not open its reminders (see on_air_test.log)"
+wait_log 'Checked 2026-12-14T21:2[01]:00$' || fail "the program did not check its first minute (see on_air_test.log)"
 kill -0 $app || fail "the program ended early (see on_air_test.log)"
 ! has_popup 'evening news' || fail "a popup came before the clock jumped"
-echo "@2026-12-14 21:40:00" >"$clock"
+set_clock "2026-12-14 21:40:00"
 
 # Hidden, the window checks just past each minute of its own timer: the jump is seen within one.
 wait_for "the on-air popup" 75 has_popup 'evening news' || fail "no popup for the show on air"

@@ -11,7 +11,7 @@ demo="$SHOWBELL_BUILD_DIR/tests/popup_demo"
 keeper=$(focus_keeper)
 [ "$(xdotool getwindowfocus)" = "$keeper" ] || fail "could not focus the keeper window"
 
-read -r wa_x wa_y wa_w wa_h < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
+read -r wa_x wa_y wa_w wa_h < <(work_area)
 right=$((wa_x + wa_w)); bottom=$((wa_y + wa_h))
 [ "$bottom" -lt 800 ] || fail "the panel reserves no room at the bottom (work area $wa_x $wa_y $wa_w $wa_h)"
 
@@ -22,8 +22,7 @@ trap 'kill $demo_pid 2>/dev/null || true' EXIT
 # geometries: one line "x y width height" per visible popup, lowest first.
 geometries() {
   for id in $(xdotool search --onlyvisible --classname popup_demo 2>/dev/null); do
-    xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                              /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+    geometry "$id"
   done | sort -k2 -n -r
 }
 stacked() { # stacked COUNT: COUNT full-size popups, edge to edge up from the work area's bottom

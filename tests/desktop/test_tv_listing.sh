@@ -32,15 +32,12 @@ cat >"$guide" <<'XML'
 </tv>
 XML
 
-clock=$(mktemp)
-echo "@2026-12-14 21:00:00" >"$clock"
 start_accessibility
 # Started in the folder of the later guides, so that a relative name would find one there.
 late=$(mktemp -d)
-(cd "$late" && LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME_TIMESTAMP_FILE="$clock" \
-  FAKETIME_NO_CACHE=1 DONT_FAKE_MONOTONIC=1 exec "$SHOWBELL_BIN" --import "$guide" >"$SHOWBELL_BUILD_DIR/tv_listing_test.log" 2>&1) &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
+cd "$late"
+start_at "2026-12-14 21:00:00" --import "$guide"
+cd - >/dev/null
 
 imported() { [ "$(atspi cells "Search results" | wc -l)" -eq 3 ]; }
 wait_for "the TV Listing panel" 30 atspi showing "Search programmes" || fail "the TV Listing panel did not come up"
@@ -63,7 +60,7 @@ wait_for "the reminder" 10 bash -c "$(declare -f stored); stored | grep -qx 'Eve
   || fail "no reminder stored: $(stored)"
 pass "\"Remind me\" stored a one-off reminder with a five-minute lead"
 
-echo "@2026-12-14 21:24:50" >"$clock"
+set_clock "2026-12-14 21:24:50"
 popup() { xdotool search --onlyvisible --name '^Evening Quiz – Rivers & Lakes$' 2>/dev/null | head -1; }
 has_popup() { [ -n "$(popup)" ]; }
 wait_for "the popup" 60 has_popup || fail "no popup for the Evening Quiz by 21:25"
@@ -87,16 +84,13 @@ late_row="Mon 14 Dec | 23:00 | 01:00 | Channel Nine | Late Film | "
 wait_for "the handed-over import" 30 found "$late_row" || fail "after the second start, film shows: $(atspi cells "Search results")"
 pass "a second start with --import and a relative name hands the guide to the running Showbell"
 
+log_mark
 (cd "$late" && gdbus call --session --dest io.github.showbell.Showbell --object-path /io/github/showbell/Showbell \
   --method io.github.showbell.Showbell.Import ignored.xml >/dev/null) || fail "the running Showbell did not take the call"
+wait_log 'import over the bus named no absolute path and was ignored: "ignored.xml"' 10 \
+  || fail "the running Showbell did not refuse the relative name (see tv_listing_test.log)"
 atspi set-text "Search programmes" "ignored"
-ignored_found() { [ -n "$(atspi cells "Search results")" ]; }
-# Ten seconds by the clock (each look through the accessibility tree takes a while).
-until=$((SECONDS + 10))
-while [ $SECONDS -lt $until ]; do
-  ! ignored_found || fail "a relative name sent over the bus was imported: $(atspi cells "Search results")"
-  sleep 0.5
-done
+[ -z "$(atspi cells "Search results")" ] || fail "a relative name sent over the bus was imported: $(atspi cells "Search results")"
 atspi set-text "Search programmes" "film"
 wait_for "the listing kept" 10 found "$late_row" || fail "the listing changed: $(atspi cells "Search results")"
 pass "a relative name sent over the bus is ignored; the listing stays"

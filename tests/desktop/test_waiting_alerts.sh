@@ -22,10 +22,7 @@ mkdir -p "$XDG_CONFIG_HOME/Showbell"
 printf '[Settings]\nMinimizeOnStart=1\n' >"$XDG_CONFIG_HOME/Showbell/Showbell.conf"
 start_accessibility
 
-DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-14 21:24:55" "$SHOWBELL_BIN" \
-  >"$SHOWBELL_BUILD_DIR/waiting_alerts_test.log" 2>&1 &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
+start_at "2026-12-14 21:24:55"
 
 # The evening news and shows 1 to 7: eight alerts at 21:25.
 visible() { xdotool search --onlyvisible --name '^(evening news|show [0-9])$' 2>/dev/null | wc -l; }
@@ -46,12 +43,8 @@ not_shown() {
 # The tray icon's tip, as the pointer brings it up over the icon; tray_tip NAME also takes a
 # screenshot with the tip on screen.
 tray_tip() {
-  local id x y
-  id=$(xdotool search --classname Showbell 2>/dev/null | while read -r w; do
-    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
-    [ "$WIDTH" -le 32 ] && [ "$HEIGHT" -le 32 ] && { echo "$X $Y $WIDTH $HEIGHT"; break; }
-  done)
-  read -r x y w h <<<"$id"
+  local x y w h
+  read -r x y w h < <(tray_icon) || return 1
   # Onto the icon, then a step within it: the tip comes after a pause over the icon.
   xdotool mousemove 0 0
   xdotool mousemove $((x + w / 2 - 2)) $((y + h / 2))
@@ -64,10 +57,10 @@ tray_tip() {
   wait_for "the tip to go" 10 bash -c "! /usr/bin/python3 '$here/lib/atspi.py' tooltip"
 }
 wait_for "a stack with a note" 30 has_note || fail "no popup says how many wait ($(visible) on screen)"
-sleep 2
+# Until every popup of the stack is on screen, the note counts more than are missing.
+settled() { local room; room=$(visible); [ "$room" -ge 2 ] && [ "$room" -lt 8 ] && [ "$(more_label)" = "label '+$((8 - room)) more' showing" ]; }
+wait_for "the stack to settle" 20 settled || fail "the note says $(more_label) with $(visible) of 8 on screen"
 room=$(visible)
-[ "$room" -ge 2 ] && [ "$room" -lt 8 ] || fail "$room popups on screen"
-[ "$(more_label)" = "label '+$((8 - room)) more' showing" ] || fail "the note says $(more_label) with $room of 8 on screen"
 [ "$(atspi dump | grep -c "label '+[0-9]* more' showing")" -eq 1 ] || fail "more than one popup carries the note"
 pass "$room popups on screen, the newest says +$((8 - room)) more"
 shot waiting_alerts
@@ -82,9 +75,9 @@ grep -qx 'Next: evening news, Channel 4, 21:30, in [45] minutes' <<<"$tip" || fa
 pass "the tray icon's tip names the waiting alerts and the next show"
 
 lowest=$(for id in $(xdotool search --onlyvisible --name '^(evening news|show [0-9])$'); do
-  xwininfo -id "$id" | awk -v id="$id" '/Absolute upper-left Y/ {print $4, id}'; done | sort -n -r | head -1 | cut -d' ' -f2)
+  read -r x y w h < <(geometry "$id") && echo "$y $id"; done | sort -n -r | head -1 | cut -d' ' -f2)
 closed=$(xdotool getwindowname "$lowest")
-read -r x y < <(xwininfo -id "$lowest" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+read -r x y w h < <(geometry "$lowest")
 xdotool mousemove $((x + 8)) $((y + 120)) click 1
 one_less() { [ "$(more_label)" = "label '+$((7 - room)) more' showing" ] || { [ $((7 - room)) -eq 0 ] && [ -z "$(more_label)" ]; }; }
 wait_for "the first waiting alert to come up" 20 one_less || fail "after a click the note says '$(more_label)'"

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The guide's bell marks against reminders made by every route (typed, weekly, daily, from the
 // listing, a followed series) and the showings they must not mark; Remind me on a marked
-// programme offering to remove its reminder, undone through the list's removal history.
+// programme offering to remove its reminder, undone through the list's removal history. A
+// failed listing fetch shown in the open guide and in one opened later, until a fetch succeeds.
 #include "guide/GuideData.h"
+#include "guide/GuideHolder.h"
 #include "guide/GuideView.h"
 #include "guide/GuideWindow.h"
 #include "listings/TvListings.h"
@@ -12,6 +14,8 @@
 #include "support/TempStore.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -174,6 +178,43 @@ private slots:
         QCOMPARE(m_temp->store().allJustOnce().size(), 1);
         QCOMPARE(changed.size(), 2);
         QVERIFY(nowNext->cellName(0, nowNext->selection()->cell).endsWith(QStringLiteral(", reminder set")));
+    }
+
+    // The guide is told of each fetch's end as the listing source signals it; closing the guide
+    // deletes its window, and the next one shows the failure still standing.
+    void aFetchFailureShowsUntilAFetchSucceeds()
+    {
+        RemovalHistory history(m_temp->get());
+        GuideHolder holder(*m_listings, m_temp->store(), &history, [] { return ReminderChoice{}; });
+        QSignalSpy source(&holder, &GuideHolder::listingSourceRequested);
+        const auto shown = [&holder]() -> QString {
+            auto *bar = holder.window()->findChild<QWidget *>(QStringLiteral("barGuideFetch"));
+            return bar->isVisible() ? bar->findChild<QLabel *>(QStringLiteral("lblGuideFetch"))->text() : QString();
+        };
+        const auto closeAndReopen = [&holder] {
+            QPointer<GuideWindow> old = holder.window();
+            QVERIFY(old->close());
+            QTRY_VERIFY(!old);
+            QVERIFY(!holder.window());
+            holder.open();
+        };
+
+        holder.fetchFinished(false, QStringLiteral("The grabber ended with status 2.\nLine 1: no route to host"));
+        holder.open();
+        QCOMPARE(shown(), QStringLiteral("TV listing not fetched: The grabber ended with status 2."));
+        QTest::mouseClick(holder.window()->findChild<QPushButton *>(QStringLiteral("btnGuideListingSource")), Qt::LeftButton);
+        QCOMPARE(source.size(), 1);
+
+        holder.fetchFinished(false, QString()); // cancelled: the failure stands
+        closeAndReopen();
+        QCOMPARE(shown(), QStringLiteral("TV listing not fetched: The grabber ended with status 2."));
+        holder.fetchFinished(true, QString());
+        QCOMPARE(shown(), QString());
+        holder.fetchFinished(false, QStringLiteral("The grabber took too long."));
+        QCOMPARE(shown(), QStringLiteral("TV listing not fetched: The grabber took too long."));
+        holder.fetchFinished(true, QString());
+        closeAndReopen();
+        QCOMPARE(shown(), QString());
     }
 };
 

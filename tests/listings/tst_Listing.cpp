@@ -3,6 +3,8 @@
 #include "listings/Listing.h"
 #include "listings/ListingError.h"
 #include "listings/ListingImport.h"
+#include "listings/ListingSchema.h"
+#include "platform/core/SqlCipherDatabase.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -248,6 +250,54 @@ private slots:
         QCOMPARE(listing.search({}).total, 6);
         QCOMPARE(filesInCache(), QStringList{QStringLiteral("listing.db")});
         QCOMPARE(QFileInfo(m_listingFile).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
+
+    // A 30-hour marathon and an all-night loop over midnight are read on every day they cover,
+    // and are on now on the days after their start.
+    void longProgrammesShowOnEveryDayTheyCover_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QStringList>("cells");
+        const QString marathon = QStringLiteral("marathon.example.org");
+        const QString night = QStringLiteral("night.example.org");
+        QTest::newRow("marathon, its first day") << marathon << QDate(2026, 12, 13) << QStringList{"Dreißig Stunden Ring"};
+        QTest::newRow("marathon, a whole day") << marathon << QDate(2026, 12, 14) << QStringList{"Dreißig Stunden Ring"};
+        QTest::newRow("marathon, its last night")
+            << marathon << QDate(2026, 12, 15) << QStringList{"Dreißig Stunden Ring", "Frühstück"};
+        QTest::newRow("marathon, the day after") << marathon << QDate(2026, 12, 16) << QStringList{};
+        QTest::newRow("night loop, its evening") << night << QDate(2026, 12, 14) << QStringList{"Abendfilm", "Nachtschleife"};
+        QTest::newRow("night loop, its morning") << night << QDate(2026, 12, 15) << QStringList{"Nachtschleife", "Morgenmagazin"};
+    }
+    void longProgrammesShowOnEveryDayTheyCover()
+    {
+        QFETCH(QString, channel);
+        QFETCH(QDate, day);
+        QCOMPARE(import(GuideFiles::fixture(QStringLiteral("long.xml"))).programmes, 5);
+        const Listing listing(m_listingFile);
+        QStringList shown;
+        for (const GuideCell &cell : listing.cellsBetween(channel, QDateTime(day, QTime(0, 0)).toSecsSinceEpoch(),
+                                                          QDateTime(day.addDays(1), QTime(0, 0)).toSecsSinceEpoch()))
+            shown << cell.title;
+        QTEST(shown, "cells");
+
+        // Now and next at 01:00 on the next morning.
+        const qint64 early = QDateTime(QDate(2026, 12, 15), QTime(1, 0)).toSecsSinceEpoch();
+        QStringList onNow;
+        for (const GuideCell &cell : listing.nowAndNext(channel, early))
+            onNow << cell.title;
+        QCOMPARE(onNow, channel.startsWith(QLatin1String("marathon")) ? QStringList({"Dreißig Stunden Ring", "Frühstück"})
+                                                                     : QStringList({"Nachtschleife", "Morgenmagazin"}));
+
+        // A cache written before the longest programme was kept reads the same, from further back.
+        SqlCipherDatabase cache(m_listingFile, QString(), SqlCipherDatabase::Mode::ExistingFile);
+        QCOMPARE(ListingSchema::longestProgramme(cache), std::optional<qint64>(30 * 3600));
+        cache.execute(QStringLiteral("DELETE FROM about WHERE name='longest'"));
+        QStringList older;
+        for (const GuideCell &cell : Listing(m_listingFile).cellsBetween(channel, QDateTime(day, QTime(0, 0)).toSecsSinceEpoch(),
+                                                                         QDateTime(day.addDays(1), QTime(0, 0)).toSecsSinceEpoch()))
+            older << cell.title;
+        QCOMPARE(older, shown);
     }
 
     void aMissingOrForeignCacheIsAnEmptyListing()

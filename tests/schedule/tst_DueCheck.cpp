@@ -7,11 +7,15 @@
 #include "support/TempStore.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -219,10 +223,9 @@ private slots:
         QCOMPARE(given, expected);
     }
 
-    // Another program holds the file over the due minute: each check waits at most half a
-    // second, and the minute is read again at the next tick, so the alert comes late, once.
-    // The retry failing too pauses the reminders, saying why, until a read succeeds; while
-    // paused, each retry waits only briefly, so a shown window does not stall every second.
+    // Another program holds the file over the due minute: the minute is read again at the next
+    // tick, so the alert comes late, once. The retry failing too pauses the reminders, saying
+    // why, until a read succeeds.
     void lockedDatabaseDelaysTheAlert()
     {
         Rig rig;
@@ -235,16 +238,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Reminders paused: .* is busy")));
         for (const QString &time : {QStringLiteral("Mon 21:25:00"), QStringLiteral("Mon 21:25:01"), QStringLiteral("Mon 21:25:02"),
                                     QStringLiteral("Mon 21:25:03")}) {
-            const bool wasPaused = rig.check->paused().has_value();
-            QElapsedTimer waited;
-            waited.start();
             rig.tick(at(time));
-            // At least the budget (the lock's deadline sees to that), and less than the wait the
-            // budget replaces, ten times as long: a margin that load on the machine does not reach.
-            const auto budget = wasPaused ? DueCheck::pausedWaitBudget : DueCheck::lockWaitBudget;
-            const auto replaced = wasPaused ? DueCheck::lockWaitBudget : ReminderStore::lockWait;
-            QVERIFY2(waited.elapsed() >= budget.count() * 8 / 10 && waited.elapsed() < replaced.count(),
-                     qPrintable(QString::number(waited.elapsed())));
             QVERIFY(rig.alerts.isEmpty());
             // Told once, at the retry that failed.
             QCOMPARE(rig.check->paused().has_value(), time != QLatin1String("Mon 21:25:00"));
@@ -261,6 +255,51 @@ private slots:
         QCOMPARE(pausedChanged.size(), 2);
         rig.tick(at(QStringLiteral("Mon 21:27:00")));
         QCOMPARE(rig.alerts, QStringList{"news"});
+    }
+
+    // A check waits for another program's lock at most half a second, and once paused only
+    // briefly, so a shown window does not stall every second. Each wait is at least its budget
+    // (the lock's deadline sees to that, whatever the load). Its ceiling is the wait the budget
+    // replaces, ten times as long: a check waiting too long exceeds it every time, a check
+    // slowed by load on the machine only now and then, so the quickest of a few tries must
+    // stay under it.
+    void lockWaitsKeepToTheirBudgets()
+    {
+        // Their warnings are checked in lockedDatabaseDelaysTheAlert; here they vary with the tries.
+        QLoggingCategory::setFilterRules(QStringLiteral("showbell.schedule.*=false"));
+        const auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        Rig rig;
+        const auto timedTick = [&rig](const QDateTime &now) {
+            QElapsedTimer waited;
+            waited.start();
+            rig.tick(now);
+            return waited.elapsed();
+        };
+        qint64 quickestFirst = std::numeric_limits<qint64>::max();
+        qint64 quickestPaused = quickestFirst;
+        QDateTime minute = at(QStringLiteral("Mon 21:25:00"));
+        for (int attempt = 0; attempt < 10; ++attempt, minute = minute.addSecs(60)) {
+            auto other = rig.store.openRaw();
+            other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+            const qint64 first = timedTick(minute);
+            QVERIFY(!rig.check->paused());
+            const qint64 retry = timedTick(minute.addSecs(1));
+            QVERIFY(rig.check->paused());
+            const qint64 paused = timedTick(minute.addSecs(2));
+            QVERIFY2(first >= DueCheck::lockWaitBudget.count() * 8 / 10, qPrintable(QString::number(first)));
+            QVERIFY2(retry >= DueCheck::lockWaitBudget.count() * 8 / 10, qPrintable(QString::number(retry)));
+            QVERIFY2(paused >= DueCheck::pausedWaitBudget.count() * 8 / 10, qPrintable(QString::number(paused)));
+            quickestFirst = std::min(quickestFirst, first);
+            quickestPaused = std::min(quickestPaused, paused);
+            other->execute(QStringLiteral("COMMIT"));
+            other.reset();
+            rig.tick(minute.addSecs(3));
+            QVERIFY(!rig.check->paused());
+            if (quickestFirst < ReminderStore::lockWait.count() && quickestPaused < DueCheck::lockWaitBudget.count())
+                break;
+        }
+        QVERIFY2(quickestFirst < ReminderStore::lockWait.count(), qPrintable(QString::number(quickestFirst)));
+        QVERIFY2(quickestPaused < DueCheck::lockWaitBudget.count(), qPrintable(QString::number(quickestPaused)));
     }
 
     // A lock let go before the retry is nothing the user needs to hear of.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gui/RunningInstance.h"
 
+#include "platform/gui/Log.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -61,6 +63,9 @@ void RunningInstance::Activate()
 
 void RunningInstance::Import(const QString &file)
 {
+    // Relative to what, the caller's folder being unknown here: refused, and told.
     if (QDir::isAbsolutePath(file))
         emit importRequested(file);
+    else
+        qCWarning(lcDesktop) << "An import over the bus named no absolute path and was ignored:" << file;
 }
