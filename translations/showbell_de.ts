@@ -235,6 +235,21 @@
     </message>
 </context>
 <context>
+    <name>FetchFailureBar</name>
+    <message>
+        <source>Listing source...</source>
+        <translation>Programmquelle...</translation>
+    </message>
+    <message>
+        <source>Choose or set up the program that fetches the TV listing</source>
+        <translation>Den Grabber wählen oder einrichten, der das TV-Programm abruft</translation>
+    </message>
+    <message>
+        <source>TV listing not fetched: %1</source>
+        <translation>TV-Programm nicht abgerufen: %1</translation>
+    </message>
+</context>
+<context>
     <name>FollowStore</name>
     <message>
         <source>The reminder database rejected a statement about followed series: %1</source>
