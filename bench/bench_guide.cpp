@@ -4,7 +4,9 @@
 // the timeline by a screen, each drawn in full, against a bare query fetching the same rows (the
 // programmes that are drawn, read by one prepared statement per channel on screen); and the
 // resident memory the open guide adds and what is left once it is closed, opened and closed as
-// the program does it (GuideHolder), measured before any other reading.
+// the program does it (GuideHolder), measured before any other reading. Then typed search in the
+// guide's Search view, key to idle, against a key typed into a line edit that searches nothing,
+// in interleaved rounds.
 //   build/bench/bench_guide [runs]
 #include "store/RemovalHistory.h"
 #include "guide/GuideHolder.h"
@@ -18,14 +20,22 @@
 #include "support/FakeClock.h"
 #include "support/TempStore.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QFile>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +87,51 @@ int bareQuery(SqlCipherDatabase &db, int first, int count, qint64 from, qint64 t
     return read;
 }
 
+// The application with a note of when the last repaint ended: the end of what a key caused.
+class WatchedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        const bool result = QApplication::notify(receiver, event);
+        if (type == QEvent::UpdateRequest || type == QEvent::Paint)
+            lastPaint = clock.nsecsElapsed();
+        return result;
+    }
+
+    QElapsedTimer clock;
+    qint64 lastPaint = 0;
+};
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// From a key (or what act does) to the end of the last repaint it caused, in milliseconds: the
+// time on the clock (into wall) and the CPU time the process spent (into cpu), which other load
+// on the machine changes less. Events run for 400 ms after it, so a fade or other animation
+// counts until it ends; the caret's next blink comes later.
+template<typename Fn>
+void toIdle(WatchedApplication &app, std::vector<double> &wall, std::vector<double> &cpu, Fn act)
+{
+    const double cpuStart = cpuMs();
+    const qint64 start = app.clock.nsecsElapsed();
+    app.lastPaint = start;
+    act();
+    const qint64 acted = app.clock.nsecsElapsed();
+    QEventLoop loop;
+    QTimer::singleShot(400, &loop, &QEventLoop::quit);
+    loop.exec();
+    wall.push_back(static_cast<double>(std::max(acted, app.lastPaint) - start) / 1e6);
+    cpu.push_back(cpuMs() - cpuStart);
+}
+
 template<typename T> T *child(QWidget *window, const char *name)
 {
     auto *found = window->findChild<T *>(QLatin1String(name));
@@ -90,7 +145,8 @@ template<typename T> T *child(QWidget *window, const char *name)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    WatchedApplication app(argc, argv);
+    app.clock.start();
     const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
@@ -197,5 +253,57 @@ int main(int argc, char **argv)
                 "the guide open (+%.1f (+%.1f)), %.1f (%.1f) after it was opened and closed %d times (+%.1f (+%.1f))\n",
                 before.all, before.own, opened.all, opened.own, opened.all - before.all, opened.own - before.own, after.all,
                 after.own, memoryRuns, after.all - before.all, after.own - before.own);
+
+    // Typed search: "cafe" typed into the Search view's field key by key, then the field cleared
+    // with its clear button; the baseline, in the same rounds, is the same keys in a line edit
+    // of the same width that searches nothing.
+    const int rounds = std::max(11, runs);
+    GuideWindow window(listings, temp.store(), &history);
+    window.resize(1280, 800);
+    window.showGuide();
+    child<QAction>(&window, "actGuideFind")->trigger();
+    auto *field = child<QLineEdit>(&window, "txtGuideSearch");
+    auto *clear = child<QAction>(field, "actClear");
+    QWidget plain;
+    auto *plainLayout = new QVBoxLayout(&plain);
+    auto *plainField = new QLineEdit(&plain);
+    plainLayout->addWidget(plainField);
+    plainLayout->addStretch(1);
+    plain.resize(1280, 800);
+    plain.show();
+    const QString typed = QStringLiteral("cafe");
+    struct Figure
+    {
+        const char *what;
+        std::vector<double> wall, cpu;
+    };
+    Figure baseKey{"key with no search (baseline)", {}, {}}, firstKey{"first key (\"c\")", {}, {}},
+        laterKeys{"later keys (\"afe\")", {}, {}}, baseClear{"clearing, no search (baseline)", {}, {}},
+        cleared{"clearing the field", {}, {}};
+    for (int round = 0; round < rounds; ++round) {
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            const char key = typed.at(i).toLatin1();
+            toIdle(app, baseKey.wall, baseKey.cpu, [&] { QTest::keyClick(plainField, key); });
+            Figure &searched = i == 0 ? firstKey : laterKeys;
+            toIdle(app, searched.wall, searched.cpu, [&] { QTest::keyClick(field, key); });
+        }
+        toIdle(app, baseClear.wall, baseClear.cpu, [&] { plainField->clear(); });
+        toIdle(app, cleared.wall, cleared.cpu, [&] { clear->trigger(); });
+    }
+    for (const bool wall : {true, false}) {
+        const auto of = [wall](const Figure &f) -> const std::vector<double> & { return wall ? f.wall : f.cpu; };
+        std::printf("\ntyped search, key to idle, %s (%d rounds; ratio: median over the baseline's)\n",
+                    wall ? "time on the clock" : "CPU time", rounds);
+        std::printf("  %-34s %10s %10s %10s %8s\n", "ms", "min", "median", "max", "ratio");
+        const double base = BenchData::spread(of(baseKey)).median;
+        const double baseClearing = BenchData::spread(of(baseClear)).median;
+        for (const Figure *f : {&baseKey, &firstKey, &laterKeys})
+            BenchData::print(f->what, of(*f), base);
+        for (const Figure *f : {&baseClear, &cleared})
+            BenchData::print(f->what, of(*f), baseClearing);
+        std::printf("  beyond the baseline (medians): first key %+.2f ms, later keys %+.2f ms, clearing %+.2f ms\n",
+                    BenchData::spread(of(firstKey)).median - base, BenchData::spread(of(laterKeys)).median - base,
+                    BenchData::spread(of(cleared)).median - baseClearing);
+    }
     return 0;
 }

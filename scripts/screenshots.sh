@@ -8,9 +8,10 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/build.sh"
 rm -rf "$top/build/screenshots"
-(cd "$top/build" && ctest --output-on-failure -R '^(app/tst_Appearance|app/tst_Appearance_2x|desktop/test_main_window|desktop/test_german|desktop/test_alerts_keep_work|desktop/test_tv_listing|desktop/test_tv_guide)$')
+(cd "$top/build" && ctest --output-on-failure -R '^(app/tst_Appearance|app/tst_Appearance_2x|desktop/test_main_window|desktop/test_german|desktop/test_alerts_keep_work|desktop/test_tv_listing|desktop/test_tv_guide|desktop/test_tv_guide_search)$')
 for name in main-window main-window-de main-window-light main-window-dark main-window-14pt main-window-2x \
-            popup-light popup-dark popup-14pt popup-2x undo-offer tv-listing guide-now-next guide-timeline guide-timeline-dark; do
+            popup-light popup-dark popup-14pt popup-2x undo-offer tv-listing guide-now-next guide-timeline guide-timeline-dark \
+            guide-search; do
   cp "$top/build/screenshots/$name.png" "$top/docs/$name.png"
   echo "docs/$name.png"
 done

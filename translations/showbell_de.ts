@@ -47,6 +47,111 @@
     </message>
 </context>
 <context>
+    <name>ChannelChoice</name>
+    <message>
+        <source>Your choice of channels in %1 cannot be read (%2). Every channel is shown until you choose them again.</source>
+        <translation>Ihre Senderauswahl in %1 ist nicht lesbar (%2). Alle Sender werden gezeigt, bis Sie erneut auswählen.</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>no list of channels</source>
+        <translation>keine Senderliste</translation>
+    </message>
+    <message>
+        <source>a channel without an id</source>
+        <translation>ein Sender ohne Kennung</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelsDialog</name>
+    <message>
+        <source>Channels</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>&amp;Ticked channels are shown in the guide, favourites (★) first.</source>
+        <translation>&amp;Angekreuzte Sender erscheinen in der Programmzeitschrift, Favoriten (★) zuerst.</translation>
+    </message>
+    <message>
+        <source>Channel list</source>
+        <translation>Senderliste</translation>
+    </message>
+    <message>
+        <source>Space shows or hides the channel; Alt+Up and Alt+Down move it</source>
+        <translation>Leertaste zeigt oder verbirgt den Sender; Alt+Nach-oben und Alt+Nach-unten verschieben ihn</translation>
+    </message>
+    <message>
+        <source>&amp;Favourite</source>
+        <translation>&amp;Favorit</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Favourites come first in the guide</source>
+        <translation>Favoriten stehen in der Programmzeitschrift zuerst</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Nach-oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Alt+Down</source>
+        <translation>Alt+Nach-unten</translation>
+    </message>
+    <message>
+        <source>Show channels &amp;new in later guides</source>
+        <translation>&amp;Neue Sender späterer Programme zeigen</translation>
+    </message>
+    <message>
+        <source>Show channels new in later guides</source>
+        <translation>Neue Sender späterer Programme zeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Tick at least one channel: the guide would show none.</source>
+        <translation>Kreuzen Sie mindestens einen Sender an: Sonst zeigt die Programmzeitschrift keinen.</translation>
+    </message>
+    <message>
+        <source>%1, favourite</source>
+        <translation>%1, Favorit</translation>
+    </message>
+</context>
+<context>
+    <name>ClearAction</name>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -493,21 +598,6 @@ Diese Erinnerung entfernen?</translation>
         <translation>Erinnerung an „%1“ entfernt. Rückgängig mit Strg+Z</translation>
     </message>
     <message>
-        <source>Every %1 at %2: &quot;%3&quot; added to your reminders.</source>
-        <translation>Jeden %1 um %2: „%3“ zu Ihren Erinnerungen hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; on %2 at %3 added to your reminders.</source>
-        <translation>„%1“ am %2 um %3 zu Ihren Erinnerungen hinzugefügt.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Following &quot;%1&quot; (%2): %n reminders added.</source>
-        <translation>
-            <numerusform>„%1“ (%2) wird verfolgt: %n Erinnerung hinzugefügt.</numerusform>
-            <numerusform>„%1“ (%2) wird verfolgt: %n Erinnerungen hinzugefügt.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The reminder could not be put back.
 
 %1</source>
@@ -515,16 +605,48 @@ Diese Erinnerung entfernen?</translation>
 
 %1</translation>
     </message>
-    <message>
-        <source>Put back %1.</source>
-        <translation>%1 wiederhergestellt.</translation>
-    </message>
     <message numerus="yes">
         <source>Put back %n reminders.</source>
         <translation>
             <numerusform>%n Erinnerung wiederhergestellt.</numerusform>
             <numerusform>%n Erinnerungen wiederhergestellt.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suche</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>C&amp;hannels...</source>
+        <translation>Se&amp;nder...</translation>
+    </message>
+    <message>
+        <source>Choose the channels the guide shows, and their order</source>
+        <translation>Die Sender der Programmzeitschrift und ihre Reihenfolge wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>&amp;Programmzeitschrift</translation>
+    </message>
+    <message>
+        <source>&amp;Channels...</source>
+        <translation>&amp;Sender...</translation>
+    </message>
+    <message>
+        <source>Your choice of channels could not be saved to %1. The guide shows the channels as before.</source>
+        <translation>Ihre Senderauswahl konnte nicht in %1 gespeichert werden. Die Programmzeitschrift zeigt die Sender wie bisher.</translation>
+    </message>
+    <message>
+        <source>Channels chosen: the guide shows %1 of %2.</source>
+        <translation>Sender gewählt: Die Programmzeitschrift zeigt %1 von %2.</translation>
+    </message>
+    <message>
+        <source>The new channels could not be added to your choice in %1.</source>
+        <translation>Die neuen Sender konnten Ihrer Auswahl in %1 nicht hinzugefügt werden.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +717,44 @@ Diese Erinnerung entfernen?</translation>
     <message>
         <source>The TV listing &quot;%1&quot; could not be imported: %2</source>
         <translation>Das TV-Programm „%1“ konnte nicht eingelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListingResults</name>
+    <message>
+        <source>1 programme</source>
+        <translation>1 Sendung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln programmes</source>
+        <translation>
+            <numerusform>%Ln Sendung</numerusform>
+            <numerusform>%Ln Sendungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Episode</source>
+        <translation>Folge</translation>
     </message>
 </context>
 <context>
@@ -769,33 +929,6 @@ Diese Erinnerung entfernen?</translation>
     <message>
         <source>The last fetch failed: %1</source>
         <translation>Der letzte Abruf ist fehlgeschlagen: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ListingTableModel</name>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Beginn</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>Episode</source>
-        <translation>Folge</translation>
     </message>
 </context>
 <context>
@@ -1118,10 +1251,6 @@ Diese Erinnerung entfernen?</translation>
         <source>The list could not be refreshed: %1</source>
         <translation>Die Liste konnte nicht aktualisiert werden: %1</translation>
     </message>
-    <message>
-        <source>Put back %1.</source>
-        <translation>%1 wiederhergestellt.</translation>
-    </message>
     <message numerus="yes">
         <source>Put back %n reminders.</source>
         <translation>
@@ -1298,6 +1427,67 @@ Diese Erinnerung entfernen?</translation>
     <message>
         <source> (Ctrl+L lists all reminders)</source>
         <translation> (Strg+L zeigt alle Erinnerungen)</translation>
+    </message>
+    <message>
+        <source>Following %1: no new reminders</source>
+        <translation>%1 wird verfolgt: keine neuen Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Following %1: 1 reminder</source>
+        <translation>%1 wird verfolgt: 1 Erinnerung</translation>
+    </message>
+    <message numerus="yes">
+        <source>Following %1: %n reminders</source>
+        <translation>
+            <numerusform>%1 wird verfolgt: %n Erinnerung</numerusform>
+            <numerusform>%1 wird verfolgt: %n Erinnerungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Following %1: 1 reminder, %2</source>
+        <translation>%1 wird verfolgt: 1 Erinnerung, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Following %1: %n reminders, first %2</source>
+        <translation>
+            <numerusform>%1 wird verfolgt: %n Erinnerung, zuerst %2</numerusform>
+            <numerusform>%1 wird verfolgt: %n Erinnerungen, die erste %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SearchView</name>
+    <message>
+        <source>%1, reminder set</source>
+        <translation>%1, Erinnerung gesetzt</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>Su&amp;chen:</translation>
+    </message>
+    <message>
+        <source>Search the guide</source>
+        <translation>Programmzeitschrift durchsuchen</translation>
+    </message>
+    <message>
+        <source>Words of the title, episode or channel</source>
+        <translation>Wörter aus Titel, Folge oder Sender</translation>
+    </message>
+    <message>
+        <source>Show ended &amp;programmes</source>
+        <translation>&amp;Beendete Sendungen zeigen</translation>
+    </message>
+    <message>
+        <source>Programmes found</source>
+        <translation>Gefundene Sendungen</translation>
+    </message>
+    <message>
+        <source>Not searched</source>
+        <translation>Nicht gesucht</translation>
+    </message>
+    <message>
+        <source>No listing</source>
+        <translation>Kein Programm</translation>
     </message>
 </context>
 <context>
@@ -1772,29 +1962,6 @@ Diese Erinnerung entfernen?</translation>
     <message>
         <source>No listing</source>
         <translation>Kein Programm</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
-        <source>1 programme</source>
-        <translation>1 Sendung</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln programmes</source>
-        <translation>
-            <numerusform>%Ln Sendung</numerusform>
-            <numerusform>%Ln Sendungen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Every %1 at %2: &quot;%3&quot; added to your reminders.</source>
-        <translation>Jeden %1 um %2: „%3“ zu Ihren Erinnerungen hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; on %2 at %3 added to your reminders.</source>
-        <translation>„%1“ am %2 um %3 zu Ihren Erinnerungen hinzugefügt.</translation>
     </message>
     <message>
         <source>%1

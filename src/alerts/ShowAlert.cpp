@@ -36,6 +36,20 @@ const QString snoozeKey = QStringLiteral("snooze");
 const QString dismissKey = QStringLiteral("dismiss");
 // The Snooze action of a notice, as the popup's Snooze control.
 constexpr int noticeSnoozeMinutes = 5;
+// Without a known length, a show's notice follows the clock this long after its start.
+constexpr qint64 unknownLengthMinutes = 60;
+
+Notifier::Notice noticeOf(const QString &title, const QString &message, bool snoozable)
+{
+    Notifier::Notice notice;
+    notice.summary = title;
+    notice.body = QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (snoozable)
+        notice.actions.append({snoozeKey, ShowAlert::tr("Snooze")});
+    notice.actions.append({dismissKey, ShowAlert::tr("Dismiss")});
+    notice.icon = programIcon();
+    return notice;
+}
 
 } // namespace
 
@@ -125,14 +139,7 @@ void ShowAlert::notify(const Alert &alert)
 {
     Notifier &notifier = Desktop::current().notifier();
     follow(notifier);
-    Notifier::Notice notice;
-    notice.summary = alert.title;
-    notice.body = QString(alert.message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (alert.snoozable)
-        notice.actions.append({snoozeKey, tr("Snooze")});
-    notice.actions.append({dismissKey, tr("Dismiss")});
-    notice.icon = programIcon();
-    m_pending.insert(notifier.show(notice), alert);
+    m_pending.insert(notifier.show(noticeOf(alert.title, alert.message, alert.snoozable)), alert);
 }
 
 void ShowAlert::noticeTaken(quint64 request, uint id)
@@ -262,6 +269,34 @@ void ShowAlert::followClock(const QDateTime &now)
         const QString text = reminderText(entry.reminder, entry.start, now);
         if (popup->Message != text)
             popup->setText(text);
+    }
+    followNotices(now);
+}
+
+// A notice's words are sent again, in place of the open notice, when they change (once a minute
+// at most), until the notice closes or the show has ended.
+void ShowAlert::followNotices(const QDateTime &now)
+{
+    if (!m_notifier)
+        return;
+    for (auto it = m_notices.begin(); it != m_notices.end(); ++it) {
+        Alert &alert = it->alert;
+        if (!alert.start.isValid())
+            continue;
+        const qint64 length = durationMinutes(alert.reminder.duration);
+        if (now >= alert.start.addSecs(60 * (length > 0 ? length : unknownLengthMinutes)))
+            continue;
+        const QString text = reminderText(alert.reminder, alert.start, now);
+        // Snooze leaves once the show has started, as it leaves a popup.
+        const bool snoozeLeaves = alert.snoozable && alert.start <= now;
+        if (text == alert.message && !snoozeLeaves)
+            continue;
+        alert.message = text;
+        if (snoozeLeaves) {
+            alert.snoozable = false;
+            it->start = QDateTime();
+        }
+        m_notifier->replace(it.key(), noticeOf(alert.title, alert.message, alert.snoozable));
     }
 }
 

@@ -47,8 +47,8 @@ public:
     void showPopup(const Reminder &reminder, const QDateTime &start = QDateTime());
     // The time words for a show starting at start, seen at now, by wall-clock minutes.
     static QString timeWords(const QDateTime &start, const QDateTime &now);
-    // Brings the time words of every alert still up (popups on screen or waiting) to now; the
-    // main window calls it at each tick of its clock.
+    // Brings the time words of every alert still up (popups on screen or waiting, and notices
+    // where the server replaces them) to now; the main window calls it at each tick of its clock.
     void followClock(const QDateTime &now);
 
     // One popup for the shows that started and ended while the machine slept or the program was
@@ -115,6 +115,7 @@ private:
                  const Reminder &reminder = Reminder(), const QDateTime &start = QDateTime(), bool snoozable = false);
     void popUp(const Alert &alert);
     void notify(const Alert &alert);
+    void followNotices(const QDateTime &now);
     void noticeTaken(quint64 request, uint id);
     void noticeRefused(quint64 request);
     void noticeLost(uint id);

@@ -270,6 +270,7 @@ void frmMain::buildPanel(Panel panel)
         connect(m_listPanel, &ReminderListPanel::editRequested, this, &frmMain::editSelected);
         m_listPanel->setRemovalHistory(&m_removals);
         connect(m_listPanel, &ReminderListPanel::notice, this, &frmMain::showNotice);
+        connect(m_listPanel, &ReminderListPanel::putBack, this, &frmMain::showSaved);
         content = m_listPanel;
         break;
     case Panel::NewReminder:
@@ -319,6 +320,10 @@ void frmMain::buildPanel(Panel panel)
             return removed;
         });
         connect(m_listingPanel, &TvListingPanel::guideRequested, this, &frmMain::showGuide);
+        connect(m_listingPanel, &TvListingPanel::saved, this, &frmMain::showSaved);
+        connect(m_listingPanel, &TvListingPanel::followed, this, [this](const QString &title, const FollowReport &report) {
+            showNotice(SaveMessage::followPattern(report.created, report.firstCreated, m_clock.now()), title);
+        });
         content = m_listingPanel;
         break;
     }
@@ -457,7 +462,7 @@ bool frmMain::Initialize()
     m_keptAlerts->load();
     m_loop->keepIn(m_keptAlerts.get());
     m_listings = new TvListings(*mobjDatabase, m_clock, DataPaths::listingCacheFile(), this);
-    connect(m_listings, &TvListings::remindersChanged, this, &frmMain::refreshList);
+    connect(m_listings, &TvListings::remindersChanged, this, &frmMain::remindersWritten);
     // Panels are built from here on, each when first shown (see panelFrame).
     StoredSettings::renewAutoRun(QCoreApplication::applicationFilePath(), this);
     watchListing(StoredSettings::watchedListing());
@@ -575,6 +580,14 @@ void frmMain::refreshList()
         // Said where it moves no focus: an alert may come while the user types.
         showNotice(tr("The list could not be refreshed: %1"), error.message());
     }
+}
+
+void frmMain::remindersWritten()
+{
+    refreshList();
+    // While the window shows, its clock ticks every second anyway.
+    if (tmrMinute->isActive())
+        tmrMinute->start(0);
 }
 
 void frmMain::showEvent(QShowEvent *event)
@@ -955,7 +968,7 @@ void frmMain::showGuide()
         return;
     if (!m_guide) {
         m_guide = std::make_unique<GuideHolder>(*m_listings, *mobjDatabase, &m_removals, &StoredSettings::listingReminder);
-        connect(m_guide.get(), &GuideHolder::remindersChanged, this, &frmMain::refreshList);
+        connect(m_guide.get(), &GuideHolder::remindersChanged, this, &frmMain::remindersWritten);
         connect(m_guide.get(), &GuideHolder::listingSourceRequested, this, &frmMain::openListingSource);
         if (m_listingSource)
             m_guide->fetchFinished(false, m_listingSource->lastError());

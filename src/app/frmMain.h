@@ -131,6 +131,9 @@ private:
     // paused meanwhile; the name is shortened if the whole would not fit.
     void showNotice(const QString &pattern, const QString &name);
     void refreshList();
+    // Rows were written from the TV guide or listing: the list is refreshed, and a hidden
+    // window's minute check runs now, so a reminder saved after its alert minute alerts at once.
+    void remindersWritten();
     // One refresh once the event loop is back, however many ask for it before then.
     void queueListRefresh();
     // The next-show bar says what it shows, to the mouse and to screen readers.

@@ -77,3 +77,13 @@ QList<Reminder> GuideData::covering(int row, const GuideCell &cell) const
     return m_marks.covering(cell.title, channel.name.isEmpty() ? channel.id : channel.name,
                             QDateTime::fromSecsSinceEpoch(cell.start));
 }
+
+bool GuideData::marked(const ListingEntry &entry) const
+{
+    return !covering(entry).isEmpty();
+}
+
+QList<Reminder> GuideData::covering(const ListingEntry &entry) const
+{
+    return m_marks.covering(entry.title, entry.channelName.isEmpty() ? entry.channelId : entry.channelName, entry.start);
+}

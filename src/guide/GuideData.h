@@ -12,6 +12,7 @@
 #include <QObject>
 
 class Listing;
+struct ListingEntry;
 class ReminderStore;
 
 // What the guide's views draw, read from the listing as they need it: the channels in the
@@ -49,6 +50,9 @@ public:
     // Whether a reminder covers the cell's showing on channel row.
     bool marked(int row, const GuideCell &cell) const;
     QList<Reminder> covering(int row, const GuideCell &cell) const;
+    // The same for a programme read whole (a search's results, the selection).
+    bool marked(const ListingEntry &entry) const;
+    QList<Reminder> covering(const ListingEntry &entry) const;
 
     const Listing &listing() const { return m_listing; }
 

@@ -46,6 +46,9 @@ public:
     // "Tatort, Das Erste, 20:15 to 21:45, reminder set"
     QString cellName(int row, const GuideCell &cell) const;
 
+    // A small bell in box, painted in colour: the mark of a programme that will alert.
+    static void paintBell(QPainter &painter, const QRectF &box, const QColor &colour);
+
 signals:
     void selectionChanged();
     void detailsRequested();
@@ -71,8 +74,6 @@ protected:
     // The rectangle of the selection in the viewport, for the actions menu.
     virtual QRect selectionRect() const = 0;
 
-    // A small bell in box, painted in colour: the mark of a programme that will alert.
-    static void paintBell(QPainter &painter, const QRectF &box, const QColor &colour);
     QString timeText(qint64 instant) const;
 
     GuideData &m_data;

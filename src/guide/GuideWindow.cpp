@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guide/GuideWindow.h"
 
+#include "guide/ChannelsDialog.h"
 #include "guide/DetailsText.h"
 #include "guide/FetchFailureBar.h"
 #include "guide/GuideData.h"
 #include "guide/NowNextView.h"
+#include "guide/SearchView.h"
 #include "guide/TimelineView.h"
 #include "listings/ListingError.h"
 #include "listings/TvListings.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DataPaths.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/MessageBox.h"
+#include "schedule/SaveMessage.h"
 #include "store/RemovalHistory.h"
 #include "store/StoreError.h"
 
@@ -22,6 +26,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabBar>
@@ -67,6 +72,7 @@ GuideWindow::GuideWindow(TvListings &listings, ReminderStore &store, RemovalHist
     , m_listings(listings)
     , m_history(history)
     , m_defaults([] { return ReminderChoice{}; })
+    , m_choice(DataPaths::channelChoiceFile())
 {
     setObjectName(QStringLiteral("GuideWindow"));
     setWindowTitle(guideTitle());
@@ -105,9 +111,13 @@ GuideWindow::GuideWindow(TvListings &listings, ReminderStore &store, RemovalHist
     lblGuideStatus = new QLabel(this);
     lblGuideStatus->setObjectName(QStringLiteral("lblGuideStatus"));
     lblGuideStatus->setMinimumWidth(1);
-    layout->addWidget(lblGuideStatus);
-    // The bar's button is the newest control: it comes after the others.
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(lblGuideStatus, 1);
+    bottom->addWidget(btnGuideChannels);
+    layout->addLayout(bottom);
+    // The bar's button and then Channels are the newest controls: they come after the others.
     setTabOrder(btnGuideFollow, m_fetchBar->sourceButton());
+    setTabOrder(m_fetchBar->sourceButton(), btnGuideChannels);
 
     m_minute = new QTimer(this);
     m_minute->setSingleShot(true);
@@ -122,6 +132,9 @@ GuideWindow::GuideWindow(TvListings &listings, ReminderStore &store, RemovalHist
     connect(&m_listings, &TvListings::remindersChanged, this, &GuideWindow::reloadMarks);
     resize(fontMetrics().averageCharWidth() * 190, fontMetrics().height() * 40);
     restoreState();
+    const QString unreadChoice = m_choice.load();
+    if (!unreadChoice.isEmpty())
+        setStatus(unreadChoice);
     listingChanged();
 }
 
@@ -156,6 +169,8 @@ void GuideWindow::buildViews()
     setTabOrder(cboGuideDay, btnGuideNow);
     setTabOrder(btnGuideNow, btnGuideTonight);
     setTabOrder(btnGuideTonight, m_timeline);
+    m_search = new SearchView(*m_data, tabGuide);
+    tabGuide->addTab(m_search, tr("&Search"));
 
     connect(cboGuideDay, &QComboBox::activated, this, &GuideWindow::dayChosen);
     connect(btnGuideNow, &QPushButton::clicked, this, &GuideWindow::goToNow);
@@ -164,7 +179,7 @@ void GuideWindow::buildViews()
         // A view chosen by its key (Alt+N, Alt+D) takes the keyboard; one chosen on the tab bar
         // leaves it there.
         if (!tabGuide->tabBar()->hasFocus())
-            currentView()->setFocus();
+            viewFocus()->setFocus();
         updateDetails();
         saveState();
     });
@@ -176,6 +191,13 @@ void GuideWindow::buildViews()
         connect(view, &GuideView::detailsRequested, this, &GuideWindow::showDetails);
         connect(view, &GuideView::actionsRequested, this, &GuideWindow::openActions);
     }
+    connect(m_search, &SearchView::selectionChanged, this, [this] {
+        if (searching())
+            updateDetails();
+    });
+    connect(m_search, &SearchView::detailsRequested, this, &GuideWindow::showDetails);
+    connect(m_search, &SearchView::actionsRequested, this, &GuideWindow::openActions);
+    connect(m_search, &SearchView::failed, this, &GuideWindow::setStatus);
 }
 
 void GuideWindow::buildActions()
@@ -203,15 +225,73 @@ void GuideWindow::buildActions()
     undo->setShortcut(QKeySequence::Undo);
     connect(undo, &QAction::triggered, this, &GuideWindow::undoRemove);
     addAction(undo);
+    auto *find = new QAction(tr("Find"), this);
+    find->setObjectName(QStringLiteral("actGuideFind"));
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, [this] {
+        tabGuide->setCurrentWidget(m_search);
+        m_search->focusField();
+    });
+    addAction(find);
     auto *close = new QAction(tr("Close"), this);
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
+    buildChannelChoice(close);
+}
+
+void GuideWindow::buildChannelChoice(QAction *close)
+{
+    btnGuideChannels = button("btnGuideChannels", tr("C&hannels..."), tr("Choose the channels the guide shows, and their order"), this);
+    connect(btnGuideChannels, &QPushButton::clicked, this, &GuideWindow::chooseChannels);
+    auto *menus = new QMenuBar(this);
+    menus->setObjectName(QStringLiteral("mnuGuideBar"));
+    layout()->setMenuBar(menus);
+    QMenu *guide = menus->addMenu(tr("&Guide"));
+    guide->addAction(tr("&Channels..."), this, &GuideWindow::chooseChannels);
+    guide->addSeparator();
+    guide->addAction(close);
+}
+
+void GuideWindow::chooseChannels()
+{
+    QList<Channel> guide;
+    try {
+        guide = m_listings.listing().channels();
+    } catch (const ListingError &error) {
+        warn(error.message());
+        return;
+    }
+    ChannelsDialog dialog(m_choice.rows(guide), m_choice.showNew(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!m_choice.choose(dialog.rows(), dialog.showNew())) {
+        warn(tr("Your choice of channels could not be saved to %1. The guide shows the channels as before.")
+                 .arg(m_choice.path()));
+        return;
+    }
+    m_data->setChannels(m_choice.arrange(guide));
+    // The rows are other channels now: each view selects again at the time it showed.
+    const std::optional<GuidePick> shown = m_timeline->selection();
+    m_timeline->goToTime(shown ? shown->cell.start : Clock::current().now().toSecsSinceEpoch());
+    m_nowNext->goToNow();
+    updateDetails();
+    setStatus(tr("Channels chosen: the guide shows %1 of %2.").arg(m_data->channels().size()).arg(guide.size()));
 }
 
 void GuideWindow::setDefaults(std::function<ReminderChoice()> defaults)
 {
     m_defaults = std::move(defaults);
+}
+
+bool GuideWindow::searching() const
+{
+    return tabGuide->currentWidget() == m_search;
+}
+
+QWidget *GuideWindow::viewFocus() const
+{
+    return searching() ? m_search->focusTarget() : currentView();
 }
 
 GuideView *GuideWindow::currentView() const
@@ -222,12 +302,17 @@ GuideView *GuideWindow::currentView() const
 void GuideWindow::listingChanged()
 {
     try {
-        m_data->setChannels(m_listings.listing().channels());
+        const QList<Channel> guide = m_listings.listing().channels();
+        if (!m_choice.adopt(guide))
+            setStatus(tr("The new channels could not be added to your choice in %1.").arg(m_choice.path()));
+        m_data->setChannels(m_choice.arrange(guide));
         m_data->reload();
     } catch (const ListingError &error) {
         setStatus(error.message());
     }
     fillDays();
+    // The results' keys are those of the listing searched.
+    m_search->refresh();
     if (isVisible())
         goToNow();
 }
@@ -277,11 +362,13 @@ void GuideWindow::tonight()
 void GuideWindow::showGuide()
 {
     reloadMarks();
+    // What has ended since the guide was last shown goes from the results.
+    m_search->refresh();
     show();
     goToNow();
     raise();
     activateWindow();
-    currentView()->setFocus();
+    viewFocus()->setFocus();
     armMinute();
 }
 
@@ -307,7 +394,7 @@ void GuideWindow::keyPressEvent(QKeyEvent *event)
     if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier)
         return QWidget::keyPressEvent(event);
     if (txtGuideDetails->hasFocus())
-        currentView()->setFocus(Qt::OtherFocusReason);
+        viewFocus()->setFocus(Qt::OtherFocusReason);
     else
         close();
 }
@@ -322,7 +409,9 @@ void GuideWindow::closeEvent(QCloseEvent *event)
 void GuideWindow::saveState() const
 {
     SettingsStore::setValue(geometryKey, QString::fromLatin1(saveGeometry().toBase64()));
-    SettingsStore::setValue(viewKey, tabGuide->currentIndex() == 0 ? QStringLiteral("now") : QStringLiteral("day"));
+    SettingsStore::setValue(viewKey, searching()                      ? QStringLiteral("search")
+                                     : tabGuide->currentIndex() == 0 ? QStringLiteral("now")
+                                                                     : QStringLiteral("day"));
 }
 
 void GuideWindow::restoreState()
@@ -330,11 +419,17 @@ void GuideWindow::restoreState()
     const QByteArray geometry = QByteArray::fromBase64(SettingsStore::value(geometryKey).toLatin1());
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
-    tabGuide->setCurrentIndex(SettingsStore::value(viewKey) == QStringLiteral("day") ? 1 : 0);
+    const QString view = SettingsStore::value(viewKey);
+    if (view == QStringLiteral("search"))
+        tabGuide->setCurrentWidget(m_search);
+    else
+        tabGuide->setCurrentIndex(view == QStringLiteral("day") ? 1 : 0);
 }
 
 std::optional<ListingEntry> GuideWindow::selectedEntry() const
 {
+    if (searching())
+        return m_search->selection();
     const std::optional<GuidePick> pick = currentView()->selection();
     if (!pick)
         return std::nullopt;
@@ -348,7 +443,6 @@ std::optional<ListingEntry> GuideWindow::selectedEntry() const
 
 void GuideWindow::updateDetails()
 {
-    const std::optional<GuidePick> pick = currentView()->selection();
     const std::optional<ListingEntry> entry = selectedEntry();
     for (QPushButton *b : {btnGuideRemindOnce, btnGuideRemindWeekly, btnGuideFollow})
         b->setEnabled(entry.has_value());
@@ -356,7 +450,7 @@ void GuideWindow::updateDetails()
         txtGuideDetails->setHtml(tr("<p>No programme selected.</p>"));
         return;
     }
-    txtGuideDetails->setHtml(DetailsText::html(*entry, m_data->marked(pick->row, pick->cell)));
+    txtGuideDetails->setHtml(DetailsText::html(*entry, m_data->marked(*entry)));
 }
 
 void GuideWindow::showDetails()
@@ -367,7 +461,7 @@ void GuideWindow::showDetails()
 
 void GuideWindow::openActions(const QPoint &globalPos)
 {
-    if (currentView()->selection())
+    if (searching() ? m_search->selection().has_value() : currentView()->selection().has_value())
         mnuGuideActions->popup(globalPos);
 }
 
@@ -394,8 +488,7 @@ void GuideWindow::remindWeekly()
 
 bool GuideWindow::offerRemoval(const ListingEntry &entry, bool weekly)
 {
-    const std::optional<GuidePick> pick = currentView()->selection();
-    QList<Reminder> covering = pick ? m_data->covering(pick->row, pick->cell) : QList<Reminder>();
+    QList<Reminder> covering = m_data->covering(entry);
     if (weekly) {
         covering.removeIf([](const Reminder &row) { return row.table != ReminderTable::Weekly; });
     }
@@ -425,11 +518,9 @@ void GuideWindow::remind(bool weekly)
     const std::optional<ListingEntry> entry = selectedEntry();
     if (!entry || offerRemoval(*entry, weekly))
         return;
+    Reminder stored;
     try {
-        if (weekly)
-            m_listings.remindWeekly(*entry, m_defaults());
-        else
-            m_listings.remindOnce(*entry, m_defaults());
+        stored = weekly ? m_listings.remindWeekly(*entry, m_defaults()) : m_listings.remindOnce(*entry, m_defaults());
     } catch (const ListingError &error) {
         warn(error.message());
         return;
@@ -437,13 +528,7 @@ void GuideWindow::remind(bool weekly)
         warn(error.message());
         return;
     }
-    const QLocale locale;
-    setStatus(weekly ? tr("Every %1 at %2: \"%3\" added to your reminders.")
-                           .arg(locale.dayName(entry->start.date().dayOfWeek()), DetailsText::time(entry->start.time()),
-                                entry->title)
-                     : tr("\"%1\" on %2 at %3 added to your reminders.")
-                           .arg(entry->title, locale.toString(entry->start.date(), QLocale::ShortFormat),
-                                DetailsText::time(entry->start.time())));
+    setStatus(SaveMessage::text(stored, Clock::current().now()));
 }
 
 void GuideWindow::followSelected()
@@ -468,8 +553,7 @@ void GuideWindow::followSelected()
         warn(error.message());
         return;
     }
-    setStatus(
-        tr("Following \"%1\" (%2): %n reminders added.", nullptr, report.created).arg(rule.title, rule.channelName));
+    setStatus(SaveMessage::followPattern(report.created, report.firstCreated, Clock::current().now()).arg(rule.title));
 }
 
 void GuideWindow::undoRemove()
@@ -487,7 +571,7 @@ void GuideWindow::undoRemove()
         return;
     reloadMarks();
     emit remindersChanged();
-    setStatus(restored.size() == 1 ? tr("Put back %1.").arg(restored.constFirst().showName)
+    setStatus(restored.size() == 1 ? SaveMessage::text(restored.constFirst(), Clock::current().now())
                                    : tr("Put back %n reminders.", nullptr, static_cast<int>(restored.size())));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "listings/ChannelChoice.h"
 #include "listings/ProgrammeReminders.h"
 
 #include <QWidget>
@@ -11,6 +12,7 @@ class FetchFailureBar;
 class GuideData;
 class GuideView;
 class NowNextView;
+class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -20,6 +22,7 @@ class QTextBrowser;
 class QTimer;
 class RemovalHistory;
 class ReminderStore;
+class SearchView;
 class TimelineView;
 class TvListings;
 struct ListingEntry;
@@ -48,6 +51,8 @@ public:
     void remindWeekly();
     void followSelected();
     void undoRemove();
+    // Opens "Channels": which channels the views show, and in what order.
+    void chooseChannels();
 
     // Why the last listing fetch failed, shown above the views; empty once a fetch succeeded.
     void setFetchFailure(const QString &reason);
@@ -67,6 +72,7 @@ private:
     void buildViews();
     void buildActions();
     void listingChanged();
+    void buildChannelChoice(QAction *close);
     void fillDays();
     void dayChosen();
     void goToNow();
@@ -83,6 +89,9 @@ private:
     void saveState() const;
     void restoreState();
     GuideView *currentView() const;
+    bool searching() const;
+    // What takes the keyboard in the current view.
+    QWidget *viewFocus() const;
     std::optional<ListingEntry> selectedEntry() const;
 
     TvListings &m_listings;
@@ -90,10 +99,12 @@ private:
     std::function<ReminderChoice()> m_defaults;
     GuideData *m_data = nullptr;
     QTimer *m_minute = nullptr;
+    ChannelChoice m_choice;
 
     QTabWidget *tabGuide = nullptr;
     NowNextView *m_nowNext = nullptr;
     TimelineView *m_timeline = nullptr;
+    SearchView *m_search = nullptr;
     QComboBox *cboGuideDay = nullptr;
     QPushButton *btnGuideNow = nullptr;
     QPushButton *btnGuideTonight = nullptr;
@@ -103,5 +114,6 @@ private:
     QPushButton *btnGuideFollow = nullptr;
     QLabel *lblGuideStatus = nullptr;
     QMenu *mnuGuideActions = nullptr;
+    QPushButton *btnGuideChannels = nullptr;
     FetchFailureBar *m_fetchBar = nullptr;
 };

@@ -93,6 +93,9 @@ Listing::~Listing() = default;
 void Listing::reload()
 {
     m_db.reset();
+    m_stops.clear();
+    m_stopsFrom = m_stopsTo = 0;
+    m_countBeforeStops = m_countAll = -1;
     m_outdatedSource.clear();
     m_longest.reset();
     if (!QFileInfo::exists(m_path))
@@ -173,6 +176,58 @@ Ords channelOrds(SqlCipherDatabase &db, const QList<qint64> &channels, qint64 fr
     return ords;
 }
 
+// The statements of one search see one state of the file and take its lock once.
+class ReadTransaction
+{
+public:
+    explicit ReadTransaction(SqlCipherDatabase &db)
+        : m_db(db)
+    {
+        m_db.execute(QStringLiteral("BEGIN"));
+    }
+    ~ReadTransaction()
+    {
+        // Ending a read changes nothing, so there is nothing to report when it fails.
+        try {
+            m_db.execute(QStringLiteral("COMMIT"));
+        } catch (const SqlCipherError &error) {
+            qCWarning(lcListings) << "Ending a read of the listing failed:" << error.what();
+        }
+    }
+    ReadTransaction(const ReadTransaction &) = delete;
+    ReadTransaction &operator=(const ReadTransaction &) = delete;
+
+private:
+    SqlCipherDatabase &m_db;
+};
+
+QList<ListingEntry> readEntries(SqlCipherDatabase &db, const Ords &ords)
+{
+    QList<ListingEntry> result;
+    result.reserve(ords.size());
+    SqlCipherStatement row = db.prepare(QStringLiteral("SELECT ") + entryColumns
+                                        + QStringLiteral(" FROM programme p JOIN channel c ON c.id = p.channel WHERE p.ord=?1"));
+    for (qint64 ord : ords) {
+        row.bind(1, ord);
+        if (row.step())
+            result << readEntry(row);
+        row.reset();
+    }
+    return result;
+}
+
+QList<ListingEntry> readEntriesFrom(SqlCipherDatabase &db, qint64 ord, int count)
+{
+    QList<ListingEntry> result;
+    SqlCipherStatement rows = db.prepare(QStringLiteral("SELECT ") + entryColumns
+                                         + QStringLiteral(" FROM programme p JOIN channel c ON c.id = p.channel WHERE p.ord>=?1 ORDER BY p.ord LIMIT ?2"));
+    rows.bind(1, ord);
+    rows.bind(2, qint64(count));
+    while (rows.step())
+        result << readEntry(rows);
+    return result;
+}
+
 Ords intersected(const Ords &a, const Ords &b)
 {
     Ords out;
@@ -199,23 +254,39 @@ ListingResult Listing::search(const ListingQuery &query) const
     if (!m_db)
         return result;
     try {
+        const ReadTransaction read(*m_db);
         qint64 from = std::numeric_limits<qint64>::min() / ListingSchema::ordsPerSecond;
         qint64 to = std::numeric_limits<qint64>::max() / ListingSchema::ordsPerSecond;
         if (query.day.isValid()) {
             from = dayStart(query.day);
             to = dayStart(query.day.addDays(1));
         }
+        const bool hideEnded = query.hideEndedAt.isValid();
+        const qint64 now = hideEnded ? query.hideEndedAt.toSecsSinceEpoch() : 0;
+        // What started longer before now than the longest programme lasts has ended.
+        if (hideEnded)
+            from = std::max(from, earliestStartOn(now));
+        if (from >= to)
+            return result;
         const qint64 firstOrd = ListingSchema::firstOrd(from);
         const qint64 lastOrd = ListingSchema::firstOrd(to) - 1;
 
-        // Words no channel name has are matched together in one query of the word index.
+        // Words no channel name has are matched together in one query of the word index. A word
+        // every channel's name has matches every programme, so it narrows nothing.
         QStringList textOnly;
         QList<std::pair<QString, QList<qint64>>> channelWords;
+        qint64 channelCount = -1;
         for (const QString &word : TextMatch::words(query.text)) {
             const QList<qint64> channels = channelsWithWord(*m_db, word);
-            if (channels.isEmpty())
+            if (channels.isEmpty()) {
                 textOnly << word;
-            else
+                continue;
+            }
+            if (channelCount < 0) {
+                SqlCipherStatement count = m_db->prepare(QStringLiteral("SELECT count(*) FROM channel"));
+                channelCount = count.step() ? count.integer(0) : 0;
+            }
+            if (channels.size() < channelCount)
                 channelWords.append({word, channels});
         }
         std::optional<Ords> matches;
@@ -229,26 +300,114 @@ ListingResult Listing::search(const ListingQuery &query) const
             channel.bind(1, query.channelId);
             narrow(channel.step() ? channelOrds(*m_db, {channel.integer(0)}, from, to) : Ords());
         }
+        // Of the programmes started by now, those still on; the ones to come all are.
+        const qint64 coming = hideEnded ? ListingSchema::firstOrd(now + 1) : firstOrd;
+        const auto hasEnded = [&](qint64 ord) {
+            if (!hideEnded || ord >= coming)
+                return false;
+            const QList<std::pair<qint64, qint64>> &stops = stopsAround(now);
+            const auto found = std::lower_bound(stops.cbegin(), stops.cend(), std::pair(ord, std::numeric_limits<qint64>::min()));
+            return found == stops.cend() || found->first != ord || found->second <= now;
+        };
+        if (!matches && !query.day.isValid()) {
+            // Every programme from firstOrd on: the ones started by now still on are listed, the
+            // rest counted (from the counts kept, without stepping through them) and read by page.
+            qint64 total = countAll();
+            if (hideEnded) {
+                const QList<std::pair<qint64, qint64>> &stops = stopsAround(now);
+                for (const auto &[ord, stop] : stops) {
+                    if (ord < coming && ord >= firstOrd && stop > now)
+                        result.matches << ord;
+                }
+                const auto startedByNow = std::lower_bound(stops.cbegin(), stops.cend(), std::pair(coming, std::numeric_limits<qint64>::min()));
+                total -= countBeforeStops() + (startedByNow - stops.cbegin());
+            }
+            result.restFrom = coming;
+            result.total = static_cast<int>(result.matches.size() + total);
+            result.entries = readEntries(*m_db, result.matches.first(std::clamp<qsizetype>(query.limit, 0, result.matches.size())));
+            if (result.entries.size() < query.limit)
+                result.entries += readEntriesFrom(*m_db, coming, query.limit - static_cast<int>(result.entries.size()));
+            return result;
+        }
         if (!matches) {
             SqlCipherStatement all = m_db->prepare(QStringLiteral("SELECT ord FROM programme WHERE ord BETWEEN ?1 AND ?2 ORDER BY ord"));
             all.bind(1, firstOrd);
             all.bind(2, lastOrd);
             matches = steppedOrds(all);
         }
+        if (hideEnded)
+            matches->removeIf(hasEnded);
 
         result.total = static_cast<int>(matches->size());
-        SqlCipherStatement row = m_db->prepare(QStringLiteral("SELECT ") + entryColumns
-                                               + QStringLiteral(" FROM programme p JOIN channel c ON c.id = p.channel WHERE p.ord=?1"));
-        for (qsizetype i = 0; i < std::min<qsizetype>(matches->size(), std::max(0, query.limit)); ++i) {
-            row.bind(1, matches->at(i));
-            if (row.step())
-                result.entries << readEntry(row);
-            row.reset();
-        }
+        result.entries = readEntries(*m_db, matches->first(std::clamp<qsizetype>(query.limit, 0, matches->size())));
+        result.matches = std::move(*matches);
     } catch (const SqlCipherError &error) {
         unreadable(m_path, error);
     }
     return result;
+}
+
+QList<ListingEntry> Listing::entries(const QList<qint64> &ids) const
+{
+    if (!m_db || ids.isEmpty())
+        return {};
+    try {
+        const ReadTransaction read(*m_db);
+        return readEntries(*m_db, ids);
+    } catch (const SqlCipherError &error) {
+        unreadable(m_path, error);
+    }
+    return {};
+}
+
+QList<ListingEntry> Listing::entriesFrom(qint64 id, int count) const
+{
+    if (!m_db || count <= 0)
+        return {};
+    try {
+        return readEntriesFrom(*m_db, id, count);
+    } catch (const SqlCipherError &error) {
+        unreadable(m_path, error);
+    }
+    return {};
+}
+
+qint64 Listing::countAll() const
+{
+    if (m_countAll < 0) {
+        SqlCipherStatement s = m_db->prepare(QStringLiteral("SELECT count(*) FROM programme"));
+        m_countAll = s.step() ? s.integer(0) : 0;
+    }
+    return m_countAll;
+}
+
+qint64 Listing::countBeforeStops() const
+{
+    if (m_countBeforeStops < 0) {
+        SqlCipherStatement s = m_db->prepare(QStringLiteral("SELECT count(*) FROM programme WHERE ord<?1"));
+        s.bind(1, ListingSchema::firstOrd(std::max(earliestStartOn(m_stopsFrom), std::numeric_limits<qint64>::min() / ListingSchema::ordsPerSecond)));
+        m_countBeforeStops = s.step() ? s.integer(0) : 0;
+    }
+    return m_countBeforeStops;
+}
+
+const QList<std::pair<qint64, qint64>> &Listing::stopsAround(qint64 instant) const
+{
+    if (instant >= m_stopsFrom && instant < m_stopsTo)
+        return m_stops;
+    // Read for the coming hour: the programmes that may be on at some time in it.
+    constexpr qint64 span = 60 * 60;
+    SqlCipherStatement s = m_db->prepare(QStringLiteral(
+        "SELECT ord, coalesce(stop, start+1) FROM programme WHERE ord BETWEEN ?1 AND ?2 ORDER BY ord"));
+    s.bind(1, ListingSchema::firstOrd(std::max(earliestStartOn(instant), std::numeric_limits<qint64>::min() / ListingSchema::ordsPerSecond)));
+    s.bind(2, ListingSchema::firstOrd(instant + span + 1) - 1);
+    m_stops.clear();
+    while (s.step())
+        m_stops.append({s.integer(0), s.integer(1)});
+    m_stopsFrom = instant;
+    m_stopsTo = instant + span;
+    m_countBeforeStops = -1;
+    return m_stops;
 }
 
 std::optional<ListingEntry> Listing::programme(qint64 id) const

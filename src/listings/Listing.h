@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class SqlCipherDatabase;
 
@@ -36,13 +37,20 @@ struct ListingQuery
     QString text;
     QDate day;         // programmes starting on this local day; invalid: any day
     QString channelId; // empty: every channel
-    int limit = 500;   // at most this many entries
+    int limit = 500;   // at most this many entries read whole; the rest by Listing::entries()
+    // Valid: programmes that have ended by then are left out (those on at that time are kept).
+    QDateTime hideEndedAt;
 };
 
 struct ListingResult
 {
-    QList<ListingEntry> entries; // sorted by start, then channel in the guide's order
-    int total = 0;               // every match, also those beyond the limit
+    QList<ListingEntry> entries; // the first matches, sorted by start, then channel in the guide's order
+    // The ids of the matches, in the same order. When every programme from some start on matches
+    // (no words, or words every channel's name has), those are not listed one by one: restFrom
+    // is the id they begin at (Listing::entriesFrom reads them), after the ones listed.
+    QList<qint64> matches;
+    std::optional<qint64> restFrom;
+    int total = 0; // every match, also those beyond the limit
 };
 
 // The current listing, read from the cache file. Searches throw ListingError when the file
@@ -60,7 +68,12 @@ public:
     // Lets go of the pages earlier reads keep in memory; they are read again when needed.
     void releaseMemory() const;
 
+    // Finds every match in one read of the file, and reads the first query.limit of them whole.
     ListingResult search(const ListingQuery &query) const;
+    // The programmes of ids (from a search of this listing) in their order; one read of the file.
+    QList<ListingEntry> entries(const QList<qint64> &ids) const;
+    // At most count programmes from id on, in order (a search's restFrom).
+    QList<ListingEntry> entriesFrom(qint64 id, int count) const;
     std::optional<ListingEntry> programme(qint64 id) const;
     // Channels by name, and the local days that programmes start on (only those).
     QList<Channel> channels() const;
@@ -91,7 +104,20 @@ private:
     qint64 earliestStartOn(qint64 instant) const;
 
     QString m_path;
+    // The stops of the programmes that may be on at the times in [m_stopsFrom, m_stopsTo), by
+    // id: which matches have ended is looked up here, not read row by row at every search.
+    const QList<std::pair<qint64, qint64>> &stopsAround(qint64 instant) const;
+    // How many programmes start before the stops read by stopsAround, and in all: counted once
+    // (for each span, for each file), not at every search.
+    qint64 countBeforeStops() const;
+    qint64 countAll() const;
+
     std::unique_ptr<SqlCipherDatabase> m_db;
     std::optional<qint64> m_longest; // seconds; unknown in files written before it was kept
     QString m_outdatedSource;
+    mutable QList<std::pair<qint64, qint64>> m_stops;
+    mutable qint64 m_stopsFrom = 0;
+    mutable qint64 m_stopsTo = 0;
+    mutable qint64 m_countBeforeStops = -1;
+    mutable qint64 m_countAll = -1;
 };

@@ -83,22 +83,22 @@ QString ProgrammeReminders::coveredText(const ListingEntry &entry, const Reminde
         .arg(cover.remind);
 }
 
-qint64 ProgrammeReminders::remindOnce(ReminderStore &store, const ListingEntry &entry, const ReminderChoice &choice,
-                                      const QDateTime &now)
+Reminder ProgrammeReminders::remindOnce(ReminderStore &store, const ListingEntry &entry, const ReminderChoice &choice,
+                                        const QDateTime &now)
 {
     const ReminderFields f = fields(entry, choice);
     if (entry.start <= now)
         throw ListingError(
             QCoreApplication::translate("ProgrammeReminders", "\"%1\" has already started.").arg(entry.title));
     refuseCovered(store, entry);
-    return store.insertJustOnce(f, entry.start.date());
+    return storedRow(store.insertJustOnce(f, entry.start.date()), f, entry.start.date());
 }
 
-qint64 ProgrammeReminders::remindWeekly(ReminderStore &store, const ListingEntry &entry, const ReminderChoice &choice)
+Reminder ProgrammeReminders::remindWeekly(ReminderStore &store, const ListingEntry &entry, const ReminderChoice &choice)
 {
     const ReminderFields f = fields(entry, choice);
     refuseCovered(store, entry);
     std::array<bool, 7> days{};
     days[static_cast<std::size_t>(entry.start.date().dayOfWeek() - 1)] = true;
-    return store.insertWeekly(f, days);
+    return storedRow(store.insertWeekly(f, days), f, days);
 }

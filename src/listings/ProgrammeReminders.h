@@ -36,11 +36,11 @@ std::optional<Reminder> covering(ReminderStore &store, const ListingEntry &entry
 QString coveredText(const ListingEntry &entry, const Reminder &cover);
 
 // "Remind me": a one-off reminder on the programme's day; refused (ListingError) once the
-// programme has started, and when a reminder covers the showing. Returns the new row's id; the
+// programme has started, and when a reminder covers the showing. Returns the row stored; the
 // store's StoreError passes through.
-qint64 remindOnce(ReminderStore &store, const ListingEntry &entry, const ReminderChoice &choice, const QDateTime &now);
+Reminder remindOnce(ReminderStore &store, const ListingEntry &entry, const ReminderChoice &choice, const QDateTime &now);
 // "Every week": a weekly reminder on the programme's weekday at its start; refused
-// (ListingError, coveredText) when a reminder covers this showing.
-qint64 remindWeekly(ReminderStore &store, const ListingEntry &entry, const ReminderChoice &choice);
+// (ListingError, coveredText) when a reminder covers this showing. Returns the row stored.
+Reminder remindWeekly(ReminderStore &store, const ListingEntry &entry, const ReminderChoice &choice);
 
 } // namespace ProgrammeReminders

@@ -290,6 +290,9 @@ FollowReport SeriesFollower::applyWithin(const Listing &listing, const QDateTime
             record.writtenDate = c.entry.start.date();
             record.reminderId = m_store.insertJustOnce(record.written, record.writtenDate);
             m_follows.record(record);
+            const Reminder created = storedRow(record.reminderId, record.written, record.writtenDate);
+            if (!report.firstCreated || startOf(created) < startOf(*report.firstCreated))
+                report.firstCreated = created;
             recorded.insert(identity(c));
             if (!c.episodeKey.isEmpty())
                 episodes.insert(c.episodeKey);

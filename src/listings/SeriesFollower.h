@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/Reminder.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <optional>
 
 class FollowStore;
 class Listing;
@@ -25,6 +28,8 @@ struct FollowReport
     int moved = 0;   // reminders moved with their programme, the edited ones included
     int covered = 0; // showings left alone because a reminder already covers them
     QList<MovedEdit> movedEdits;
+    // Of the new one-off reminders, the one whose show starts first.
+    std::optional<Reminder> firstCreated;
 };
 Q_DECLARE_METATYPE(FollowReport)
 

@@ -95,18 +95,18 @@ void TvListings::importDone(const ImportOutcome &outcome)
         emit remindersChanged();
 }
 
-qint64 TvListings::remindOnce(const ListingEntry &entry, const ReminderChoice &choice)
+Reminder TvListings::remindOnce(const ListingEntry &entry, const ReminderChoice &choice)
 {
-    const qint64 id = ProgrammeReminders::remindOnce(m_store, entry, choice, m_clock.now());
+    const Reminder stored = ProgrammeReminders::remindOnce(m_store, entry, choice, m_clock.now());
     emit remindersChanged();
-    return id;
+    return stored;
 }
 
-qint64 TvListings::remindWeekly(const ListingEntry &entry, const ReminderChoice &choice)
+Reminder TvListings::remindWeekly(const ListingEntry &entry, const ReminderChoice &choice)
 {
-    const qint64 id = ProgrammeReminders::remindWeekly(m_store, entry, choice);
+    const Reminder stored = ProgrammeReminders::remindWeekly(m_store, entry, choice);
     emit remindersChanged();
-    return id;
+    return stored;
 }
 
 std::optional<Reminder> TvListings::covering(const ListingEntry &entry)

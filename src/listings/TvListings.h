@@ -40,9 +40,9 @@ public:
     bool isImporting() const;
 
     // "Remind me" / "Every week" on a programme of the listing. Throw ListingError or StoreError
-    // with a message for the user; remindersChanged() follows a written row.
-    qint64 remindOnce(const ListingEntry &entry, const ReminderChoice &choice);
-    qint64 remindWeekly(const ListingEntry &entry, const ReminderChoice &choice);
+    // with a message for the user; remindersChanged() follows a written row, which is returned.
+    Reminder remindOnce(const ListingEntry &entry, const ReminderChoice &choice);
+    Reminder remindWeekly(const ListingEntry &entry, const ReminderChoice &choice);
     // The reminder that already covers the programme's showing, if any (StoreError passes).
     std::optional<Reminder> covering(const ListingEntry &entry);
 

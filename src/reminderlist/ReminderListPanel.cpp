@@ -373,7 +373,7 @@ void ReminderListPanel::undoRemove()
     }
     selectReminder(restored.constFirst().table, restored.constFirst().id);
     if (restored.size() == 1)
-        emit notice(tr("Put back %1."), restored.constFirst().showName);
+        emit putBack(restored.constFirst());
     else
         emit notice(QStringLiteral("%1"), tr("Put back %n reminders.", nullptr, static_cast<int>(restored.size())));
 }

@@ -72,6 +72,8 @@ signals:
     void removeRequested();
     // A line for the status bar: pattern with the show's name in its %1.
     void notice(const QString &pattern, const QString &name);
+    // Undo put this one reminder back (several are told through notice).
+    void putBack(const Reminder &row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -81,9 +81,9 @@ void DueCheck::tick(const QDateTime &now)
     const qint64 minute = wallMinute(now);
     const qint64 nowUtc = now.toSecsSinceEpoch();
     m_memory->forget(nowUtc);
-    const bool saved = m_store && m_store->changes() != m_changesSeen;
-    if (m_nextMinute && *m_nextMinute == minute + 1 && !saved)
-        return; // this minute is checked, and nothing was saved since
+    const bool minuteChecked = m_nextMinute && *m_nextMinute == minute + 1;
+    if (minuteChecked && !(m_store && m_store->changes() != m_changesSeen))
+        return; // this minute is checked, and nothing was saved here since
     // From the first minute not yet checked. The first check, and the first after the clock
     // went back, look at this minute only.
     const qint64 first = std::max((m_nextMinute && *m_nextMinute <= minute) ? *m_nextMinute : minute,
@@ -95,6 +95,10 @@ void DueCheck::tick(const QDateTime &now)
         std::optional<ReminderStore::WaitBudget> budget;
         if (m_store)
             budget.emplace(*m_store, m_paused ? pausedWaitBudget : lockWaitBudget);
+        // Rows another program wrote are looked for once a minute, not at every tick.
+        if (!minuteChecked && m_store)
+            noteOtherWriters();
+        const bool saved = m_store && m_store->changes() != m_changesSeen;
         updateProgress(now);
         read = readDue(first, minute, due);
         if (saved) {
@@ -119,6 +123,17 @@ void DueCheck::tick(const QDateTime &now)
                                          : QStringLiteral("%1 to %2").arg(wallTime(first).toString(Qt::ISODate),
                                                                           wallTime(minute).toString(Qt::ISODate));
     qCDebug(lcSchedule).noquote() << (read ? "Checked" : "Could not read") << span;
+}
+
+void DueCheck::noteOtherWriters()
+{
+    try {
+        if (m_store->noteOtherWriters())
+            qCInfo(lcSchedule) << "Another program changed the reminders";
+    } catch (const std::exception &error) {
+        // The version stays where it was, so the change is still seen at the next look.
+        qCDebug(lcSchedule) << "Changes by other programs could not be looked for:" << error.what();
+    }
 }
 
 void DueCheck::setCatchUpSinks(OnAirSink onAir, MissedSink missed)

@@ -22,7 +22,8 @@ class ReminderStore;
 // succeeds again, and says so (pausedChanged), so the user learns why no reminder comes.
 // Alerts are given per showing (Showing::same): reminders of one showing, from either table,
 // give one alert, the earliest. A reminder saved after its alert minute (any route: the store
-// counts its changes) alerts at the next tick, or as on air while its show is on.
+// counts its changes) alerts at the next tick, or as on air while its show is on; one another
+// program wrote (the sqlcipher tool) at the first tick of the next minute.
 class DueCheck : public QObject
 {
     Q_OBJECT
@@ -103,6 +104,8 @@ private:
         Reminder reminder;
     };
 
+    // Counts the rows other programs wrote since the last look as saved (store->noteOtherWriters).
+    void noteOtherWriters();
     bool readDue(qint64 firstMinute, qint64 lastMinute, QList<Due> &due);
     // Reminders saved since the last look whose alert minute passed before firstMinute: those
     // not alerted yet whose show is ahead or on air. False when they could not be read.

@@ -43,6 +43,13 @@ QString savedName()
     return QCoreApplication::translate("SaveMessage", "Saved %1: ");
 }
 
+// "Mon 14 Dec 20:15, alert at 20:10"
+QString showingPart(const Reminder &reminder, const QDateTime &start, const QDateTime &now, const QLocale &locale)
+{
+    return dayAndDate(start.date(), locale) + QLatin1Char(' ') + ShortTime::text(start.time(), locale) + QStringLiteral(", ")
+         + alertPart(reminder, start, now, locale);
+}
+
 } // namespace
 
 QDateTime SaveMessage::nextStart(const Reminder &reminder, const QDateTime &now)
@@ -71,9 +78,7 @@ QString SaveMessage::pattern(const Reminder &reminder, const QDateTime &now, con
     const QDateTime start = nextStart(reminder, now);
     QString message;
     if (start.isValid()) {
-        message = savedName() + dayAndDate(start.date(), locale) + QLatin1Char(' ')
-                  + ShortTime::text(start.time(), locale) + QStringLiteral(", ")
-                  + alertPart(reminder, start, now, locale);
+        message = savedName() + showingPart(reminder, start, now, locale);
     } else if (reminder.table == ReminderTable::JustOnce && reminder.startDate.isValid() && reminder.startTime.isValid()) {
         message = savedName() + dayAndDate(reminder.startDate, locale) + QLatin1Char(' ')
                   + ShortTime::text(reminder.startTime, locale)
@@ -89,4 +94,22 @@ QString SaveMessage::pattern(const Reminder &reminder, const QDateTime &now, con
 QString SaveMessage::text(const Reminder &reminder, const QDateTime &now, const QLocale &locale)
 {
     return pattern(reminder, now, locale).arg(reminder.showName);
+}
+
+QString SaveMessage::followPattern(int created, const std::optional<Reminder> &first, const QDateTime &now,
+                                   const QLocale &locale)
+{
+    const QDateTime start = first ? nextStart(*first, now) : QDateTime();
+    if (created <= 0)
+        return QCoreApplication::translate("SaveMessage", "Following %1: no new reminders");
+    if (!start.isValid()) {
+        return created == 1 ? QCoreApplication::translate("SaveMessage", "Following %1: 1 reminder")
+                            : QCoreApplication::translate("SaveMessage", "Following %1: %n reminders", nullptr, created);
+    }
+    // One pass puts the showing in and leaves "%1" for the title.
+    const QString showing = showingPart(*first, start, now, locale);
+    if (created == 1)
+        return QCoreApplication::translate("SaveMessage", "Following %1: 1 reminder, %2").arg(QStringLiteral("%1"), showing);
+    return QCoreApplication::translate("SaveMessage", "Following %1: %n reminders, first %2", nullptr, created)
+        .arg(QStringLiteral("%1"), showing);
 }

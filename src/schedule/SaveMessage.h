@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <optional>
 
 // What the status line says once a reminder is stored: when the show next starts and when it
 // will alert ("Saved Tatort: Mon 14 Dec 20:15, alert at 20:10"), and how to find it when today's
@@ -26,5 +27,11 @@ QDateTime nextStart(const Reminder &reminder, const QDateTime &now);
 QString pattern(const Reminder &reminder, const QDateTime &now, const QLocale &locale = QLocale());
 // The pattern with the reminder's name put in.
 QString text(const Reminder &reminder, const QDateTime &now, const QLocale &locale = QLocale());
+
+// After following a series, "%1" where its title goes: how many reminders were made and the one
+// that comes first ("Following %1: 3 reminders, first Mon 14 Dec 20:15, alert at 20:10", with
+// "alert now" and "no alert" as above), or "Following %1: no new reminders".
+QString followPattern(int created, const std::optional<Reminder> &first, const QDateTime &now,
+                      const QLocale &locale = QLocale());
 
 } // namespace SaveMessage

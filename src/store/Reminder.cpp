@@ -53,3 +53,36 @@ int durationMinutes(const QTime &duration)
 {
     return duration.isValid() ? duration.hour() * 60 + duration.minute() : 0;
 }
+
+namespace {
+
+Reminder fromFields(ReminderTable table, qint64 id, const ReminderFields &fields)
+{
+    Reminder row;
+    row.table = table;
+    row.id = id;
+    row.showName = fields.showName;
+    row.channel = fields.channel;
+    row.duration = fields.duration;
+    row.startTime = fields.startTime;
+    row.remind = fields.remind;
+    row.sound = fields.sound;
+    row.episodeTitle = fields.episodeTitle;
+    return row;
+}
+
+} // namespace
+
+Reminder storedRow(qint64 id, const ReminderFields &fields, const QDate &date)
+{
+    Reminder row = fromFields(ReminderTable::JustOnce, id, fields);
+    row.startDate = date;
+    return row;
+}
+
+Reminder storedRow(qint64 id, const ReminderFields &fields, const std::array<bool, 7> &days)
+{
+    Reminder row = fromFields(ReminderTable::Weekly, id, fields);
+    row.days = days;
+    return row;
+}

@@ -59,3 +59,8 @@ struct ReminderFields
     // Written by the inserts; an update keeps the episode title stored.
     QString episodeTitle = QString();
 };
+
+// The row an insert stores: fields under key id, with the date of a one-off reminder or the days
+// of a weekly one.
+Reminder storedRow(qint64 id, const ReminderFields &fields, const QDate &date);
+Reminder storedRow(qint64 id, const ReminderFields &fields, const std::array<bool, 7> &days);

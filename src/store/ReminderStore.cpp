@@ -717,6 +717,19 @@ void ReminderStore::remove(ReminderTable table, qint64 id)
     });
 }
 
+bool ReminderStore::noteOtherWriters()
+{
+    const qint64 version = m_impl->guarded([&] {
+        SqlCipherStatement statement = m_impl->m_db->prepare(Statements::dataVersion());
+        return statement.step() ? statement.integer(0) : qint64(0);
+    });
+    const bool changed = m_dataVersion && *m_dataVersion != version;
+    m_dataVersion = version;
+    if (changed)
+        ++m_changes;
+    return changed;
+}
+
 SqlCipherDatabase &ReminderStore::connection()
 {
     return *m_impl->m_db;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class Clock;
 class SqlCipherDatabase;
@@ -91,6 +92,10 @@ public:
     // panel, undo, the guide, a follow rule): the due check looks again at the alerts it passed
     // when this moves, so a reminder saved after its alert minute still alerts.
     quint64 changes() const { return m_changes.load(); }
+    // Whether another program (another connection) has committed changes to the file since the
+    // last look; when it has, they count in changes() too. One cheap statement, for a look once a
+    // minute: the first look only sets where later ones start. Throws StoreError.
+    bool noteOtherWriters();
 
     // The open file, for subsystems that keep tables of their own in it (TV listing follow
     // rules). They use the same connection, so their transactions can hold the store's writes.
@@ -101,4 +106,5 @@ private:
     explicit ReminderStore(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> m_impl;
     std::atomic<quint64> m_changes{0};
+    std::optional<qint64> m_dataVersion;
 };

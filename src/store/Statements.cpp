@@ -196,3 +196,8 @@ QString Statements::removeEpisodeTitle()
 {
     return QStringLiteral("DELETE FROM tblEpisodeTitle WHERE TableName=?1 AND ReminderID=?2");
 }
+
+QString Statements::dataVersion()
+{
+    return QStringLiteral("PRAGMA data_version");
+}

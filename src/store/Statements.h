@@ -62,4 +62,7 @@ QString setEpisodeTitle();
 // ?1 table name, ?2 ID.
 QString removeEpisodeTitle();
 
+// SQLite's count of the changes other connections committed to the file (PRAGMA data_version).
+QString dataVersion();
+
 } // namespace Statements

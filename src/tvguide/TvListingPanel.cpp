@@ -2,10 +2,11 @@
 #include "tvguide/TvListingPanel.h"
 
 #include "listings/ListingError.h"
+#include "listings/ListingResults.h"
 #include "listings/TvListings.h"
+#include "platform/gui/ClearAction.h"
 #include "platform/gui/MessageBox.h"
 #include "store/StoreError.h"
-#include "tvguide/ListingTableModel.h"
 #include "tvguide/Log.h"
 
 #include <QCheckBox>
@@ -152,7 +153,7 @@ void TvListingPanel::buildProgrammesTab(QTabWidget *tabs)
     txtListingSearch->setObjectName(QStringLiteral("txtListingSearch"));
     txtListingSearch->setPlaceholderText(tr("Search title, episode or channel"));
     txtListingSearch->setAccessibleName(tr("Search programmes"));
-    txtListingSearch->setClearButtonEnabled(true);
+    ClearAction::add(txtListingSearch);
     cboListingDay = new QComboBox(page);
     cboListingDay->setObjectName(QStringLiteral("cboListingDay"));
     cboListingDay->setAccessibleName(tr("Day"));
@@ -166,11 +167,9 @@ void TvListingPanel::buildProgrammesTab(QTabWidget *tabs)
     filters->addWidget(cboListingChannel);
     layout->addLayout(filters);
 
-    m_model = new ListingTableModel(this);
     grdListing = new QTableView(page);
     grdListing->setObjectName(QStringLiteral("grdListing"));
     grdListing->setAccessibleName(tr("Search results"));
-    grdListing->setModel(m_model);
     grdListing->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdListing->setSelectionMode(QAbstractItemView::SingleSelection);
     grdListing->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -179,8 +178,6 @@ void TvListingPanel::buildProgrammesTab(QTabWidget *tabs)
     grdListing->verticalHeader()->hide();
     grdListing->verticalHeader()->setDefaultSectionSize(grdListing->fontMetrics().height() + 2);
     grdListing->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdListing->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdListing->horizontalHeader()->setSectionResizeMode(ListingTableModel::Title, QHeaderView::Stretch);
     layout->addWidget(grdListing, 1);
 
     auto *actions = new QHBoxLayout;
@@ -202,7 +199,6 @@ void TvListingPanel::buildProgrammesTab(QTabWidget *tabs)
     connect(txtListingSearch, &QLineEdit::textChanged, this, &TvListingPanel::search);
     connect(cboListingDay, &QComboBox::currentIndexChanged, this, &TvListingPanel::search);
     connect(cboListingChannel, &QComboBox::currentIndexChanged, this, &TvListingPanel::search);
-    connect(grdListing->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TvListingPanel::updateButtons);
     connect(grdListing, &QTableView::activated, this, &TvListingPanel::remindOnce);
     connect(btnRemindOnce, &QPushButton::clicked, this, &TvListingPanel::remindOnce);
     connect(btnRemindWeekly, &QPushButton::clicked, this, &TvListingPanel::remindWeekly);
@@ -269,6 +265,11 @@ void TvListingPanel::buildFollowOptions()
 void TvListingPanel::setListings(TvListings *listings)
 {
     m_listings = listings;
+    m_model = new ListingResults(listings->listing(), this);
+    grdListing->setModel(m_model);
+    sizeColumns();
+    connect(grdListing->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TvListingPanel::updateButtons);
+    connect(m_model, &ListingResults::readFailed, this, &TvListingPanel::setStatus);
     connect(listings, &TvListings::importProgress, this, &TvListingPanel::importProgress);
     connect(listings, &TvListings::importFinished, this, &TvListingPanel::importFinished);
     connect(listings, &TvListings::importQueued, this, &TvListingPanel::importQueued);
@@ -407,32 +408,37 @@ void TvListingPanel::search()
     query.text = txtListingSearch->text();
     query.day = cboListingDay->currentData().toDate();
     query.channelId = cboListingChannel->currentData().toString();
-    query.limit = resultLimit;
-    ListingResult result;
     try {
-        result = m_listings->listing().search(query);
+        m_model->search(query);
     } catch (const ListingError &error) {
-        m_model->setEntries({});
         lblListingCount->setText(tr("The listing could not be searched."));
         lblListingCount->setToolTip(error.message());
         updateButtons();
         return;
     }
-    m_model->setEntries(result.entries);
-    const QLocale locale;
-    QString count;
-    if (m_listings->listing().isEmpty())
-        count = tr("No listing");
-    else if (result.total > result.entries.size())
-        count = tr("%1 of %2").arg(locale.toString(result.entries.size()), locale.toString(result.total));
-    else
-        count = result.total == 1 ? tr("1 programme") : tr("%Ln programmes", nullptr, result.total);
+    const QString count = m_listings->listing().isEmpty() ? tr("No listing") : ListingResults::countText(m_model->total());
     lblListingCount->setText(count);
     lblListingCount->setToolTip(QString());
     lblListingCount->setAccessibleName(count);
-    if (!result.entries.isEmpty())
+    if (m_model->rowCount() > 0)
         grdListing->selectRow(0);
     updateButtons();
+}
+
+void TvListingPanel::sizeColumns()
+{
+    // Sized by the font once, not by the rows at every key; the title takes the rest.
+    const QFontMetrics fm(grdListing->font());
+    QHeaderView *header = grdListing->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    for (const auto column : {ListingResults::Day, ListingResults::Start, ListingResults::End, ListingResults::Episode}) {
+        int width = 0;
+        for (const QString &text : ListingResults::widestTexts(column))
+            width = std::max(width, fm.horizontalAdvance(text));
+        header->resizeSection(column, width + fm.averageCharWidth() * 2);
+    }
+    header->resizeSection(ListingResults::ChannelName, fm.averageCharWidth() * 12);
+    header->setSectionResizeMode(ListingResults::Title, QHeaderView::Stretch);
 }
 
 void TvListingPanel::updateButtons()
@@ -446,6 +452,8 @@ void TvListingPanel::updateButtons()
 
 const ListingEntry *TvListingPanel::selectedEntry() const
 {
+    if (!m_model)
+        return nullptr;
     const QModelIndexList rows = grdListing->selectionModel()->selectedRows();
     return rows.isEmpty() ? nullptr : m_model->entry(rows.first().row());
 }
@@ -465,6 +473,7 @@ void TvListingPanel::remind(bool weekly)
     const ListingEntry *entry = selectedEntry();
     if (!m_listings || !entry)
         return;
+    Reminder stored;
     try {
         if (!weekly) {
             if (const std::optional<Reminder> cover = m_listings->covering(*entry)) {
@@ -472,21 +481,13 @@ void TvListingPanel::remind(bool weekly)
                 return;
             }
         }
-        if (weekly)
-            m_listings->remindWeekly(*entry, m_defaults());
-        else
-            m_listings->remindOnce(*entry, m_defaults());
+        stored = weekly ? m_listings->remindWeekly(*entry, m_defaults()) : m_listings->remindOnce(*entry, m_defaults());
     } catch (const UserError &error) {
         warn(error.message());
         return;
     }
-    const QLocale locale;
-    setStatus(weekly ? tr("Every %1 at %2: \"%3\" added to your reminders.")
-                           .arg(locale.dayName(entry->start.date().dayOfWeek()),
-                                locale.toString(entry->start.time(), QLocale::ShortFormat), entry->title)
-                     : tr("\"%1\" on %2 at %3 added to your reminders.")
-                           .arg(entry->title, locale.toString(entry->start.date(), QLocale::ShortFormat),
-                                locale.toString(entry->start.time(), QLocale::ShortFormat)));
+    // The main window's status line tells what was stored and when it alerts.
+    emit saved(stored);
 }
 
 void TvListingPanel::offerRemoval(const ListingEntry &entry, const Reminder &cover)
@@ -573,6 +574,7 @@ void TvListingPanel::follow(FollowRule rule)
     if (report.covered > 0)
         text += tr(" %n showings already had a reminder.", nullptr, report.covered);
     setStatus(text);
+    emit followed(rule.title, report);
 }
 
 void TvListingPanel::showSelectedRule()

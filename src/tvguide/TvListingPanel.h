@@ -3,6 +3,7 @@
 
 #include "listings/FollowStore.h"
 #include "listings/ProgrammeReminders.h"
+#include "listings/SeriesFollower.h"
 #include "store/Reminder.h"
 
 #include <QSet>
@@ -11,7 +12,7 @@
 #include <optional>
 
 struct ImportOutcome;
-class ListingTableModel;
+class ListingResults;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -22,7 +23,6 @@ class QPushButton;
 class QTableView;
 class QTabWidget;
 class TvListings;
-struct FollowReport;
 struct ListingEntry;
 
 // The "TV Listing" panel: imports a guide (progress and Cancel), finds programmes as the user
@@ -32,9 +32,6 @@ class TvListingPanel : public QWidget
     Q_OBJECT
 
 public:
-    // Most programmes shown for one search; the count of all matches is shown beside them.
-    static constexpr int resultLimit = 500;
-
     explicit TvListingPanel(QWidget *parent = nullptr);
 
     // listings must outlive this panel.
@@ -64,12 +61,17 @@ public:
 signals:
     // The user asked for the TV guide window.
     void guideRequested();
+    // Remind me or Every week stored this row.
+    void saved(const Reminder &stored);
+    // Following title made the reminders report tells.
+    void followed(const QString &title, const FollowReport &report);
 
 private:
     void buildImportRow();
     void buildProgrammesTab(QTabWidget *tabs);
     void buildFollowTab(QTabWidget *tabs);
     void buildFollowOptions();
+    void sizeColumns();
     void fillChoices();
     void fillRules();
     void importProgress(qint64 done, qint64 total);
@@ -100,7 +102,7 @@ private:
     QComboBox *cboListingDay = nullptr;
     QComboBox *cboListingChannel = nullptr;
     QTableView *grdListing = nullptr;
-    ListingTableModel *m_model = nullptr;
+    ListingResults *m_model = nullptr;
     QLabel *lblListingCount = nullptr;
     QPushButton *btnRemindOnce = nullptr;
     QPushButton *btnRemindWeekly = nullptr;

@@ -40,6 +40,7 @@ public:
         QVariantMap hints;
         QString imageSignature;
         int timeout = -1;
+        uint replaces = 0;
     };
 
     // Never answers; or answers only after this many milliseconds.
@@ -70,12 +71,16 @@ public:
         if (message.member() == QLatin1String("Notify") && arguments.size() == 8) {
             Notice notice{arguments.at(0).toString(), arguments.at(2).toString(), arguments.at(3).toString(),
                           arguments.at(4).toString(), arguments.at(5).toStringList(),
-                          qdbus_cast<QVariantMap>(arguments.at(6)), QString(), arguments.at(7).toInt()};
+                          qdbus_cast<QVariantMap>(arguments.at(6)), QString(), arguments.at(7).toInt(),
+                          arguments.at(1).toUInt()};
             const QVariant image = notice.hints.value(QStringLiteral("image-data"));
             if (image.canConvert<QDBusArgument>())
                 notice.imageSignature = image.value<QDBusArgument>().currentSignature();
             m_notices << notice;
-            connection.send(message.createReply(QVariantList{uint(m_notices.size())}));
+            // A notice sent again in place of an open one keeps its id.
+            connection.send(message.createReply(QVariantList{notice.replaces != 0 ? notice.replaces : ++m_lastId}));
+        } else if (message.member() == QLatin1String("GetServerInformation")) {
+            connection.send(message.createReply(QVariantList{QStringLiteral("fake"), QString(), QString(), QStringLiteral("1.2")}));
         } else if (message.member() == QLatin1String("CloseNotification") && arguments.size() == 1) {
             const uint id = arguments.at(0).toUInt();
             m_closed << id;
@@ -89,6 +94,7 @@ private:
     mutable QMutex m_mutex;
     QList<Notice> m_notices;
     QList<uint> m_closed;
+    uint m_lastId = 0;
 };
 
 // Answers a call on the program's connection, in the program's thread: once it has answered,
@@ -177,6 +183,15 @@ struct Rig
         return QTest::qWaitFor([&] { return server.notices().size() == count && sounds.size() >= count; }, 5000);
     }
 
+    // Every call the program sent the server before this has been handled by it (calls sent the
+    // same way, without waiting, keep their order).
+    bool serverSettled()
+    {
+        QDBusPendingCallWatcher answered(programSide.asyncCall(
+            QDBusMessage::createMethodCall(service, path, service, QStringLiteral("GetServerInformation"))));
+        return QTest::qWaitFor([&answered] { return answered.isFinished(); }, 5000) && !answered.isError();
+    }
+
     // Sends from the given connection, then waits until the program has handled it.
     bool sendAndSettle(const QDBusConnection &from, const QDBusMessage &message)
     {
@@ -257,6 +272,51 @@ private slots:
         QVERIFY(rig.sendAndSettle(rig.serverSide, actionSignal(2, QStringLiteral("dismiss"))));
         QVERIFY(QTest::qWaitFor([&rig] { return rig.server.closed() == QList<uint>({1, 2}); }, 5000));
         QCOMPARE(snoozed.count(), 1);
+    }
+
+    // While a notice is open its words follow the clock: sent again in place of it (its id as
+    // replaces_id) when they change, without Snooze once the show has started, and no more once
+    // the server said it closed, or once the show has ended.
+    void noticeWordsFollowTheClock()
+    {
+        Rig rig;
+        QVERIFY2(!rig.bus.address.isEmpty(), "dbus-daemon did not start");
+        rig.alert.showPopup(show(QStringLiteral("evening news"), QStringLiteral("7")), rig.start);
+        rig.alert.showPopup(onAir(), rig.start.addSecs(-8 * 60));
+        QVERIFY(rig.taken(2));
+        const auto at = [&rig](const QTime &time) { rig.alert.followClock(QDateTime(rig.start.date(), time)); };
+        const auto sent = [&rig](qsizetype from) {
+            QStringList words;
+            const QList<FakeServer::Notice> notices = rig.server.notices();
+            for (qsizetype n = from; n < notices.size(); ++n) {
+                words << QStringLiteral("%1 %2%3").arg(notices.at(n).replaces).arg(notices.at(n).body.section('\n', 1, 1),
+                                                       notices.at(n).actions.contains(QStringLiteral("snooze")) ? "+" : "");
+            }
+            words.sort(); // by id: notices are sent again in no set order
+            return words;
+        };
+        at(QTime(21, 25, 40)); // the words of 21:25 still hold
+        QVERIFY(rig.serverSettled());
+        QCOMPARE(sent(2), QStringList());
+        at(QTime(21, 27, 0));
+        QVERIFY(rig.serverSettled());
+        QCOMPARE(sent(2), (QStringList{"1 Starts: 21:30, in 3 minutes+", "2 Starts: 21:22, started 5 minutes ago"}));
+        QVERIFY(rig.alert.hasSnoozable());
+        at(QTime(21, 30, 5));
+        QVERIFY(rig.serverSettled());
+        QCOMPARE(sent(4), (QStringList{"1 Starts: 21:30, starting now", "2 Starts: 21:22, started 8 minutes ago"}));
+        QVERIFY(!rig.alert.hasSnoozable());
+
+        // The server closes the first notice; the on-air show ends at 21:52.
+        QVERIFY(rig.sendAndSettle(rig.serverSide, QDBusMessage::createSignal(path, service, QStringLiteral("NotificationClosed"))
+                                                      << 1U << 2U));
+        at(QTime(21, 51, 0));
+        QVERIFY(rig.serverSettled());
+        QCOMPARE(sent(6), QStringList{"2 Starts: 21:22, started 29 minutes ago"});
+        at(QTime(21, 52, 0));
+        QVERIFY(rig.serverSettled());
+        QCOMPARE(sent(7), QStringList());
+        QCOMPARE(rig.sounds.size(), 2); // words sent again play no sound
     }
 
     // The tray's "Snooze all" reaches notices as it reaches popups.

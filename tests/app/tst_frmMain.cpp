@@ -689,6 +689,8 @@ void tst_frmMain::removeCanBeUndone()
     QCOMPARE(gridNames(window), QStringList({"First", "Second"}));
     QCOMPARE(grid->currentIndex().row(), 1);
     QVERIFY(boxes.shown().isEmpty());
+    // What was put back, and when it alerts, as a save says it.
+    QVERIFY2(status->accessibleName().startsWith(QStringLiteral("Saved second: ")), qPrintable(status->accessibleName()));
 
     QTest::keyClick(grid, Qt::Key_Delete);
     QCOMPARE(gridNames(window), QStringList({"First"}));

@@ -8,6 +8,7 @@
 #include "guide/GuideView.h"
 #include "guide/GuideWindow.h"
 #include "listings/TvListings.h"
+#include "schedule/DueCheck.h"
 #include "store/RemovalHistory.h"
 #include "support/FakeClock.h"
 #include "support/MessageBoxRecorder.h"
@@ -36,6 +37,13 @@ const QByteArray guideText = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 enum class Route { Typed, Weekly, Daily, FromListing, Followed };
+
+// Polizeiruf at Tatort's time on another channel, for a guide imported while its series is followed.
+const QByteArray secondGuideText = QByteArray(guideText).replace("</tv>", R"(
+  <channel id="zwei.example.org"><display-name>Zwei</display-name></channel>
+  <programme start="20261214201500 +0000" stop="20261214214500 +0000" channel="zwei.example.org">
+    <title>Polizeiruf</title></programme>
+</tv>)");
 
 } // namespace
 
@@ -106,7 +114,7 @@ private slots:
         QFETCH(bool, marked);
         const QTime start = localStart().time().addSecs(minutesLater * 60);
         ReminderStore &store = m_temp->store();
-        const ListingEntry tatort = m_listings->listing().search(ListingQuery{QStringLiteral("tatort"), {}, {}, 1}).entries.value(0);
+        const ListingEntry tatort = m_listings->listing().search(ListingQuery{QStringLiteral("tatort"), {}, {}, 1, {}}).entries.value(0);
         QCOMPARE(tatort.title, QStringLiteral("Tatort"));
         switch (route) {
         case Route::Typed:
@@ -143,6 +151,72 @@ private slots:
         QCOMPARE(cells.size(), 2);
         QCOMPARE(data.marked(0, cells.at(0)), marked);
         QVERIFY(!data.marked(0, cells.at(1))); // Tagesthemen is never marked
+    }
+
+    // A reminder made from the guide after its alert minute (three minutes before the show, with
+    // the default lead of five) alerts at the due check's next tick, not at the next minute, and
+    // the status line says it alerts now; an import that applies a follow rule likewise.
+    void savedLateAlertsAtOnce_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("alerted");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("remind me") << "remind me" << "Tatort" << "Saved Tatort: %1, alert now";
+        QTest::newRow("every week") << "every week" << "Tatort" << "Saved Tatort: %1, alert now";
+        QTest::newRow("follow") << "follow" << "Tatort" << "Following Tatort: 1 reminder, %1, alert now";
+        QTest::newRow("undo") << "undo" << "Tatort" << "Saved Tatort: %1, alert now";
+        QTest::newRow("import") << "import" << "Polizeiruf" << "";
+    }
+    void savedLateAlertsAtOnce()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, alerted);
+        QFETCH(QString, status);
+        m_clock.set(localStart().addSecs(-3 * 60));
+        ReminderStore &store = m_temp->store();
+        RemovalHistory history(&store);
+        if (route == QLatin1String("undo")) {
+            const qint64 id = store.insertJustOnce(fields(QStringLiteral("Tatort"), QStringLiteral("Das Erste"),
+                                                          localStart().time(), 5),
+                                                   localStart().date());
+            history.remove(ReminderTable::JustOnce, id);
+        } else if (route == QLatin1String("import")) {
+            FollowRule rule;
+            rule.title = QStringLiteral("Polizeiruf");
+            rule.remind = 5;
+            QCOMPARE(m_listings->follow(rule).created, 0);
+        }
+        QStringList alerts;
+        DueCheck check(&store, [&alerts](const Reminder &r) { alerts << r.showName; });
+        check.tick(m_clock.now());
+        GuideWindow window(*m_listings, store, &history);
+        window.showGuide();
+
+        if (route == QLatin1String("remind me")) {
+            window.remindOnce();
+        } else if (route == QLatin1String("every week")) {
+            window.remindWeekly();
+        } else if (route == QLatin1String("follow")) {
+            window.followSelected();
+        } else if (route == QLatin1String("undo")) {
+            window.undoRemove();
+        } else {
+            QFile guide(m_dir.filePath(QStringLiteral("second.xml")));
+            QVERIFY(guide.open(QIODevice::WriteOnly) && guide.write(secondGuideText) == secondGuideText.size());
+            guide.close();
+            QSignalSpy finished(m_listings.get(), &TvListings::importFinished);
+            m_listings->importFile(guide.fileName());
+            QVERIFY(finished.wait(30000));
+        }
+        QVERIFY(alerts.isEmpty());
+        check.tick(m_clock.now().addSecs(5));
+        QCOMPARE(alerts, QStringList{alerted});
+        check.tick(m_clock.now().addSecs(60));
+        QCOMPARE(alerts.size(), 1);
+        if (!status.isEmpty()) {
+            const QString shown = window.findChild<QLabel *>(QStringLiteral("lblGuideStatus"))->text();
+            QCOMPARE(shown, status.arg(QLocale().toString(localStart(), QStringLiteral("ddd d MMM HH:mm"))));
+        }
     }
 
     void remindOnAMarkedProgrammeOffersRemovalAndUndo()

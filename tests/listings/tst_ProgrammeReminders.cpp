@@ -39,11 +39,14 @@ private slots:
         TempStore store(m_clock);
         ListingEntry show = entry(monday2115, monday2115.addSecs(105 * 60));
         show.subTitle = QStringLiteral(" Le  retour ");
-        const qint64 once = ProgrammeReminders::remindOnce(*store, show, {5, QString()}, m_clock.now());
+        const Reminder once = ProgrammeReminders::remindOnce(*store, show, {5, QString()}, m_clock.now());
         const ListingEntry tuesday = entry(monday2115.addDays(1), monday2115.addDays(1).addSecs(105 * 60));
-        const qint64 weekly = ProgrammeReminders::remindWeekly(*store, tuesday, {10, QStringLiteral("bell.oga")});
+        const Reminder weekly = ProgrammeReminders::remindWeekly(*store, tuesday, {10, QStringLiteral("bell.oga")});
 
-        const Reminder o = *store->reminder(ReminderTable::JustOnce, once);
+        // The rows returned (what the save message tells) are those stored.
+        const Reminder o = *store->reminder(ReminderTable::JustOnce, once.id);
+        QCOMPARE(once.startDate, o.startDate);
+        QCOMPARE(once.episodeTitle, o.episodeTitle);
         QCOMPARE(o.showName, QStringLiteral("Café Crème"));
         QCOMPARE(o.channel, QStringLiteral("France Deux"));
         QCOMPARE(o.startDate, QDate(2026, 12, 14));
@@ -52,7 +55,9 @@ private slots:
         QCOMPARE(o.remind, 5);
         QCOMPARE(o.sound, QString(""));
         QCOMPARE(o.episodeTitle, QStringLiteral("Le retour"));
-        const Reminder w = *store->reminder(ReminderTable::Weekly, weekly);
+        const Reminder w = *store->reminder(ReminderTable::Weekly, weekly.id);
+        QCOMPARE(weekly.days, w.days);
+        QCOMPARE(weekly.remind, w.remind);
         QCOMPARE(w.days, (std::array<bool, 7>{false, true, false, false, false, false, false}));
         QCOMPARE(w.startTime, QTime(21, 15));
         QCOMPARE(w.remind, 10);

@@ -542,6 +542,26 @@ private slots:
         }
     }
 
+    // Another program (a second connection, as the sqlcipher tool is) adds a reminder after its
+    // alert minute: the check sees it at the first tick of the next minute, through one look at
+    // the file's version a minute, and alerts it once; ticks within a checked minute do not look.
+    // A row whose show is over, written the same way, stays silent.
+    void rowsOtherProgramsWriteLate()
+    {
+        Rig rig;
+        rig.tick(at(QStringLiteral("Mon 21:26:00")));
+        const std::unique_ptr<ReminderStore> other = rig.store.openAgain();
+        other->insertJustOnce(show(QStringLiteral("Tatort"), QStringLiteral("21:30"), 10), monday);
+        other->insertJustOnce(show(QStringLiteral("over"), QStringLiteral("20:40"), 10), monday);
+        rig.tick(at(QStringLiteral("Mon 21:26:30")));
+        QVERIFY(rig.alerts.isEmpty());
+        rig.tick(at(QStringLiteral("Mon 21:27:00")));
+        QCOMPARE(rig.alerts, QStringList{QStringLiteral("Tatort")});
+        for (const char *later : {"Mon 21:27:30", "Mon 21:28:00", "Mon 21:30:00"})
+            rig.tick(at(QString::fromLatin1(later)));
+        QCOMPARE(rig.alerts, QStringList{QStringLiteral("Tatort")});
+    }
+
     // Reminders of one showing (same name without case and blanks, channel and start, from
     // either table) alert once, at the earliest lead; other channels stay apart.
     void oneAlertPerShowing_data()

@@ -103,6 +103,33 @@ private slots:
         QCOMPARE(SaveMessage::pattern(r, evening, QLocale(QLocale::English, QLocale::UnitedStates)),
                  QStringLiteral("Saved %1: Mon 14 Dec 8:15 PM, alert at 8:10 PM"));
     }
+
+    // After Follow: the count and the first reminder's showing, the title put in last.
+    void followMessage_data()
+    {
+        QTest::addColumn<int>("created");
+        QTest::addColumn<Reminder>("first");
+        QTest::addColumn<QString>("message");
+        const Reminder tatort = once(monday, QTime(20, 15), 5);
+        Reminder late = tatort;
+        late.remind = 10;
+        Reminder silent = tatort;
+        silent.remind = 0;
+        QTest::newRow("several") << 3 << tatort << QStringLiteral("Following 50% Tatort: 3 reminders, first Mon 14 Dec 20:15, alert at 20:10");
+        QTest::newRow("one, alert minute passed") << 1 << late << QStringLiteral("Following 50% Tatort: 1 reminder, Mon 14 Dec 20:15, alert now");
+        QTest::newRow("lead 0") << 2 << silent << QStringLiteral("Following 50% Tatort: 2 reminders, first Mon 14 Dec 20:15, no alert");
+        QTest::newRow("none") << 0 << Reminder() << QStringLiteral("Following 50% Tatort: no new reminders");
+    }
+    void followMessage()
+    {
+        QFETCH(int, created);
+        QFETCH(Reminder, first);
+        QFETCH(QString, message);
+        const std::optional<Reminder> made = created > 0 ? std::optional<Reminder>(first) : std::nullopt;
+        QCOMPARE(SaveMessage::followPattern(created, made, QDateTime(monday, QTime(20, 7)), british)
+                     .arg(QStringLiteral("50% Tatort")),
+                 message);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_SaveMessage)

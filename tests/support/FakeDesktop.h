@@ -71,6 +71,7 @@ private:
             QMetaObject::invokeMethod(this, [this, request] { emit refused(request); }, Qt::QueuedConnection);
             return request;
         }
+        void replace(uint, const Notice &) override {}
         void close(uint) override {}
 
     private:

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(Reminder)
+
 namespace {
 
 // A guide of count programmes on one channel, an hour each from 2026-12-14 13:00 UTC, titled
@@ -112,12 +114,20 @@ private slots:
         auto *grid = child<QTableView>("grdListing");
         QCOMPARE(grid->model()->rowCount(), 3);
         grid->setCurrentIndex(grid->model()->index(0, 0));
+        QSignalSpy followed(m_panel.get(), &TvListingPanel::followed);
         QTest::mouseClick(child<QPushButton>("btnFollow"), Qt::LeftButton);
         QVERIFY2(boxes.shown().isEmpty(), qPrintable(boxes.shown().value(0).text));
         QCOMPARE(rules().size(), 1);
         QVERIFY2(rules().at(0).contains(QStringLiteral("Krimi")), qPrintable(rules().at(0)));
         QCOMPARE(remindedRows(), 3);
         QVERIFY(child<QLabel>("lblListingStatus")->text().contains(QStringLiteral("3 reminders added")));
+        // The main window's status line tells the count and the first showing.
+        QCOMPARE(followed.size(), 1);
+        const FollowReport report = followed.at(0).at(1).value<FollowReport>();
+        QCOMPARE(report.created, 3);
+        QVERIFY(report.firstCreated);
+        for (const Reminder &row : m_temp->get()->allJustOnce())
+            QVERIFY(QDateTime(report.firstCreated->startDate, report.firstCreated->startTime) <= QDateTime(row.startDate, row.startTime));
 
         auto *list = child<QListWidget>("lstFollowRules");
         list->setCurrentRow(0);
@@ -171,9 +181,13 @@ private slots:
         child<QTableView>("grdListing")->selectRow(1);
         auto *once = child<QPushButton>("btnRemindOnce");
         auto *weekly = child<QPushButton>("btnRemindWeekly");
+        QSignalSpy saved(m_panel.get(), &TvListingPanel::saved);
         QTest::mouseClick(once, Qt::LeftButton);
         QVERIFY(boxes.shown().isEmpty());
         QCOMPARE(remindedRows(), 1);
+        // The row stored goes to the main window's status line.
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.at(0).at(0).value<Reminder>().id, store.allJustOnce().constFirst().id);
 
         QTest::mouseClick(once, Qt::LeftButton);
         QCOMPARE(boxes.shown().size(), 1);

@@ -38,6 +38,12 @@ QString DataPaths::grabberConfigFile(const QString &grabberName)
     return QDir(configHome).filePath(QStringLiteral("Showbell/grabbers/") + grabberName + QStringLiteral(".conf"));
 }
 
+QString DataPaths::channelChoiceFile()
+{
+    const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(configHome).filePath(QStringLiteral("Showbell/channels.json"));
+}
+
 QString DataPaths::alertMemoryFile()
 {
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

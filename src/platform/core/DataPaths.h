@@ -19,6 +19,10 @@ QString cacheFolder();
 // The configuration of a listing grabber, $XDG_CONFIG_HOME/Showbell/grabbers/<name>.conf.
 QString grabberConfigFile(const QString &grabberName);
 
+// The user's choice of the guide's channels (shown, favourites, order):
+// $XDG_CONFIG_HOME/Showbell/channels.json.
+QString channelChoiceFile();
+
 // The memory of alerts given and of snoozed alerts: $XDG_DATA_HOME/Showbell/alerts.json.
 QString alertMemoryFile();
 // Without XDG_RUNTIME_DIR, Qt makes a runtime folder under /tmp when anything asks for one. Call

@@ -75,6 +75,15 @@ quint64 NotificationBus::show(const Notice &notice)
         return request;
     }
     listen();
+    auto *call = new QDBusPendingCallWatcher(m_connection.asyncCall(notifyCall(0, notice), m_timeoutMs), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher *done) {
+        answered(request, done);
+    });
+    return request;
+}
+
+QDBusMessage NotificationBus::notifyCall(uint replacesId, const Notice &notice) const
+{
     QStringList actions;
     for (const auto &[key, label] : notice.actions)
         actions << key << label;
@@ -85,13 +94,30 @@ quint64 NotificationBus::show(const Notice &notice)
     if (!notice.icon.isNull())
         hints.insert(QStringLiteral("image-data"), imageData(notice.icon));
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
-    message << m_appName << 0U << m_iconName << notice.summary << escapeBody(notice.body) << actions << hints
+    message << m_appName << replacesId << m_iconName << notice.summary << escapeBody(notice.body) << actions << hints
             << 0; // no time-out: an alert stays until the user acts on it
-    auto *call = new QDBusPendingCallWatcher(m_connection.asyncCall(message, m_timeoutMs), this);
-    connect(call, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher *done) {
-        answered(request, done);
+    return message;
+}
+
+void NotificationBus::replace(uint id, const Notice &notice)
+{
+    if (!m_shown.contains(id) || !m_connection.isConnected())
+        return;
+    auto *call = new QDBusPendingCallWatcher(m_connection.asyncCall(notifyCall(id, notice), m_timeoutMs), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher *done) {
+        done->deleteLater();
+        const QDBusMessage reply = done->reply();
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return; // the notice keeps its earlier words; a server that left reports it lost
+        // The notice closed while the new words were on their way, and the server showed them
+        // as a new notice, or it made a second notice instead of replacing: that one goes too.
+        const uint answered = reply.arguments().constFirst().toUInt();
+        if (answered != id || !m_shown.contains(id)) {
+            QDBusMessage close = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("CloseNotification"));
+            close << answered;
+            m_connection.call(close, QDBus::NoBlock);
+        }
     });
-    return request;
 }
 
 void NotificationBus::answered(quint64 request, QDBusPendingCallWatcher *call)

@@ -29,6 +29,7 @@ public:
                     int timeoutMs = 1000, QObject *parent = nullptr);
 
     quint64 show(const Notice &notice) override;
+    void replace(uint id, const Notice &notice) override;
     void close(uint id) override;
 
     // Notification bodies may hold markup: &, < and > are written as entities.
@@ -39,6 +40,7 @@ private slots:
     void onClosed(uint id, uint reason, const QDBusMessage &message);
 
 private:
+    QDBusMessage notifyCall(uint replacesId, const Notice &notice) const;
     void listen();
     void answered(quint64 request, QDBusPendingCallWatcher *call);
     void serverLeft();

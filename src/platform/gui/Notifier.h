@@ -28,6 +28,9 @@ public:
     // Sends the notice without waiting for the server: a request number (never 0) now, and
     // later taken(request, id) when a server took it in time, or refused(request) when none did.
     virtual quint64 show(const Notice &notice) = 0;
+    // Puts notice in place of the open notice id (its words brought up to date), without
+    // waiting for the server; nothing happens once id has closed.
+    virtual void replace(uint id, const Notice &notice) = 0;
     // Takes a notice shown earlier off the screen.
     virtual void close(uint id) = 0;
 

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The TV guide tests' set-up; source this after desktop.sh. open_guide starts Showbell at 21:00 on
-# Monday 14 December 2026 with a small guide of three channels imported and a weekly reminder for
-# "Late Talk" made before, and opens the guide with Ctrl+G from the main window. expect VIEW NAME
-# WHAT waits until the view's selected programme is NAME.
+# The TV guide tests' set-up; source this after desktop.sh. open_guide [TIME] starts Showbell at
+# TIME (by default 21:00 on Monday 14 December 2026) with a small guide of three channels
+# imported and a weekly reminder for "Late Talk" made before, and opens the guide with Ctrl+G from
+# the main window. expect VIEW NAME WHAT waits until the view's selected programme is NAME.
 export TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 open_guide() {
-  local here
+  local here when=${1:-2026-12-14 21:00:00}
   here=$(dirname "${BASH_SOURCE[0]}")
   guide=$(mktemp -d)/guide.xml
   cat >"$guide" <<'XML'
@@ -54,7 +54,7 @@ XML
     VALUES ('late talk', 'Channel Nine', '00:45', '21:30', 10, '', 1);\n" | sqlcipher -batch "$db" >/dev/null
 
   start_accessibility
-  LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME="@2026-12-14 21:00:00" DONT_FAKE_MONOTONIC=1 \
+  LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME="@$when" DONT_FAKE_MONOTONIC=1 \
     "$SHOWBELL_BIN" --import "$guide" >"$SHOWBELL_BUILD_DIR/tv_guide_test.log" 2>&1 &
   app=$!
   trap 'kill $app 2>/dev/null || true' EXIT
