@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TV listing import and search on a generated guide of 200,000 programmes (500 channels over 14
-// days, gzip-compressed): the bare pass (the stream reader over the inflated file, reading every
-// field and keeping nothing), the import (parse, store, index, put in place) with its ratio
-// against the bare pass of the same run, the import's peak memory (in a process of its own), and
-// search times. Each figure is min/median/max over repeated runs.
+// days, gzip-compressed) and one of 1,000,000 (over 70 days): the bare pass (the stream reader
+// over the inflated file, reading every field and keeping nothing), the import (parse, store,
+// index, put in place) with its ratio against the bare pass of the same rounds, the import's peak
+// memory and what it holds once done (in a process of its own), and search times. Each figure is
+// min/median/max over interleaved rounds (a bare pass, then an import); the 1,000,000 guide gets
+// a third of the rounds (at least 3).
 //   build/bench/bench_listings [runs]
+//   build/bench/bench_listings --bare GUIDE | --generate GUIDE PROGRAMMES
 #include "support/BenchGuide.h"
 #include "listings/GuideStream.h"
 #include "listings/Listing.h"
@@ -82,41 +85,27 @@ void importOnce(const QString &guide, const QString &listing)
     ListingImport::importGuide(guide, listing, {QStringLiteral("en")}, now, {}, cancelled);
 }
 
-// The process's peak resident memory in MB, from the kernel's high-water mark.
-double peakMegabytes()
+// A figure of the process's memory in MB from the kernel: VmHWM (the peak resident memory) or
+// VmRSS (resident now).
+double megabytes(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     status.open(QIODevice::ReadOnly);
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return -1;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+struct Ratio
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == QLatin1String("--bare"))
-        return barePass(args[2]) > 0 ? 0 : 1;
-    // The child process that measures one import's peak memory.
-    if (args.size() == 4 && args[1] == QLatin1String("--import")) {
-        importOnce(args[2], args[3]);
-        std::printf("%.1f\n", peakMegabytes());
-        return 0;
-    }
-    const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 5;
+    Figures bare, import;
+};
 
-    QTemporaryDir dir;
-    const QString guide = dir.filePath(QStringLiteral("guide.xml.gz"));
-    const QString listingFile = dir.filePath(QStringLiteral("listing.db"));
-    BenchGuide::generate(guide);
-    std::printf("guide: %d programmes, %d channels, %d days, %.1f MB gzip\n", channelCount * perChannel, channelCount,
-                days, static_cast<double>(QFile(guide).size()) / 1e6);
-
+// Interleaved rounds of a bare pass and an import of guide.
+Ratio rounds(const QString &guide, const QString &listingFile, int runs)
+{
     std::vector<double> bare, import;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
@@ -127,19 +116,69 @@ int main(int argc, char *argv[])
         importOnce(guide, listingFile);
         import.push_back(seconds(timer));
     }
-    const Figures b = figures(bare), i = figures(import);
-    print("bare pass (read every field)", b, "s");
-    print("import (parse, store, index)", i, "s");
-    std::printf("%-34s %.2f (target <= 2)\n", "import / bare pass, medians", i.median / b.median);
+    return {figures(bare), figures(import)};
+}
 
-    std::vector<double> peaks;
-    for (int run = 0; run < std::min(runs, 3); ++run) {
+// The import's peak and what it holds once done, each in a process of its own, runs times.
+void memory(const char *what, const QString &guide, const QString &listingFile, int runs)
+{
+    std::vector<double> peaks, after;
+    for (int run = 0; run < runs; ++run) {
         QProcess child;
-        child.start(app.applicationFilePath(), {QStringLiteral("--import"), guide, dir.filePath(QStringLiteral("peak.db"))});
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--import"), guide, listingFile});
         child.waitForFinished(-1);
-        peaks.push_back(child.readAllStandardOutput().trimmed().toDouble());
+        const QList<QByteArray> values = child.readAllStandardOutput().trimmed().split(' ');
+        peaks.push_back(values.value(0).toDouble());
+        after.push_back(values.value(1).toDouble());
     }
-    print("import peak memory (own process)", figures(peaks), "MB (target < 150)");
+    print(QByteArray("import peak memory, ").append(what).constData(), figures(peaks), "MB");
+    print(QByteArray("resident once done, ").append(what).constData(), figures(after), "MB");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("--bare"))
+        return barePass(args[2]) > 0 ? 0 : 1;
+    // A guide for the desktop figures (bench/import.sh).
+    if (args.size() == 4 && args[1] == QLatin1String("--generate")) {
+        BenchGuide::generate(args[2], args[3].toInt());
+        return 0;
+    }
+    // The child process that measures one import's peak memory.
+    if (args.size() == 4 && args[1] == QLatin1String("--import")) {
+        importOnce(args[2], args[3]);
+        std::printf("%.1f %.1f\n", megabytes("VmHWM"), megabytes("VmRSS"));
+        return 0;
+    }
+    const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 5;
+
+    QTemporaryDir dir;
+    const QString guide = dir.filePath(QStringLiteral("guide.xml.gz"));
+    const QString bigGuide = dir.filePath(QStringLiteral("big.xml.gz"));
+    const QString listingFile = dir.filePath(QStringLiteral("listing.db"));
+    const QString scratch = dir.filePath(QStringLiteral("scratch.db"));
+    BenchGuide::generate(guide);
+    BenchGuide::generate(bigGuide, 1000000);
+    std::printf("guides: %d programmes, %d channels, %d days, %.1f MB gzip; 1,000,000 programmes over %d days, "
+                "%.1f MB gzip\n",
+                channelCount * perChannel, channelCount, days, static_cast<double>(QFile(guide).size()) / 1e6,
+                days * 1000000 / (channelCount * perChannel), static_cast<double>(QFile(bigGuide).size()) / 1e6);
+
+    const Ratio usual = rounds(guide, listingFile, runs);
+    print("bare pass (read every field)", usual.bare, "s");
+    print("import (parse, store, index)", usual.import, "s");
+    std::printf("%-34s %.2f (target <= 1.75)\n", "import / bare pass, medians", usual.import.median / usual.bare.median);
+    const Ratio big = rounds(bigGuide, scratch, std::max(3, runs / 3));
+    print("bare pass, 1,000,000 programmes", big.bare, "s");
+    print("import, 1,000,000 programmes", big.import, "s");
+    std::printf("%-34s %.2f\n", "import / bare pass, medians", big.import.median / big.bare.median);
+
+    memory("200,000", guide, scratch, std::min(runs, 3));
+    memory("1,000,000", bigGuide, scratch, std::min(runs, 3));
 
     Listing listing(listingFile);
     const QDate day(2026, 12, 20);

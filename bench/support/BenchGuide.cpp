@@ -26,8 +26,10 @@ QByteArray title(int series)
     return t + ' ' + QByteArray::number(series % 125);
 }
 
-void generate(const QString &path)
+void generate(const QString &path, int programmes)
 {
+    const int count = programmes / channelCount;
+    const qint64 span = static_cast<qint64>(days) * 1440 * count / perChannel;
     gzFile out = gzopen(QFile::encodeName(path).constData(), "wb6");
     QByteArray chunk = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n<tv>\n";
     for (int c = 0; c < channelCount; ++c)
@@ -39,9 +41,9 @@ void generate(const QString &path)
     };
     const QDateTime first(QDate(2026, 12, 14), QTime(6, 0), Qt::UTC);
     for (int c = 0; c < channelCount; ++c) {
-        for (int i = 0; i < perChannel; ++i) {
-            const qint64 startMinute = static_cast<qint64>(i) * days * 1440 / perChannel;
-            const qint64 stopMinute = static_cast<qint64>(i + 1) * days * 1440 / perChannel;
+        for (int i = 0; i < count; ++i) {
+            const qint64 startMinute = static_cast<qint64>(i) * span / count;
+            const qint64 stopMinute = static_cast<qint64>(i + 1) * span / count;
             const int series = (c * 37 + i * 11) % 3000;
             chunk += "  <programme start=\"" + first.addSecs(startMinute * 60).toString(u"yyyyMMddHHmmss").toLatin1()
                      + " +0100\" stop=\"" + first.addSecs(stopMinute * 60).toString(u"yyyyMMddHHmmss").toLatin1()

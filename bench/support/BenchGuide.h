@@ -19,7 +19,8 @@ inline constexpr int wordCount = sizeof(words) / sizeof(words[0]);
 
 // A series' title: two or three words and a number; 3000 series.
 QByteArray title(int series);
-// Writes the guide, gzip-compressed, to path.
-void generate(const QString &path);
+// Writes the guide, gzip-compressed, to path; with programmes, that many (a multiple of the
+// channels) over as many more days, the programmes as long as in the usual guide.
+void generate(const QString &path, int programmes = channelCount * perChannel);
 
 } // namespace BenchGuide

@@ -5,6 +5,7 @@
 #include "listings/ListingError.h"
 #include "listings/ListingWriter.h"
 #include "listings/Log.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/PrivateFiles.h"
 #include "platform/core/SqlCipherDatabase.h"
 #include "platform/core/SqlCipherError.h"
@@ -90,6 +91,16 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// An import is a burst of work that will not come again soon: what it used goes back to the
+// system when it ends, however it ends. Made first, so it runs after the listing file is closed.
+struct GiveBackWhenDone
+{
+    GiveBackWhenDone() = default;
+    GiveBackWhenDone(const GiveBackWhenDone &) = delete;
+    GiveBackWhenDone &operator=(const GiveBackWhenDone &) = delete;
+    ~GiveBackWhenDone() { FreedMemory::giveBack(); }
+};
+
 // The cache folder, and any parent this creates, private to the user.
 void makeFolder(const QString &listingFile)
 {
@@ -105,6 +116,7 @@ ImportSummary ListingImport::importGuide(const QString &guideFile, const QString
                                          const QStringList &languages, qint64 nowUtc, const Progress &progress,
                                          const std::atomic_bool &cancelled)
 {
+    const GiveBackWhenDone giveBack;
     GuideStream stream(guideFile, &cancelled);
     if (!stream.openFile())
         throw ListingError(QCoreApplication::translate("ListingImport", "The TV listing \"%1\" cannot be read: %2.")

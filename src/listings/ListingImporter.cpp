@@ -2,6 +2,7 @@
 #include "listings/ListingImporter.h"
 
 #include "listings/ListingError.h"
+#include "listings/Log.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -63,6 +64,7 @@ bool ListingImporter::start(const QString &guideFile, qint64 nowUtc, const QStri
                 self->done(outcome);
         }, Qt::QueuedConnection);
     });
+    m_took.start();
     m_thread->start();
     return true;
 }
@@ -78,5 +80,11 @@ void ListingImporter::done(const ImportOutcome &outcome)
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
+    // A receiver may start the next import.
+    const QElapsedTimer took = m_took;
     emit finished(outcome);
+    // After the receivers have taken the new listing in: the time the user waited for it.
+    static const char *const ended[] = {"imported", "failed", "cancelled"};
+    qCInfo(lcListings).nospace() << "Import of " << outcome.guideFile << " " << ended[static_cast<int>(outcome.status)]
+                                 << " after " << took.elapsed() << " ms";
 }

@@ -4,6 +4,7 @@
 #include "listings/LanguagePick.h"
 #include "listings/ListingImport.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -51,4 +52,5 @@ private:
     QString m_listingFile;
     QThread *m_thread = nullptr;
     std::shared_ptr<std::atomic_bool> m_cancelled;
+    QElapsedTimer m_took;
 };

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Programmes whose words are held before they are written to the index: a few MB.
+constexpr std::size_t wordsBatch = 65536;
+
 // Texts a guide left out are stored empty, never as NULL.
 QString orEmpty(const QString &text)
 {
@@ -19,9 +22,12 @@ QString orEmpty(const QString &text)
 
 SqlCipherDatabase &prepared(SqlCipherDatabase &db)
 {
-    // A cache that is thrown away on failure needs no journal and no waits for the disk.
-    db.execute(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-16000;"
-                              "PRAGMA locking_mode=EXCLUSIVE;"));
+    // A cache that is thrown away on failure needs no journal and no waits for the disk. Rows
+    // are appended, so a small page cache serves as well as a large one; it also bounds the
+    // index builds' sorts, which go on in temporary files rather than in memory, where they
+    // would grow with the guide.
+    db.execute(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-4000;"
+                              "PRAGMA locking_mode=EXCLUSIVE; PRAGMA temp_store=FILE;"));
     ListingSchema::create(db);
     db.execute(QStringLiteral("BEGIN"));
     return db;
@@ -101,13 +107,16 @@ void ListingWriter::programme(const Programme &p)
                        static_cast<qsizetype>(subTitle.size())});
     m_wordText += title;
     m_wordText += subTitle;
+    if (m_words.size() == wordsBatch)
+        writeWords();
     ++m_programmes;
 }
 
-void ListingWriter::finish(const QString &sourceFile, const std::function<void()> &checkpoint)
+// The word index is written in ord order, a batch at a time: out of order, it would store a
+// small segment at every step back and spend its time merging them. Batches keep what is held
+// for it bounded; the segments of each are merged once at the end.
+void ListingWriter::writeWords(const std::function<void()> &checkpoint)
 {
-    // The word index is written in ord order: out of order, it would store a small segment at
-    // every step back and spend its time merging them.
     std::sort(m_words.begin(), m_words.end(), [](const Words &a, const Words &b) { return a.ord < b.ord; });
     std::size_t written = 0;
     for (const Words &w : m_words) {
@@ -121,6 +130,11 @@ void ListingWriter::finish(const QString &sourceFile, const std::function<void()
     }
     m_words.clear();
     m_wordText.clear();
+}
+
+void ListingWriter::finish(const QString &sourceFile, const std::function<void()> &checkpoint)
+{
+    writeWords(checkpoint);
     ListingSchema::finish(m_db);
     SqlCipherStatement about = m_db.prepare(QStringLiteral("INSERT INTO about(name, value) VALUES(?1, ?2)"));
     about.bind(1, QStringLiteral("source"));

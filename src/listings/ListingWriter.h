@@ -6,14 +6,15 @@
 
 #include <QHash>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class SqlCipherDatabase;
 
 // Writes what a guide holds into a new, empty listing file, inside one transaction. finish()
-// sorts the programmes, fills in missing stop times, builds the indexes and commits; nothing is
-// committed before.
+// writes the last of the word index, fills in missing stop times, builds the other indexes and
+// commits; nothing is committed before. What it holds does not grow with the guide, apart from
+// a count per start instant and the channels: the words to index are held a batch at a time,
+// the engine's cache is small and spills to the file, and its sorts go to temporary files.
 class ListingWriter : public XmltvReader::Handler
 {
 public:
@@ -24,7 +25,7 @@ public:
     void channel(const Channel &channel) override;
     void programme(const Programme &programme) override;
     // Records where the listing came from, completes it and commits. checkpoint is called now and
-    // then while the word index is written; it may throw to stop (a cancel).
+    // then while the last of the word index is written; it may throw to stop (a cancel).
     void finish(const QString &sourceFile, const std::function<void()> &checkpoint = {});
 
     int channelCount() const { return static_cast<int>(m_channels.size()); }
@@ -33,6 +34,7 @@ public:
 
 private:
     qint64 channelRow(const QString &guideId, const QString &name, bool declared);
+    void writeWords(const std::function<void()> &checkpoint = {});
 
     SqlCipherDatabase &m_db;
     SqlCipherStatement m_insertChannel;
@@ -46,7 +48,8 @@ private:
     };
     QHash<QString, ChannelEntry> m_channels;
     QHash<qint64, int> m_startCounts; // programmes so far for each start instant
-    // The words to index, kept compact until finish(): title and sub-title as UTF-8 in one text.
+    // The words to index of the programmes since the last batch written: title and sub-title as
+    // UTF-8 in one text.
     struct Words
     {
         qint64 ord;

@@ -93,8 +93,13 @@ void DueCheck::tick(const QDateTime &now)
     m_readFailure.reset();
     {
         std::optional<ReminderStore::WaitBudget> budget;
-        if (m_store)
+        // One transaction for every read of the check: the file is locked once, and the
+        // next show and the due rows come from the same state of it.
+        std::optional<ReminderStore::ReadTogether> together;
+        if (m_store) {
             budget.emplace(*m_store, m_paused ? pausedWaitBudget : lockWaitBudget);
+            together.emplace(*m_store);
+        }
         // Rows another program wrote are looked for once a minute, not at every tick.
         if (!minuteChecked && m_store)
             noteOtherWriters();
@@ -119,6 +124,9 @@ void DueCheck::tick(const QDateTime &now)
     catchUp(due, minute, nowUtc);
     // Each check is told once it is over, its alerts given: what a test waits for before it
     // looks for an alert that must not have come.
+    // The words are made only when they are logged: the check runs every minute.
+    if (!lcSchedule().isDebugEnabled())
+        return;
     const QString span = first == minute ? wallTime(minute).toString(Qt::ISODate)
                                          : QStringLiteral("%1 to %2").arg(wallTime(first).toString(Qt::ISODate),
                                                                           wallTime(minute).toString(Qt::ISODate));

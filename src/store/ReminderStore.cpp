@@ -533,6 +533,40 @@ ReminderStore::WaitBudget::~WaitBudget()
     m_store.m_impl->m_db->setLockDeadline(std::nullopt);
 }
 
+ReminderStore::ReadTogether::ReadTogether(ReminderStore &store)
+    : m_store(store)
+{
+    SqlCipherDatabase &db = *m_store.m_impl->m_db;
+    if (db.inTransaction())
+        return;
+    try {
+        // Deferred: the lock is taken by the first read, within that read's wait.
+        db.execute(QStringLiteral("BEGIN"));
+        m_began = true;
+    } catch (const SqlCipherError &error) {
+        // The reads still run, each on its own.
+        qCWarning(lcStore) << "The reads could not share a transaction:" << error.what();
+    }
+}
+
+ReminderStore::ReadTogether::~ReadTogether()
+{
+    SqlCipherDatabase &db = *m_store.m_impl->m_db;
+    if (!m_began || !db.inTransaction())
+        return;
+    try {
+        // Ends it as autocommit would have ended each read; only the file's lock is let go.
+        db.execute(QStringLiteral("COMMIT"));
+    } catch (const SqlCipherError &error) {
+        qCWarning(lcStore) << "A read transaction could not be ended:" << error.what();
+        try {
+            db.execute(QStringLiteral("ROLLBACK"));
+        } catch (const SqlCipherError &) {
+            // Ended by the engine already.
+        }
+    }
+}
+
 QString ReminderStore::defaultPath()
 {
     return DataPaths::databaseFile();

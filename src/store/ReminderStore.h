@@ -39,6 +39,23 @@ public:
         ReminderStore &m_store;
     };
 
+    // While one lives, the store's reads share one read transaction: they see the file as it was
+    // at the first of them and take its lock once, not once per statement (each take and release
+    // is a round of system calls). For a run of reads such as the minute check; no writes while
+    // it lives. Inside a transaction already open it changes nothing.
+    class ReadTogether
+    {
+    public:
+        explicit ReadTogether(ReminderStore &store);
+        ~ReadTogether();
+        ReadTogether(const ReadTogether &) = delete;
+        ReadTogether &operator=(const ReadTogether &) = delete;
+
+    private:
+        ReminderStore &m_store;
+        bool m_began = false;
+    };
+
     // Opens (creating it with both tables when missing) the encrypted file at path. An existing
     // file is tried with each key in turn; a new one gets the first. Refused, with a StoreError
     // naming the file and the reason: a wrong key, a file that is not a reminder database or

@@ -78,7 +78,8 @@ QStringList Statements::createIndexes()
 {
     QStringList sql{
         QStringLiteral("CREATE INDEX IF NOT EXISTS idxJustOnceDue ON tblJustOnce(StartDate, %1)").arg(alertMinute),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS idxJustOnceLongLead ON tblJustOnce(StartDate) WHERE Remind>1440")};
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idxJustOnceLongLead ON tblJustOnce(StartDate) WHERE Remind>1440"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idxJustOnceStart ON tblJustOnce(StartDate, %1)").arg(startMinute)};
     for (int i = 0; i < 7; ++i) {
         const QString day = weekdayColumn(i);
         sql << QStringLiteral("CREATE INDEX IF NOT EXISTS idxWeeklyDue%1 ON tblWeekly(%2) WHERE %1<>0 AND Remind>0")

@@ -111,6 +111,35 @@ private slots:
         QCOMPARE(result.total, result.entries.size());
     }
 
+    // A guide larger than the batch of words held at a time, one channel after the other (the
+    // second steps back in time): the words of every batch are found, the first and the last.
+    void wordsOfALargeGuideAreAllFound()
+    {
+        constexpr int perChannel = 35000;
+        const QDateTime first(QDate(2026, 12, 14), QTime(20, 0));
+        QStringList lines;
+        for (const QString &channel : {QStringLiteral("One"), QStringLiteral("Two")}) {
+            for (int i = 0; i < perChannel; ++i) {
+                const QString title = channel == QLatin1String("One") && i == 0 ? QStringLiteral("Alpha")
+                                      : channel == QLatin1String("Two") && i == perChannel - 1
+                                          ? QStringLiteral("Omega")
+                                          : QStringLiteral("Filler");
+                lines << QStringLiteral("%1|%2|10|%3|Part %4")
+                             .arg(channel, first.addSecs(600LL * i + (channel == QLatin1String("Two") ? 300 : 0))
+                                               .toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                                  title)
+                             .arg(i);
+            }
+        }
+        const QString path = m_dir->filePath(QStringLiteral("large.xml"));
+        QVERIFY(GuideFiles::write(path, GuideFiles::guide(lines)));
+        QCOMPARE(import(path).programmes, 2 * perChannel);
+        Listing listing(m_listingFile);
+        QCOMPARE(titles(listing.search(query(QStringLiteral("alpha"), QDate(), QString(), 10))), QStringList{"Alpha"});
+        QCOMPARE(titles(listing.search(query(QStringLiteral("omega"), QDate(), QString(), 10))), QStringList{"Omega"});
+        QCOMPARE(listing.search(query(QStringLiteral("filler"), QDate(), QString(), 10)).total, 2 * perChannel - 2);
+    }
+
     void resultsAreCappedWithTheirCount()
     {
         import(GuideFiles::fixture(QStringLiteral("languages.xml")));

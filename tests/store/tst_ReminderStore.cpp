@@ -225,23 +225,30 @@ private slots:
         QCOMPARE(found ? found->showName : QString(), first);
     }
 
-    // The due check's statements read through their indexes, never the whole table.
+    // The due check's and the next show's statements seek through their indexes: no step of a
+    // plan reads a whole table or a whole day, or sorts what it found.
     void dueStatements_useTheirIndexes()
     {
         auto store = openStore();
+        store->connection().execute(Statements::createEpisodeTitles());
         const QList<QPair<QString, QString>> plans{
             {Statements::dueJustOnce(), QStringLiteral("idxJustOnceDue")},
             {Statements::longLeadJustOnce(), QStringLiteral("idxJustOnceLongLead")},
-            {Statements::startsJustOnce(), QStringLiteral("idxJustOnceDue")},
+            {Statements::startsJustOnce(), QStringLiteral("idxJustOnceStart")},
             {Statements::dueWeekly(2), QStringLiteral("idxWeeklyDueWednesday")},
-            {Statements::startsWeekly(6), QStringLiteral("idxWeeklyStartSunday")}};
+            {Statements::startsWeekly(6), QStringLiteral("idxWeeklyStartSunday")},
+            {Statements::episodeTitles(), QStringLiteral("sqlite_autoindex_tblEpisodeTitle_1")}};
         for (const auto &[sql, index] : plans) {
             SqlCipherStatement plan = store->connection().prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
             QStringList steps;
             while (plan.step())
                 steps << plan.text(3);
-            QVERIFY2(!steps.isEmpty() && steps.first().contains(QStringLiteral("USING INDEX ") + index),
-                     qPrintable(sql + QStringLiteral(": ") + steps.join(QStringLiteral("; "))));
+            const QString shown = sql + QStringLiteral(": ") + steps.join(QStringLiteral("; "));
+            QVERIFY2(!steps.isEmpty() && steps.first().contains(QStringLiteral("USING INDEX ") + index), qPrintable(shown));
+            for (const QString &step : std::as_const(steps)) {
+                QVERIFY2(!step.startsWith(QStringLiteral("SCAN")) && !step.contains(QStringLiteral("TEMP B-TREE")),
+                         qPrintable(shown));
+            }
         }
     }
 

@@ -162,6 +162,11 @@ int SqlCipherDatabase::changes() const
     return sqlite3_changes(m_db);
 }
 
+bool SqlCipherDatabase::inTransaction() const
+{
+    return sqlite3_get_autocommit(m_db) == 0;
+}
+
 QStringList SqlCipherDatabase::columns(const QString &table)
 {
     // A pragma takes no bound values: the name is quoted as an identifier.

@@ -44,6 +44,8 @@ public:
     void execute(const QString &sql);
     qint64 lastInsertId() const;
     int changes() const;
+    // True between BEGIN (or a first SAVEPOINT) and its end.
+    bool inTransaction() const;
     // The column names of a table; empty when there is no such table.
     QStringList columns(const QString &table);
     // Starts a change and takes it back, so that a file whose journal (created beside it for
