@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+  # the translations: Qt 6's lupdate and lrelease, and CMake's LinguistTools
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libsqlcipher-dev libssl-dev libcanberra-dev libgl-dev zlib1g-dev libxtst-dev
   # the program's icon as PNG sizes, rendered from its drawing at build time
   librsvg2-bin

@@ -13,6 +13,7 @@
 #include "popup/modFunctions.h"
 #include "store/Reminder.h"
 
+#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -44,8 +45,8 @@ Notifier::Notice noticeOf(const QString &title, const QString &message, bool sno
     notice.summary = title;
     notice.body = QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (snoozable)
-        notice.actions.append({snoozeKey, QStringLiteral("Snooze")});
-    notice.actions.append({dismissKey, QStringLiteral("Dismiss")});
+        notice.actions.append({snoozeKey, ShowAlert::tr("Snooze")});
+    notice.actions.append({dismissKey, ShowAlert::tr("Dismiss")});
     notice.icon = programIcon();
     return notice;
 }
@@ -77,8 +78,8 @@ void ShowAlert::showPopup(const QString &Title, const QString &Channel, const QS
 QString ShowAlert::showText(const QString &Channel, const QString &Starts, const QString &Duration)
 {
     // The popup's label turns CR LF into its own line breaks.
-    return QStringLiteral("Channel: ") + Channel + QStringLiteral("\r\n") + QStringLiteral("Starts: ") + Starts
-         + QStringLiteral("\r\n") + QStringLiteral("Duration: ") + Duration;
+    return tr("Channel: %1").arg(Channel) + QStringLiteral("\r\n") + tr("Starts: %1").arg(Starts)
+           + QStringLiteral("\r\n") + tr("Duration: %1").arg(Duration);
 }
 
 void ShowAlert::present(const QString &Title, const QString &Message, const QString &Sound, const Reminder &reminder,
@@ -244,10 +245,13 @@ QString ShowAlert::timeWords(const QDateTime &start, const QDateTime &now)
     };
     const qint64 minutes = minute(start) - minute(now);
     if (minutes == 0)
-        return QStringLiteral("starting now");
+        return tr("starting now");
+    // The singular is its own text, so that English reads the same; the other counts take the
+    // plural forms of the language.
     if (minutes > 0)
-        return minutes == 1 ? QStringLiteral("in 1 minute") : QStringLiteral("in %1 minutes").arg(minutes);
-    return minutes == -1 ? QStringLiteral("started 1 minute ago") : QStringLiteral("started %1 minutes ago").arg(-minutes);
+        return minutes == 1 ? tr("in 1 minute") : tr("in %n minutes", nullptr, static_cast<int>(minutes));
+    return minutes == -1 ? tr("started 1 minute ago")
+                         : tr("started %n minutes ago", nullptr, static_cast<int>(-minutes));
 }
 
 void ShowAlert::followClock(const QDateTime &now)
@@ -306,12 +310,13 @@ void ShowAlert::showMissed(const QList<Reminder> &shows, const QList<QDateTime> 
     QStringList text;
     for (qsizetype index = 0; index < named; ++index) {
         const QDateTime start = index < starts.size() ? starts.at(index) : QDateTime();
-        const QString when = start.isValid() ? start.toString(QStringLiteral("ddd HH:mm")) : storedText(shows.at(index).startTime);
+        const QString when = start.isValid() ? QLocale().toString(start, QStringLiteral("ddd HH:mm"))
+                                             : storedText(shows.at(index).startTime);
         text << QStringLiteral("%1, %2, %3").arg(shows.at(index).showName, shows.at(index).channel, when);
     }
     if (named < shows.size())
-        text << QStringLiteral("and %1 more").arg(shows.size() - named);
-    present(QStringLiteral("Missed while away"), text.join(QStringLiteral("\r\n")), shows.first().sound);
+        text << tr("and %n more", nullptr, static_cast<int>(shows.size() - named));
+    present(tr("Missed while away"), text.join(QStringLiteral("\r\n")), shows.first().sound);
 }
 
 bool ShowAlert::snoozeAll(int minutes)

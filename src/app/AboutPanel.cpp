@@ -27,7 +27,7 @@ AboutPanel::AboutPanel(QWidget *parent)
     banner->setFrameShape(QFrame::Box);
     banner->setAccessibleName(QString::fromLatin1(AppFacts::title));
     picture(QStringLiteral("Image2"), QStringLiteral(":/showbell.svg"), Twips::toPixels(240, 2160, 480, 480), this)
-        ->setAccessibleName(QStringLiteral("Program icon"));
+        ->setAccessibleName(tr("Program icon"));
 
     const int tops[4] = {2160, 2400, 2760, 3000};
     for (int i = 0; i < 4; ++i) {
@@ -48,10 +48,9 @@ AboutPanel::AboutPanel(QWidget *parent)
 void AboutPanel::fill(int currentYear)
 {
     m_lblAbout[0]->setText(QString::fromLatin1(AppFacts::title));
-    m_lblAbout[1]->setText(
-        QStringLiteral("Version %1.%2.%3").arg(AppFacts::major).arg(AppFacts::minor).arg(AppFacts::revision));
-    m_lblAbout[2]->setText(QStringLiteral("By ") + QString::fromLatin1(AppFacts::company));
-    m_lblAbout[3]->setText(QStringLiteral("Copyright © %1-%2 (%3)")
+    m_lblAbout[1]->setText(tr("Version %1.%2.%3").arg(AppFacts::major).arg(AppFacts::minor).arg(AppFacts::revision));
+    m_lblAbout[2]->setText(tr("By %1").arg(QString::fromLatin1(AppFacts::company)));
+    m_lblAbout[3]->setText(tr("Copyright © %1-%2 (%3)")
                                .arg(AppFacts::firstYear)
                                .arg(currentYear)
                                .arg(QString::fromLatin1(AppFacts::legal)));

@@ -17,33 +17,32 @@ MainToolbar::MainToolbar(QWidget *parent)
     setIconSize(QSize(Twips::toPixelsX(720), Twips::toPixelsY(720)));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    QToolButton *view = addButton(QStringLiteral("view"), QStringLiteral("View Reminders"),
-                                  QStringLiteral(":/toolbar/view.svg"));
+    QToolButton *view = addButton(QStringLiteral("view"), tr("View Reminders"), QStringLiteral(":/toolbar/view.svg"));
     auto *viewMenu = new QMenu(view);
     viewMenu->setObjectName(QStringLiteral("mnuView"));
-    const QList<QPair<QString, QString>> lists = {{QStringLiteral("Todays Reminders"), QStringLiteral("list todays")},
-                                                  {QStringLiteral("All Reminders"), QStringLiteral("list all")}};
+    const QList<QPair<QString, QString>> lists = {{tr("Todays Reminders"), QStringLiteral("list todays")},
+                                                  {tr("All Reminders"), QStringLiteral("list all")}};
     for (const auto &[caption, key] : lists) {
         QAction *item = viewMenu->addAction(caption);
         connect(item, &QAction::triggered, this, [this, key = key] { emit ButtonMenuClick(key); });
     }
     viewMenu->addSeparator();
-    QAction *listing = viewMenu->addAction(QStringLiteral("Import TV Listing..."));
+    QAction *listing = viewMenu->addAction(tr("Import TV Listing..."));
     listing->setObjectName(QStringLiteral("mnuViewListing"));
     connect(listing, &QAction::triggered, this, [this] { emit ButtonMenuClick(QStringLiteral("listing")); });
-    QAction *guide = viewMenu->addAction(QStringLiteral("TV Guide"));
+    QAction *guide = viewMenu->addAction(tr("TV Guide"));
     guide->setObjectName(QStringLiteral("mnuViewGuide"));
     connect(guide, &QAction::triggered, this, [this] { emit ButtonMenuClick(QStringLiteral("guide")); });
     viewMenu->addSeparator();
-    QAction *past = viewMenu->addAction(QStringLiteral("Remove past reminders"));
+    QAction *past = viewMenu->addAction(tr("Remove past reminders"));
     past->setObjectName(QStringLiteral("mnuViewRemovePast"));
     connect(past, &QAction::triggered, this, [this] { emit ButtonMenuClick(QStringLiteral("remove past")); });
     view->setMenu(viewMenu);
     view->setPopupMode(QToolButton::MenuButtonPopup);
 
-    addButton(QStringLiteral("new reminder"), QStringLiteral("Create new reminder"), QStringLiteral(":/toolbar/add.svg"));
-    addButton(QStringLiteral("about"), QStringLiteral("About this application"), QStringLiteral(":/toolbar/about.svg"));
-    addButton(QStringLiteral("settings"), QStringLiteral("Program Options..."), QStringLiteral(":/toolbar/options.svg"));
+    addButton(QStringLiteral("new reminder"), tr("Create new reminder"), QStringLiteral(":/toolbar/add.svg"));
+    addButton(QStringLiteral("about"), tr("About this application"), QStringLiteral(":/toolbar/about.svg"));
+    addButton(QStringLiteral("settings"), tr("Program Options..."), QStringLiteral(":/toolbar/options.svg"));
 }
 
 QToolButton *MainToolbar::button(const QString &key) const

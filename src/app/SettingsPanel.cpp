@@ -35,34 +35,32 @@ SettingsPanel::SettingsPanel(QWidget *parent)
 {
     resize(Twips::toPixels(0, 0, 6255, 4395).size());
 
-    chkSettingsAutoRun = addBox(QStringLiteral("chkSettingsAutoRun"), QStringLiteral("Auto-Run on Start up?"), 420,
-                                QStringLiteral("Auto start this application when you log in."));
-    chkSettingsMinimizeTray = addBox(QStringLiteral("chkSettingsMinimizeTray"),
-                                     QStringLiteral("Minimize to System Tray on start?"), 840,
-                                     QStringLiteral("When Showbell starts minimize it to tray."));
-    chkSettingsScreenSaverOff = addBox(QStringLiteral("chkSettingsScreenSaverOff"),
-                                       QStringLiteral("Close ScreenSaver on events?"), 1260,
-                                       QStringLiteral("If screen saver is on when event is due for reminding, shut "
-                                                      "down the screen saver so that reminder is shown."));
+    chkSettingsAutoRun = addBox(QStringLiteral("chkSettingsAutoRun"), tr("Auto-Run on Start up?"), 420,
+                                tr("Auto start this application when you log in."));
+    chkSettingsMinimizeTray = addBox(QStringLiteral("chkSettingsMinimizeTray"), tr("Minimize to System Tray on start?"),
+                                     840, tr("When Showbell starts minimize it to tray."));
+    chkSettingsScreenSaverOff =
+        addBox(QStringLiteral("chkSettingsScreenSaverOff"), tr("Close ScreenSaver on events?"), 1260,
+               tr("If screen saver is on when event is due for reminding, shut "
+                  "down the screen saver so that reminder is shown."));
 
     buildListingSettings();
     // Last, so that Tab reaches the older fields in their old order.
-    chkSettingsNotifications = addBox(QStringLiteral("chkSettingsNotifications"),
-                                      QStringLiteral("Use desktop notifications"), 2940,
-                                      QStringLiteral("Show reminders as the desktop's notifications instead of "
-                                                     "Showbell's own popups (always where those cannot be placed)."));
-    chkSettingsRemovePast = addBox(QStringLiteral("chkSettingsRemovePast"),
-                                   QStringLiteral("Remove one-off reminders a week after their show"), 3360,
-                                   QStringLiteral("Once a day, one-off reminders whose show ended a week ago are "
-                                                  "removed (Ctrl+Z brings them back while Showbell runs)."));
+    chkSettingsNotifications = addBox(QStringLiteral("chkSettingsNotifications"), tr("Use desktop notifications"), 2940,
+                                      tr("Show reminders as the desktop's notifications instead of "
+                                         "Showbell's own popups (always where those cannot be placed)."));
+    chkSettingsRemovePast =
+        addBox(QStringLiteral("chkSettingsRemovePast"), tr("Remove one-off reminders a week after their show"), 3360,
+               tr("Once a day, one-off reminders whose show ended a week ago are "
+                  "removed (Ctrl+Z brings them back while Showbell runs)."));
 
     // After the existing fields in Tab order; the help text makes room for it on the left.
-    btnListingSource = new QPushButton(QStringLiteral("Listing s&ource..."), this);
+    btnListingSource = new QPushButton(tr("Listing s&ource..."), this);
     btnListingSource->setObjectName(QStringLiteral("btnListingSource"));
-    btnListingSource->setAccessibleName(QStringLiteral("Choose listing source"));
+    btnListingSource->setAccessibleName(tr("Choose listing source"));
     btnListingSource->setGeometry(Twips::toPixels(kLeft, 3780, 1815, 375));
-    btnListingSource->setProperty(kHelpProperty, QStringLiteral("Where the TV listing comes from: a guide file, or a "
-                                                                "grabber that Showbell sets up and runs every day."));
+    btnListingSource->setProperty(kHelpProperty, tr("Where the TV listing comes from: a guide file, or a "
+                                                    "grabber that Showbell sets up and runs every day."));
     btnListingSource->installEventFilter(this);
     connect(btnListingSource, &QPushButton::clicked, this, &SettingsPanel::listingSourceRequested);
 
@@ -113,41 +111,41 @@ void SettingsPanel::buildListingSettings()
     spnListingRemind = new QSpinBox(this);
     spnListingRemind->setObjectName(QStringLiteral("spnListingRemind"));
     spnListingRemind->setRange(1, ProgrammeReminders::maxRemindMinutes);
-    spnListingRemind->setSuffix(QStringLiteral(" min"));
+    spnListingRemind->setSuffix(tr(" min"));
     spnListingRemind->setValue(StoredSettings::defaultListingRemind);
     spnListingRemind->setGeometry(Twips::toPixels(4515, 1680, 1620, 315));
-    addLabel(QStringLiteral("TV listing reminders &warn:"), spnListingRemind, Twips::toPixels(kLeft, 1680, 4300, 315));
-    spnListingRemind->setProperty(kHelpProperty, QStringLiteral("Minutes of warning for reminders made from the TV "
-                                                                "listing and for followed series."));
+    addLabel(tr("TV listing reminders &warn:"), spnListingRemind, Twips::toPixels(kLeft, 1680, 4300, 315));
+    spnListingRemind->setProperty(kHelpProperty, tr("Minutes of warning for reminders made from the TV "
+                                                    "listing and for followed series."));
     spnListingRemind->installEventFilter(this);
 
     cboListingSound = new QComboBox(this);
     cboListingSound->setObjectName(QStringLiteral("cboListingSound"));
-    cboListingSound->addItem(QStringLiteral("(theme default)"), QString());
+    cboListingSound->addItem(tr("(theme default)"), QString());
     cboListingSound->setGeometry(Twips::toPixels(2715, 2100, 3420, 315));
-    addLabel(QStringLiteral("TV listing &sound:"), cboListingSound, Twips::toPixels(kLeft, 2100, 2500, 315));
-    cboListingSound->setProperty(kHelpProperty, QStringLiteral("The sound of reminders made from the TV listing."));
+    addLabel(tr("TV listing &sound:"), cboListingSound, Twips::toPixels(kLeft, 2100, 2500, 315));
+    cboListingSound->setProperty(kHelpProperty, tr("The sound of reminders made from the TV listing."));
     cboListingSound->installEventFilter(this);
 
     txtWatchedListing = new QLineEdit(this);
     txtWatchedListing->setObjectName(QStringLiteral("txtWatchedListing"));
     txtWatchedListing->setReadOnly(true);
-    txtWatchedListing->setPlaceholderText(QStringLiteral("none"));
+    txtWatchedListing->setPlaceholderText(tr("none"));
     txtWatchedListing->setGeometry(Twips::toPixels(2715, 2520, 1800, 315));
-    addLabel(QStringLiteral("Watched TV &listing:"), txtWatchedListing, Twips::toPixels(kLeft, 2520, 2500, 315));
-    const QString watchHelp = QStringLiteral("A guide file that your grabber rewrites: Showbell imports it again "
-                                             "whenever it changes.");
+    addLabel(tr("Watched TV &listing:"), txtWatchedListing, Twips::toPixels(kLeft, 2520, 2500, 315));
+    const QString watchHelp = tr("A guide file that your grabber rewrites: Showbell imports it again "
+                                 "whenever it changes.");
     txtWatchedListing->setProperty(kHelpProperty, watchHelp);
     txtWatchedListing->installEventFilter(this);
-    btnWatchListing = new QPushButton(QStringLiteral("Choose..."), this);
+    btnWatchListing = new QPushButton(tr("Choose..."), this);
     btnWatchListing->setObjectName(QStringLiteral("btnWatchListing"));
-    btnWatchListing->setAccessibleName(QStringLiteral("Choose watched TV listing"));
+    btnWatchListing->setAccessibleName(tr("Choose watched TV listing"));
     btnWatchListing->setGeometry(Twips::toPixels(4560, 2505, 840, 345));
     btnWatchListing->setProperty(kHelpProperty, watchHelp);
     btnWatchListing->installEventFilter(this);
-    btnClearWatchedListing = new QPushButton(QStringLiteral("Clear"), this);
+    btnClearWatchedListing = new QPushButton(tr("Clear"), this);
     btnClearWatchedListing->setObjectName(QStringLiteral("btnClearWatchedListing"));
-    btnClearWatchedListing->setAccessibleName(QStringLiteral("Stop watching TV listing"));
+    btnClearWatchedListing->setAccessibleName(tr("Stop watching TV listing"));
     btnClearWatchedListing->setGeometry(Twips::toPixels(5430, 2505, 705, 345));
     // Each as large as its text needs at the user's font; the buttons keep to the right edge
     // and the file's box takes what is left.
@@ -206,9 +204,10 @@ void SettingsPanel::setSoundNames(const QStringList &names)
 
 void SettingsPanel::chooseWatchedListing()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Watched TV Listing"),
-                                                      StoredSettings::watchedListing().isEmpty() ? QDir::homePath() : StoredSettings::watchedListing(),
-                                                      QStringLiteral("TV guides (*.xml *.xmltv *.gz);;All files (*)"));
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr("Watched TV Listing"),
+        StoredSettings::watchedListing().isEmpty() ? QDir::homePath() : StoredSettings::watchedListing(),
+        tr("TV guides (*.xml *.xmltv *.gz);;All files (*)"));
     if (!file.isEmpty())
         setWatchedListing(file);
 }
@@ -227,9 +226,9 @@ bool SettingsPanel::store(const QString &key, const QString &text)
 {
     if (SettingsStore::setValue(key, text))
         return true;
-    MessageBox::warning(this, QStringLiteral("Settings"),
-                        QStringLiteral("The setting could not be stored in \"%1\".")
-                            .arg(QDir::toNativeSeparators(SettingsStore::filePath())));
+    MessageBox::warning(
+        this, tr("Settings"),
+        tr("The setting could not be stored in \"%1\".").arg(QDir::toNativeSeparators(SettingsStore::filePath())));
     return false;
 }
 
@@ -275,9 +274,9 @@ void SettingsPanel::chkSettingsAutoRun_Click(bool checked)
         const QSignalBlocker blocker(chkSettingsAutoRun);
         chkSettingsAutoRun->setChecked(StoredSettings::autoRun());
     }
-    MessageBox::warning(this, QStringLiteral("Settings"),
-                        checked ? QStringLiteral("Showbell could not be set to start when you log in.")
-                                : QStringLiteral("Showbell could not be kept from starting when you log in."));
+    MessageBox::warning(this, tr("Settings"),
+                        checked ? tr("Showbell could not be set to start when you log in.")
+                                : tr("Showbell could not be kept from starting when you log in."));
 }
 
 void SettingsPanel::storeFlag(QCheckBox *box, QLatin1String key, bool checked)
@@ -289,7 +288,7 @@ void SettingsPanel::storeFlag(QCheckBox *box, QLatin1String key, bool checked)
         const QSignalBlocker blocker(box);
         box->setChecked(StoredSettings::flag(key));
     }
-    MessageBox::warning(this, QStringLiteral("Settings"),
-                        QStringLiteral("The setting could not be stored in \"%1\".")
-                            .arg(QDir::toNativeSeparators(SettingsStore::filePath())));
+    MessageBox::warning(
+        this, tr("Settings"),
+        tr("The setting could not be stored in \"%1\".").arg(QDir::toNativeSeparators(SettingsStore::filePath())));
 }

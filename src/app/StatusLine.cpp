@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StatusLine.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace {
@@ -126,7 +127,7 @@ QString StatusLine::text(const QLocale &locale, const QDateTime &now)
 
 QString StatusLine::pausedText(const QLocale &locale, const QDateTime &now, const QString &why)
 {
-    return QStringLiteral("Reminders paused (%1), ").arg(why) + timeText(locale, now);
+    return QCoreApplication::translate("StatusLine", "Reminders paused (%1), ").arg(why) + timeText(locale, now);
 }
 
 QString StatusLine::fitted(const QFontMetrics &metrics, int width, const QString &pattern, const QString &name)

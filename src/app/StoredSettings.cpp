@@ -6,6 +6,8 @@
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/MessageBox.h"
 
+#include <QCoreApplication>
+
 namespace StoredSettings {
 namespace {
 QString runValueName()
@@ -72,8 +74,9 @@ bool setAutoRun(bool on, const QString &executable)
 void renewAutoRun(const QString &executable, QWidget *parent)
 {
     if (autoRun() && !setAutoRun(true, executable))
-        MessageBox::warning(parent, QStringLiteral("Settings"),
-                            QStringLiteral("Showbell could not be set to start when you log in."));
+        MessageBox::warning(
+            parent, QCoreApplication::translate("StoredSettings", "Settings"),
+            QCoreApplication::translate("StoredSettings", "Showbell could not be set to start when you log in."));
 }
 
 } // namespace StoredSettings

@@ -78,9 +78,10 @@ const SkinPiece &skinPiece(int index)
 
 const QColor captionSlate(0x2f, 0x3b, 0x52);
 
-const char *const panelCaptions[frmMain::panelCount] = {" Todays Reminders ", " New Reminder ", " Edit Listng ",
-                                                         " Settings ", " About ...",
-                                                         " TV Listing "};
+const char *const panelCaptions[frmMain::panelCount] = {
+    QT_TRANSLATE_NOOP("frmMain", " Todays Reminders "), QT_TRANSLATE_NOOP("frmMain", " New Reminder "),
+    QT_TRANSLATE_NOOP("frmMain", " Edit Listng "),      QT_TRANSLATE_NOOP("frmMain", " Settings "),
+    QT_TRANSLATE_NOOP("frmMain", " About ..."),         QT_TRANSLATE_NOOP("frmMain", " TV Listing ")};
 
 QString skinPicture(const char *name)
 {
@@ -151,7 +152,7 @@ frmMain::~frmMain()
 
 QString frmMain::captionText() const
 {
-    return QStringLiteral("%1 ver. %2.%3.%4 by %5")
+    return tr("%1 ver. %2.%3.%4 by %5")
         .arg(appTitle)
         .arg(AppFacts::major)
         .arg(AppFacts::minor)
@@ -184,11 +185,11 @@ void frmMain::buildCaptionButtons()
 {
     // Tab reaches them last: panels built later are put before them (see buildPanel).
     btnMinize = new SkinButton(QStringLiteral("btnMinize"), skinPicture("btnMinize"), skinPicture("btnMinize_hover"),
-                               QStringLiteral("Hide to the notification area"), this);
+                               tr("Hide to the notification area"), this);
     btnMinize->setGeometry(Twips::toPixels(6160, 0, 135, 255));
     connect(btnMinize, &QAbstractButton::clicked, this, &frmMain::btnMinize_Click);
     btnExit = new SkinButton(QStringLiteral("btnExit"), skinPicture("btnExit"), skinPicture("btnExit_hover"),
-                             QStringLiteral("Exit Showbell"), this);
+                             tr("Exit Showbell"), this);
     btnExit->setGeometry(Twips::toPixels(6293, 0, 180, 255));
     connect(btnExit, &QAbstractButton::clicked, this, &frmMain::btnExit_Click);
     btnMinize->raise();
@@ -276,7 +277,7 @@ void frmMain::buildPanel(Panel panel)
     QFont captionFont = font();
     captionFont.setBold(true);
     captionFont.setPointSizeF(Twips::scaledPoints(9.75));
-    QGroupBox *frame = new QGroupBox(QString::fromLatin1(panelCaptions[index]), this);
+    QGroupBox *frame = new QGroupBox(tr(panelCaptions[index]), this);
     frame->setObjectName(QStringLiteral("ContentFrames%1").arg(index));
     frame->setFont(captionFont);
     frame->setGeometry(Twips::toPixels(120, 1320, 6255, 3975));
@@ -382,7 +383,7 @@ void frmMain::watchListing(const QString &file)
 
 void frmMain::buildTrayMenu()
 {
-    mnuTray = new QMenu(QStringLiteral("Tray"), this);
+    mnuTray = new QMenu(tr("Tray"), this);
     mnuTray->setObjectName(QStringLiteral("mnuTray"));
     const auto item = [this](const char *name, const QString &caption, const QKeySequence &keys, auto handler) {
         QAction *action = mnuTray->addAction(caption);
@@ -399,26 +400,28 @@ void frmMain::buildTrayMenu()
     QAction *blank = mnuTray->addAction(QString());
     blank->setObjectName(QStringLiteral("mnuSeperator0"));
     blank->setEnabled(false);
-    item("mnuShowTodays", QStringLiteral("Todays Reminders"), QKeySequence(Qt::CTRL | Qt::Key_T),
+    item("mnuShowTodays", tr("Todays Reminders"), QKeySequence(Qt::CTRL | Qt::Key_T),
          [this] { setList(QStringLiteral("list todays"), true, QString()); });
-    item("mnuAllReminders", QStringLiteral("All Reminders"), QKeySequence(Qt::CTRL | Qt::Key_L),
+    item("mnuAllReminders", tr("All Reminders"), QKeySequence(Qt::CTRL | Qt::Key_L),
          [this] { setList(QStringLiteral("list all"), true, QString()); });
     separator("mnuSeperator2");
-    item("mnuNewReminder", QStringLiteral("New Reminder"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { showPanelAndWindow(Panel::NewReminder); });
+    item("mnuNewReminder", tr("New Reminder"), QKeySequence(Qt::CTRL | Qt::Key_N),
+         [this] { showPanelAndWindow(Panel::NewReminder); });
     separator("mnuSeperator4");
-    item("mnuSettings", QStringLiteral("Configure Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] { showPanelAndWindow(Panel::Settings); });
+    item("mnuSettings", tr("Configure Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma),
+         [this] { showPanelAndWindow(Panel::Settings); });
     // After the older commands, so that they keep their places in the menu.
-    item("mnuImportListing", QStringLiteral("Import TV Listing..."), QKeySequence(),
+    item("mnuImportListing", tr("Import TV Listing..."), QKeySequence(),
          [this] { showPanelAndWindow(Panel::Listing); });
-    item("mnuTvGuide", QStringLiteral("TV Guide"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { showGuide(); });
-    item("mnuListingSource", QStringLiteral("Listing Source..."), QKeySequence(), [this] { openListingSource(); });
+    item("mnuTvGuide", tr("TV Guide"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { showGuide(); });
+    item("mnuListingSource", tr("Listing Source..."), QKeySequence(), [this] { openListingSource(); });
     separator("mnuSeperator3");
-    item("mnuExit", QStringLiteral("Exit Application"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit_Click(); });
+    item("mnuExit", tr("Exit Application"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit_Click(); });
     // Keyboard users reach open alerts here, as the popups never take the focus. Last, so the
     // other items keep their places, and one Up away when the menu opens.
     QAction *snoozeSeparator = mnuTray->addSeparator();
     snoozeSeparator->setObjectName(QStringLiteral("mnuSeperatorSnooze"));
-    mnuSnoozeAll = item("mnuSnoozeAll", QStringLiteral("Snooze all alerts (5 minutes)"), QKeySequence(),
+    mnuSnoozeAll = item("mnuSnoozeAll", tr("Snooze all alerts (5 minutes)"), QKeySequence(),
                         [this] { m_showAlert->snoozeAll(5); });
     connect(mnuTray, &QMenu::aboutToShow, this, [this, snoozeSeparator] {
         const bool open = m_showAlert->hasSnoozable();
@@ -430,7 +433,7 @@ void frmMain::buildTrayMenu()
     // The same commands from the keyboard while the window has the focus.
     addActions(mnuTray->actions());
 
-    auto *undo = new QAction(QStringLiteral("Undo Remove"), this);
+    auto *undo = new QAction(tr("Undo Remove"), this);
     undo->setObjectName(QStringLiteral("actUndoRemove"));
     undo->setShortcut(QKeySequence::Undo);
     connect(undo, &QAction::triggered, this, [this] {
@@ -595,7 +598,7 @@ void frmMain::refreshList()
     } catch (const StoreError &error) {
         qCWarning(lcApp) << "The list could not be refreshed:" << error.what();
         // Said where it moves no focus: an alert may come while the user types.
-        showNotice(QStringLiteral("The list could not be refreshed: %1"), error.message());
+        showNotice(tr("The list could not be refreshed: %1"), error.message());
     }
 }
 
@@ -651,7 +654,7 @@ void frmMain::updateStatusLine()
 {
     const QDateTime now = m_clock.now();
     if (m_loop && m_loop->paused()) {
-        const QString why = m_loop->paused()->busy ? QStringLiteral("file in use") : QStringLiteral("file unreadable");
+        const QString why = m_loop->paused()->busy ? tr("file in use") : tr("file unreadable");
         lblStatus->setText(StatusLine::pausedText(QLocale(), now, why));
     } else {
         lblStatus->setText(StatusLine::text(QLocale(), now));
@@ -675,10 +678,10 @@ QString frmMain::trayTip() const
         lines.nextShow = m_loop->nextShowLine();
     }
     if (m_listingSource && !m_listingSource->lastError().isEmpty())
-        lines.listing = QStringLiteral("TV listing not fetched: %1").arg(m_listingSource->lastError());
+        lines.listing = tr("TV listing not fetched: %1").arg(m_listingSource->lastError());
     const QStringList waiting = m_showAlert ? m_showAlert->waitingAlerts() : QStringList();
     if (!waiting.isEmpty())
-        lines.waiting = QStringLiteral("Waiting: %1").arg(waiting.join(QStringLiteral(", ")));
+        lines.waiting = tr("Waiting: %1").arg(waiting.join(QStringLiteral(", ")));
     return TrayTip::text(lines);
 }
 
@@ -789,8 +792,8 @@ void frmMain::btnMinize_Click()
 void frmMain::btnExit_Click()
 {
     const bool yes = MessageBox::question(
-        this, QStringLiteral("Exit %1?").arg(appTitle),
-        QStringLiteral("Do you really want to exit the %1? You will not get any more reminders!").arg(appTitle));
+        this, tr("Exit %1?").arg(appTitle),
+        tr("Do you really want to exit the %1? You will not get any more reminders!").arg(appTitle));
     if (!yes)
         return;
     m_exiting = true;
@@ -841,7 +844,7 @@ void frmMain::openListingSource()
 void frmMain::showListingFetch(bool ok, const QString &message)
 {
     if (!ok && !message.isEmpty())
-        showNotice(QStringLiteral("TV listing not fetched: %1"), message.section(QLatin1Char('\n'), 0, 0));
+        showNotice(tr("TV listing not fetched: %1"), message.section(QLatin1Char('\n'), 0, 0));
     if (m_guide)
         m_guide->fetchFinished(ok, message);
     updateTrayTip();
@@ -949,15 +952,16 @@ void frmMain::removePast()
     try {
         removed = m_removals.removeAll(PastReminders::ended(mobjDatabase->allJustOnce(), m_clock.now()));
     } catch (const StoreError &error) {
-        MessageBox::warning(this, appTitle, QStringLiteral("The past reminders could not be removed.\n\n%1").arg(error.message()));
+        MessageBox::warning(this, appTitle, tr("The past reminders could not be removed.\n\n%1").arg(error.message()));
         return;
     }
     if (removed.isEmpty()) {
-        showNotice(QStringLiteral("%1"), QStringLiteral("No past reminders to remove."));
+        showNotice(QStringLiteral("%1"), tr("No past reminders to remove."));
         return;
     }
     refreshList();
-    showNotice(QStringLiteral("Removed %1 past reminders. Undo with Ctrl+Z"), QString::number(removed.size()));
+    showNotice(QStringLiteral("%1"),
+               tr("Removed %n past reminders. Undo with Ctrl+Z", nullptr, static_cast<int>(removed.size())));
 }
 
 void frmMain::removeWeekOld(const QDateTime &now)

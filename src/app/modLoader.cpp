@@ -2,17 +2,19 @@
 #include "app/modLoader.h"
 
 #include "app/CommandLine.h"
+#include "app/Translations.h"
 #include "app/frmMain.h"
 #include "platform/core/AppFacts.h"
 #include "platform/core/DataPaths.h"
 #include "platform/core/FreedMemory.h"
-#include "platform/gui/DisplayPlatform.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/core/PrivateFiles.h"
+#include "platform/gui/DisplayPlatform.h"
 #include "platform/gui/RunningInstance.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 #include <cstdio>
 
@@ -26,10 +28,15 @@ constexpr int activationWaitMs = 5000;
 
 int modLoader::Main(int argc, char *argv[])
 {
-    // --help, --version and a mistyped option are answered before anything is opened.
-    const CommandLine::Request request = CommandLine::parse(CommandLine::argumentsOf(argc, argv));
-    if (const std::optional<int> status = CommandLine::answer(request))
-        return *status;
+    // --help, --version and a mistyped option are answered before anything is opened, in the
+    // user's language: a bare application object carries the translations for the answer.
+    const QStringList arguments = CommandLine::argumentsOf(argc, argv);
+    const CommandLine::Request request = CommandLine::parse(arguments);
+    if (request.action != CommandLine::Action::Run) {
+        const QCoreApplication answering(argc, argv);
+        const Translations translations(QLocale::system().uiLanguages());
+        return CommandLine::answer(CommandLine::parse(arguments)).value_or(0);
+    }
     // Taken as an absolute path now: the working folder is this start's, not the window's.
     const QString importFile =
         request.importFile.isEmpty() ? QString() : QFileInfo(request.importFile).absoluteFilePath();
@@ -47,6 +54,7 @@ int modLoader::Main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("showbell"));
     // The main window is often hidden; the program ends only by its exit command.
     QApplication::setQuitOnLastWindowClosed(false);
+    const Translations translations(QLocale::system().uiLanguages());
 
     InstanceLock lock;
     if (!lock.tryLock()) {
@@ -57,8 +65,12 @@ int modLoader::Main(int argc, char *argv[])
         }
         if (RunningInstance::importInRunning(importFile, activationWaitMs))
             return 0;
-        std::fprintf(stderr, "Showbell is already running but did not answer: import %s from its TV Listing panel.\n",
-                     qPrintable(importFile));
+        std::fputs(
+            qPrintable(QCoreApplication::translate(
+                           "modLoader",
+                           "Showbell is already running but did not answer: import %1 from its TV Listing panel.\n")
+                           .arg(importFile)),
+            stderr);
         return 1;
     }
 

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -24,7 +25,10 @@
 
 namespace {
 
-const QString title = QStringLiteral("Edit Reminder");
+QString title()
+{
+    return EditReminderPanel::tr("Edit Reminder");
+}
 
 // What a picker shows, to the minute.
 QTime hoursMinutes(const QTime &time)
@@ -102,11 +106,11 @@ EditReminderPanel::EditReminderPanel(ReminderStore *store, QWidget *parent)
     m_dateLabel = label(tr("Date"), txtEditDate, this);
     when->addWidget(m_dateLabel);
     when->addWidget(txtEditDate);
-    static constexpr std::array<const char *, 7> shortDays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    const QLocale locale;
     for (std::size_t i = 0; i < chkEditDay.size(); ++i) {
-        auto *box = new QCheckBox(QLatin1String(shortDays[i]), this);
+        auto *box = new QCheckBox(locale.dayName(static_cast<int>(i) + 1, QLocale::ShortFormat), this);
         box->setObjectName(QStringLiteral("chkEditDay%1").arg(i));
-        box->setAccessibleName(QLatin1String(weekdayColumns[i]));
+        box->setAccessibleName(locale.dayName(static_cast<int>(i) + 1));
         chkEditDay[i] = box;
         when->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &EditReminderPanel::showFrequency);
@@ -195,11 +199,11 @@ bool EditReminderPanel::load(ReminderTable table, qint64 id)
             row = m_store->reminder(table, id);
     } catch (const StoreError &error) {
         qCWarning(lcEditing) << "A reminder could not be read for editing:" << error.what();
-        MessageBox::warning(this, title, tr("The reminder could not be read.\n\n%1").arg(error.message()));
+        MessageBox::warning(this, title(), tr("The reminder could not be read.\n\n%1").arg(error.message()));
         return false;
     }
     if (!row) {
-        MessageBox::warning(this, title, tr("This reminder no longer exists."));
+        MessageBox::warning(this, title(), tr("This reminder no longer exists."));
         return false;
     }
 
@@ -235,7 +239,7 @@ bool EditReminderPanel::load(ReminderTable table, qint64 id)
 void EditReminderPanel::cmdEditSave_Click()
 {
     if (!m_loaded || !m_store) {
-        MessageBox::warning(this, title, tr("No reminder is loaded, so nothing was saved."));
+        MessageBox::warning(this, title(), tr("No reminder is loaded, so nothing was saved."));
         return;
     }
     const Reminder edited = shown();
@@ -249,7 +253,7 @@ void EditReminderPanel::cmdEditSave_Click()
         problem = {tr("The stored starting time cannot be read. Please set the Starting Time!"),
                    SaveChecks::Problem::Entry::StartTime};
     if (!problem.isEmpty()) {
-        MessageBox::warning(this, title, problem.message);
+        MessageBox::warning(this, title(), problem.message);
         focusEntry(problem.entry);
         return;
     }
@@ -263,7 +267,7 @@ void EditReminderPanel::cmdEditSave_Click()
             m_store->updateWeekly(m_id, fields, edited.days);
     } catch (const StoreError &error) {
         qCWarning(lcEditing) << "An edited reminder could not be saved:" << error.what();
-        MessageBox::warning(this, title, tr("The reminder could not be saved.\n\n%1").arg(error.message()));
+        MessageBox::warning(this, title(), tr("The reminder could not be saved.\n\n%1").arg(error.message()));
         return;
     }
     emit saved(edited);

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -26,7 +27,10 @@
 
 namespace {
 
-const QString title = QStringLiteral("New Reminder");
+QString title()
+{
+    return NewReminderPanel::tr("New Reminder");
+}
 
 // What a picker shows, to the minute.
 QTime hoursMinutes(const QTime &time)
@@ -122,7 +126,7 @@ QWidget *NewReminderPanel::buildDailyTab()
     auto *group = new QButtonGroup(page);
     std::array<QWidget *, 7> days{};
     for (std::size_t i = 0; i < optNewDailyDay.size(); ++i) {
-        auto *option = new QRadioButton(QLatin1String(weekdayColumns[i]), page);
+        auto *option = new QRadioButton(QLocale().dayName(static_cast<int>(i) + 1), page);
         option->setObjectName(QStringLiteral("optNewDailyDay%1").arg(i));
         group->addButton(option, static_cast<int>(i));
         optNewDailyDay[i] = option;
@@ -145,7 +149,7 @@ QWidget *NewReminderPanel::buildWeeklyTab()
     auto *page = new QWidget;
     std::array<QWidget *, 7> days{};
     for (std::size_t i = 0; i < chkNewWeeklyDay.size(); ++i) {
-        auto *box = new QCheckBox(QLatin1String(weekdayColumns[i]), page);
+        auto *box = new QCheckBox(QLocale().dayName(static_cast<int>(i) + 1), page);
         box->setObjectName(QStringLiteral("chkNewWeeklyDay%1").arg(i));
         chkNewWeeklyDay[i] = box;
         days[i] = box;
@@ -232,12 +236,12 @@ void NewReminderPanel::cmdSaveReminder_Click()
     const NewReminderEntries e = entries();
     const SaveChecks::Problem problem = SaveChecks::newReminderProblem(e);
     if (!problem.isEmpty()) {
-        MessageBox::warning(this, title, problem.message);
+        MessageBox::warning(this, title(), problem.message);
         focusEntry(problem.entry);
         return;
     }
     if (!m_store) {
-        MessageBox::warning(this, title, tr("The reminder database is not open, so nothing was saved."));
+        MessageBox::warning(this, title(), tr("The reminder database is not open, so nothing was saved."));
         return;
     }
 
@@ -278,7 +282,7 @@ void NewReminderPanel::cmdSaveReminder_Click()
         }
     } catch (const StoreError &error) {
         qCWarning(lcEditing) << "A new reminder could not be saved:" << error.what();
-        MessageBox::warning(this, title, tr("The reminder could not be saved.\n\n%1").arg(error.message()));
+        MessageBox::warning(this, title(), tr("The reminder could not be saved.\n\n%1").arg(error.message()));
         return;
     }
     stored.showName = fields.showName;

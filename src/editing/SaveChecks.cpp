@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/SaveChecks.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -10,14 +11,15 @@ using Entry = Problem::Entry;
 
 Problem noName()
 {
-    return {QStringLiteral("Please enter a name of the show first!"), Entry::Name};
+    return {QCoreApplication::translate("SaveChecks", "Please enter a name of the show first!"), Entry::Name};
 }
 
 Problem tooManyMinutes()
 {
-    return {QStringLiteral("You can be reminded at most %1 minutes (one day) before the show!")
-                .arg(SaveChecks::maxRemindMinutes),
-            Entry::Minutes};
+    return {
+        QCoreApplication::translate("SaveChecks", "You can be reminded at most %1 minutes (one day) before the show!")
+            .arg(SaveChecks::maxRemindMinutes),
+        Entry::Minutes};
 }
 
 } // namespace
@@ -36,22 +38,24 @@ Problem SaveChecks::newReminderProblem(const NewReminderEntries &entries)
     if (entries.name.isEmpty())
         return noName();
     if (entries.channel.isEmpty())
-        return {QStringLiteral("Please enter what channel its playing on!"), Entry::Channel};
+        return {QCoreApplication::translate("SaveChecks", "Please enter what channel its playing on!"), Entry::Channel};
 
     // An unreadable duration counts as none.
     if (QTime(0, 0).secsTo(entries.duration) <= 0)
-        return {QStringLiteral("The show must have Some duration!"), Entry::Duration};
+        return {QCoreApplication::translate("SaveChecks", "The show must have Some duration!"), Entry::Duration};
 
     if (entries.remind) {
         // An empty or unreadable text has no minutes in it, which is below 1.
         const std::optional<int> value = minutes(entries.minutesText);
         if (!value || *value < 1)
-            return {QStringLiteral("Since you wish to be reminded, please select when!"), Entry::Minutes};
+            return {QCoreApplication::translate("SaveChecks", "Since you wish to be reminded, please select when!"),
+                    Entry::Minutes};
         if (*value > maxRemindMinutes)
             return tooManyMinutes();
     }
     if (entries.playSound && entries.sound.isEmpty())
-        return {QStringLiteral("Select the sound you wish to play as reminder!"), Entry::Sound};
+        return {QCoreApplication::translate("SaveChecks", "Select the sound you wish to play as reminder!"),
+                Entry::Sound};
     if (entries.tab == NewReminderEntries::Tab::Weekly
         && std::none_of(entries.weeklyDays.begin(), entries.weeklyDays.end(), [](bool ticked) { return ticked; }))
         return noWeekdayProblem();
@@ -60,7 +64,8 @@ Problem SaveChecks::newReminderProblem(const NewReminderEntries &entries)
 
 Problem SaveChecks::noWeekdayProblem()
 {
-    return {QStringLiteral("Please tick at least one day the show is on!"), Entry::WeeklyDays};
+    return {QCoreApplication::translate("SaveChecks", "Please tick at least one day the show is on!"),
+            Entry::WeeklyDays};
 }
 
 Problem SaveChecks::editProblem(const QString &name, bool remind, const QString &minutesText)
@@ -71,7 +76,9 @@ Problem SaveChecks::editProblem(const QString &name, bool remind, const QString 
         return {};
     const std::optional<int> value = minutes(minutesText);
     if (!value)
-        return {QStringLiteral("Since you wish to be reminded, please enter how many minutes before!"), Entry::Minutes};
+        return {QCoreApplication::translate("SaveChecks",
+                                            "Since you wish to be reminded, please enter how many minutes before!"),
+                Entry::Minutes};
     if (*value > maxRemindMinutes)
         return tooManyMinutes();
     return {};

@@ -3,6 +3,7 @@
 
 #include "grabbers/GrabberError.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QXmlStreamReader>
 
@@ -97,7 +98,8 @@ ConfigStage ConfigStages::parse(const QByteArray &xml, const QString &stageName,
     stage.name = stageName;
     QXmlStreamReader reader(xml);
     if (!reader.readNextStartElement() || reader.name() != u"xmltvconfiguration")
-        throw GrabberError(QStringLiteral("The grabber's set-up stage \"%1\" is not a configuration stage.")
+        throw GrabberError(QCoreApplication::translate(
+                               "ConfigStage", "The grabber's set-up stage \"%1\" is not a configuration stage.")
                                .arg(stageName));
     while (reader.readNextStartElement()) {
         if (reader.name() == u"nextstage") {
@@ -107,17 +109,20 @@ ConfigStage ConfigStages::parse(const QByteArray &xml, const QString &stageName,
             ConfigQuestion question = readQuestion(reader, *kind, language);
             if (question.id.isEmpty() || !writable(question.id) || question.id.contains(QLatin1Char('='))
                 || question.id.contains(QLatin1Char('!')) || question.id.contains(QLatin1Char('#')))
-                throw GrabberError(QStringLiteral("The grabber asked a question without a usable name."));
+                throw GrabberError(
+                    QCoreApplication::translate("ConfigStage", "The grabber asked a question without a usable name."));
             stage.questions.append(question);
         } else {
             reader.skipCurrentElement();
         }
     }
     if (reader.hasError())
-        throw GrabberError(QStringLiteral("The grabber's set-up stage \"%1\" could not be read: %2")
-                               .arg(stageName, reader.errorString()));
+        throw GrabberError(
+            QCoreApplication::translate("ConfigStage", "The grabber's set-up stage \"%1\" could not be read: %2")
+                .arg(stageName, reader.errorString()));
     if (stage.nextStage.isEmpty())
-        throw GrabberError(QStringLiteral("The grabber's set-up stage \"%1\" does not say what comes next.")
+        throw GrabberError(QCoreApplication::translate(
+                               "ConfigStage", "The grabber's set-up stage \"%1\" does not say what comes next.")
                                .arg(stageName));
     return stage;
 }
@@ -128,12 +133,16 @@ QByteArray ConfigStages::answerLines(const ConfigQuestion &question, const QStri
     QByteArray lines;
     const auto line = [&](const QString &value, char sign) {
         if (!writable(value))
-            throw GrabberError(QStringLiteral("The answer to \"%1\" cannot hold a line break.").arg(question.title));
+            throw GrabberError(
+                QCoreApplication::translate("ConfigStage", "The answer to \"%1\" cannot hold a line break.")
+                    .arg(question.title));
         lines += question.id.toUtf8() + sign + value.toUtf8() + '\n';
     };
     for (const QString &answer : answers)
         if (!writable(answer))
-            throw GrabberError(QStringLiteral("The answer to \"%1\" cannot hold a line break.").arg(question.title));
+            throw GrabberError(
+                QCoreApplication::translate("ConfigStage", "The answer to \"%1\" cannot hold a line break.")
+                    .arg(question.title));
 
     switch (question.kind) {
     case Kind::String:
@@ -144,7 +153,8 @@ QByteArray ConfigStages::answerLines(const ConfigQuestion &question, const QStri
             value = question.defaultValue;
         // A value ending in spaces or holding '#' would be read back cut short.
         if (value.trimmed() != value || value.contains(QLatin1Char('#')))
-            throw GrabberError(QStringLiteral("The answer to \"%1\" cannot hold '#' or begin or end with a space.")
+            throw GrabberError(QCoreApplication::translate(
+                                   "ConfigStage", "The answer to \"%1\" cannot hold '#' or begin or end with a space.")
                                    .arg(question.title));
         line(value, '=');
         break;
@@ -154,7 +164,8 @@ QByteArray ConfigStages::answerLines(const ConfigQuestion &question, const QStri
         const bool offered = std::any_of(question.options.cbegin(), question.options.cend(),
                                          [&](const ConfigQuestion::Option &o) { return o.value == value; });
         if (answers.size() != 1 || !offered)
-            throw GrabberError(QStringLiteral("Choose one of the answers to \"%1\".").arg(question.title));
+            throw GrabberError(
+                QCoreApplication::translate("ConfigStage", "Choose one of the answers to \"%1\".").arg(question.title));
         line(value, '=');
         break;
     }
@@ -162,8 +173,9 @@ QByteArray ConfigStages::answerLines(const ConfigQuestion &question, const QStri
         for (const QString &answer : answers)
             if (std::none_of(question.options.cbegin(), question.options.cend(),
                              [&](const ConfigQuestion::Option &o) { return o.value == answer; }))
-                throw GrabberError(QStringLiteral("\"%1\" is not one of the answers to \"%2\".")
-                                       .arg(answer, question.title));
+                throw GrabberError(
+                    QCoreApplication::translate("ConfigStage", "\"%1\" is not one of the answers to \"%2\".")
+                        .arg(answer, question.title));
         for (const ConfigQuestion::Option &option : question.options)
             line(option.value, answers.contains(option.value) ? '=' : '!');
         break;

@@ -6,6 +6,7 @@
 #include "platform/core/PrivateFiles.h"
 #include "platform/core/ProcessGroup.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,7 +24,7 @@ GrabberFetch::GrabberFetch(QObject *parent)
     connect(&m_limit, &QTimer::timeout, this, [this] {
         if (!m_stopping)
             stop(FetchOutcome::Status::Failed,
-                 QStringLiteral("%1 was ended after running for longer than %2 minutes.")
+                 QCoreApplication::translate("GrabberFetch", "%1 was ended after running for longer than %2 minutes.")
                      .arg(m_grabber.name)
                      .arg(qMax(1, m_limitMs / 60000)));
         else if (m_process)
@@ -118,8 +119,9 @@ void GrabberFetch::failedToStart()
 {
     FetchOutcome outcome;
     outcome.message = QFileInfo::exists(m_grabber.program)
-        ? QStringLiteral("%1 could not be started.").arg(m_grabber.name)
-        : QStringLiteral("%1 is no longer installed (%2 is gone).").arg(m_grabber.name, m_grabber.program);
+                          ? QCoreApplication::translate("GrabberFetch", "%1 could not be started.").arg(m_grabber.name)
+                          : QCoreApplication::translate("GrabberFetch", "%1 is no longer installed (%2 is gone).")
+                                .arg(m_grabber.name, m_grabber.program);
     m_process->disconnect(this);
     m_process->deleteLater();
     m_process = nullptr;
@@ -148,9 +150,13 @@ void GrabberFetch::ended()
         outcome.status = m_stopStatus;
         outcome.message = m_stopMessage.isEmpty() ? QString() : m_stopMessage + withSaid;
     } else if (!ok) {
-        outcome.message = QStringLiteral("%1 failed (exit status %2).%3").arg(m_grabber.name).arg(code).arg(withSaid);
+        outcome.message = QCoreApplication::translate("GrabberFetch", "%1 failed (exit status %2).%3")
+                              .arg(m_grabber.name)
+                              .arg(code)
+                              .arg(withSaid);
     } else if (QFileInfo(m_outputFile).size() == 0) {
-        outcome.message = QStringLiteral("%1 wrote no listing.%2").arg(m_grabber.name, withSaid);
+        outcome.message =
+            QCoreApplication::translate("GrabberFetch", "%1 wrote no listing.%2").arg(m_grabber.name, withSaid);
     } else {
         outcome.status = FetchOutcome::Status::Fetched;
         outcome.outputFile = m_outputFile;

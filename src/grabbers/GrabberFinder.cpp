@@ -5,6 +5,7 @@
 #include "grabbers/Log.h"
 #include "platform/core/ProcessGroup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -118,10 +119,12 @@ void GrabberFinder::answered(int index, QProcess *process, bool timedOut)
     const QString out = QString::fromUtf8(process->readAllStandardOutput()).trimmed();
     if (!ok) {
         const QString said = GrabberOutput::lastLines(process->readAllStandardError(), 2);
-        info.problem = timedOut ? QStringLiteral("It did not answer in time.")
-            : process->error() == QProcess::FailedToStart ? QStringLiteral("It could not be started.")
-            : said.isEmpty() ? QStringLiteral("It failed to describe itself.")
-                             : QStringLiteral("It failed to describe itself: %1").arg(said);
+        info.problem = timedOut ? QCoreApplication::translate("GrabberFinder", "It did not answer in time.")
+                       : process->error() == QProcess::FailedToStart
+                           ? QCoreApplication::translate("GrabberFinder", "It could not be started.")
+                       : said.isEmpty()
+                           ? QCoreApplication::translate("GrabberFinder", "It failed to describe itself.")
+                           : QCoreApplication::translate("GrabberFinder", "It failed to describe itself: %1").arg(said);
         qCWarning(lcGrabbers).noquote() << info.name << "cannot be used:" << process->readAllStandardError();
     } else if (describing) {
         info.description = out.section(QLatin1Char('\n'), 0, 0).trimmed();
@@ -130,7 +133,7 @@ void GrabberFinder::answered(int index, QProcess *process, bool timedOut)
     } else {
         info.capabilities = out.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         if (!info.has(QStringLiteral("baseline")))
-            info.problem = QStringLiteral("It does not take the usual grabber options.");
+            info.problem = QCoreApplication::translate("GrabberFinder", "It does not take the usual grabber options.");
     }
     if (info.description.isEmpty())
         info.description = info.name;

@@ -7,8 +7,10 @@
 #include "platform/core/PrivateFiles.h"
 #include "platform/core/ProcessGroup.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 #include <filesystem>
 #include <system_error>
@@ -48,7 +50,8 @@ bool GrabberSetup::start(const GrabberInfo &grabber, const QString &configFile)
     if (!PrivateFiles::writeFile(pending, QByteArray())) {
         // Reported once the caller is listening, as every other outcome is.
         QTimer::singleShot(0, this, [this] {
-            fail(QStringLiteral("The configuration could not be written to %1.").arg(m_configFile));
+            fail(QCoreApplication::translate("GrabberSetup", "The configuration could not be written to %1.")
+                     .arg(m_configFile));
         });
         return true;
     }
@@ -62,7 +65,8 @@ bool GrabberSetup::start(const GrabberInfo &grabber, const QString &configFile)
     connect(m_process, &QProcess::finished, this, &GrabberSetup::terminalEnded);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            fail(QStringLiteral("The terminal window (%1) could not be opened to set up %2.")
+            fail(QCoreApplication::translate("GrabberSetup",
+                                             "The terminal window (%1) could not be opened to set up %2.")
                      .arg(m_terminal, m_grabber.name));
     });
     m_process->start(m_terminal, {m_terminalOption, m_grabber.program, QStringLiteral("--configure"),
@@ -81,12 +85,13 @@ void GrabberSetup::askStage(QString stage)
     auto *limit = new QTimer(m_process);
     limit->setSingleShot(true);
     connect(limit, &QTimer::timeout, this, [this] {
-        fail(QStringLiteral("%1 did not answer its set-up stage \"%2\" in time.").arg(m_grabber.name, m_stage.name));
+        fail(QCoreApplication::translate("GrabberSetup", "%1 did not answer its set-up stage \"%2\" in time.")
+                 .arg(m_grabber.name, m_stage.name));
     });
     connect(m_process, &QProcess::finished, this, &GrabberSetup::stageAnswered);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            fail(QStringLiteral("%1 could not be started.").arg(m_grabber.name));
+            fail(QCoreApplication::translate("GrabberSetup", "%1 could not be started.").arg(m_grabber.name));
     });
     m_process->start(m_grabber.program, {QStringLiteral("--configure-api"), QStringLiteral("--stage"), stage,
                                          QStringLiteral("--config-file"), pendingFile(m_configFile)});
@@ -103,12 +108,14 @@ void GrabberSetup::stageAnswered()
     if (!ok) {
         qCWarning(lcGrabbers).noquote() << m_grabber.name << "failed its set-up stage" << m_stage.name << ":" << err;
         const QString said = GrabberOutput::lastLines(err, 3);
-        fail(QStringLiteral("%1 failed at its set-up stage \"%2\".%3")
+        fail(QCoreApplication::translate("GrabberSetup", "%1 failed at its set-up stage \"%2\".%3")
                  .arg(m_grabber.name, m_stage.name, said.isEmpty() ? QString() : QStringLiteral("\n") + said));
         return;
     }
     try {
-        m_stage = ConfigStages::parse(out, m_stage.name);
+        // The grabber's questions in the user's language where it offers them.
+        const QString language = QLocale().uiLanguages().value(0).section(QLatin1Char('-'), 0, 0);
+        m_stage = ConfigStages::parse(out, m_stage.name, language);
     } catch (const GrabberError &e) {
         fail(e.message());
         return;
@@ -131,7 +138,7 @@ void GrabberSetup::answer(const QList<QStringList> &answers)
     const QString pending = pendingFile(m_configFile);
     QFile file(pending);
     if (!file.open(QIODevice::Append) || file.write(lines) != lines.size() || !file.flush()) {
-        fail(QStringLiteral("The configuration could not be written to %1.").arg(pending));
+        fail(QCoreApplication::translate("GrabberSetup", "The configuration could not be written to %1.").arg(pending));
         return;
     }
     file.close();
@@ -148,7 +155,8 @@ void GrabberSetup::terminalEnded()
     finishProcess();
     const QString pending = pendingFile(m_configFile);
     if (!ok || QFileInfo(pending).size() == 0) {
-        fail(QStringLiteral("The set-up of %1 in the terminal window ended without a configuration.")
+        fail(QCoreApplication::translate("GrabberSetup",
+                                         "The set-up of %1 in the terminal window ended without a configuration.")
                  .arg(m_grabber.name));
         return;
     }
@@ -162,7 +170,8 @@ void GrabberSetup::putInPlace(const QString &pending)
     std::error_code error;
     std::filesystem::rename(pending.toStdString(), m_configFile.toStdString(), error);
     if (error) {
-        fail(QStringLiteral("The configuration could not be put in place at %1.").arg(m_configFile));
+        fail(QCoreApplication::translate("GrabberSetup", "The configuration could not be put in place at %1.")
+                 .arg(m_configFile));
         return;
     }
     m_running = false;

@@ -6,6 +6,7 @@
 #include "listings/TvListings.h"
 #include "platform/core/Clock.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -57,16 +58,16 @@ bool ListingSource::refreshNow(QString *why)
         return false;
     };
     if (m_fetching)
-        return refuse(QStringLiteral("A listing fetch is already running."));
+        return refuse(QCoreApplication::translate("ListingSource", "A listing fetch is already running."));
     if (GrabberSettings::source() != GrabberSettings::Source::Grabber)
-        return refuse(QStringLiteral("No grabber is chosen as the listing source."));
+        return refuse(QCoreApplication::translate("ListingSource", "No grabber is chosen as the listing source."));
     const GrabberInfo grabber = GrabberSettings::grabber();
     const QString config = m_configFile(grabber.name);
     if (!QFileInfo::exists(config))
-        return refuse(QStringLiteral("%1 is not set up yet.").arg(grabber.description));
+        return refuse(QCoreApplication::translate("ListingSource", "%1 is not set up yet.").arg(grabber.description));
     m_fetch.setLimitMs(GrabberSettings::limitSeconds() * 1000);
     if (!m_fetch.start(grabber, config, GrabberSettings::days(), m_outputFile))
-        return refuse(QStringLiteral("A listing fetch is already running."));
+        return refuse(QCoreApplication::translate("ListingSource", "A listing fetch is already running."));
     m_fetching = true;
     emit started(grabber.description);
     return true;
@@ -112,7 +113,8 @@ void ListingSource::imported(const ImportOutcome &outcome, const FollowReport &,
         done(false, QString());
         return;
     case ImportOutcome::Status::Failed:
-        done(false, QStringLiteral("The listing the grabber wrote could not be read: %1").arg(outcome.error));
+        done(false, QCoreApplication::translate("ListingSource", "The listing the grabber wrote could not be read: %1")
+                        .arg(outcome.error));
         return;
     }
 }

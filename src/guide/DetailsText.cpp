@@ -3,6 +3,7 @@
 
 #include "listings/Listing.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -18,9 +19,10 @@ QString DetailsText::length(qint64 seconds)
 {
     const qint64 minutes = (seconds + 59) / 60;
     if (minutes < 60)
-        return QStringLiteral("%1 min").arg(minutes);
-    return minutes % 60 == 0 ? QStringLiteral("%1 h").arg(minutes / 60)
-                             : QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+        return QCoreApplication::translate("DetailsText", "%1 min").arg(minutes);
+    return minutes % 60 == 0
+               ? QCoreApplication::translate("DetailsText", "%1 h").arg(minutes / 60)
+               : QCoreApplication::translate("DetailsText", "%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
 }
 
 QString DetailsText::html(const ListingEntry &entry, bool reminderSet)
@@ -40,20 +42,22 @@ QString DetailsText::html(const ListingEntry &entry, bool reminderSet)
                                                  escaped(locale.toString(entry.start.date(), QStringLiteral("ddd d MMM"))));
     when += QStringLiteral("<br>%1").arg(time(entry.start.time()));
     if (entry.stop.isValid()) {
-        when += QStringLiteral(" to %1 (%2)").arg(time(entry.stop.time()),
-                                                  length(entry.start.secsTo(entry.stop)));
+        when += QCoreApplication::translate("DetailsText", " to %1 (%2)")
+                    .arg(time(entry.stop.time()), length(entry.start.secsTo(entry.stop)));
     }
     parts << QStringLiteral("<p>%1</p>").arg(when);
     QStringList about;
     if (entry.novelty == Novelty::New)
-        about << QStringLiteral("New");
+        about << QCoreApplication::translate("DetailsText", "New");
     else if (entry.novelty == Novelty::Repeat)
-        about << QStringLiteral("Repeat");
+        about << QCoreApplication::translate("DetailsText", "Repeat");
     if (!entry.categories.isEmpty())
         about << escaped(entry.categories.join(QStringLiteral(", ")));
     if (!about.isEmpty())
         parts << QStringLiteral("<p>%1</p>").arg(about.join(QStringLiteral(" · ")));
-    parts << QStringLiteral("<p><b>%1</b></p>").arg(reminderSet ? QStringLiteral("Reminder set") : QStringLiteral("No reminder"));
+    parts << QStringLiteral("<p><b>%1</b></p>")
+                 .arg(reminderSet ? QCoreApplication::translate("DetailsText", "Reminder set")
+                                  : QCoreApplication::translate("DetailsText", "No reminder"));
     if (!entry.description.isEmpty())
         parts << QStringLiteral("<p>%1</p>").arg(escaped(entry.description));
     return parts.join(QString());

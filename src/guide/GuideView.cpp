@@ -40,10 +40,9 @@ QString GuideView::timeText(qint64 instant) const
 QString GuideView::cellName(int row, const GuideCell &cell) const
 {
     const Channel &channel = m_data.channels().at(row);
-    QString name = QStringLiteral("%1, %2, %3 to %4")
-                       .arg(cell.title, channel.name, timeText(cell.start), timeText(cell.stop));
+    QString name = tr("%1, %2, %3 to %4").arg(cell.title, channel.name, timeText(cell.start), timeText(cell.stop));
     if (m_data.marked(row, cell))
-        name += QStringLiteral(", reminder set");
+        name += tr(", reminder set");
     return name;
 }
 

@@ -36,7 +36,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString guideTitle = QStringLiteral("TV Guide");
+QString guideTitle()
+{
+    return GuideWindow::tr("TV Guide");
+}
 const QString geometryKey = QStringLiteral("GuideGeometry");
 const QString viewKey = QStringLiteral("GuideView");
 
@@ -54,13 +57,13 @@ QString whenText(const Reminder &row)
     const QLocale locale;
     const QString time = DetailsText::time(row.startTime);
     if (row.table == ReminderTable::JustOnce)
-        return QStringLiteral("on %1 at %2").arg(locale.toString(row.startDate, QLocale::ShortFormat), time);
+        return GuideWindow::tr("on %1 at %2").arg(locale.toString(row.startDate, QLocale::ShortFormat), time);
     QStringList days;
     for (int day = 0; day < 7; ++day) {
         if (row.days[static_cast<std::size_t>(day)])
             days << locale.dayName(day + 1);
     }
-    return QStringLiteral("every %1 at %2").arg(days.join(QStringLiteral(", ")), time);
+    return GuideWindow::tr("every %1 at %2").arg(days.join(QStringLiteral(", ")), time);
 }
 } // namespace
 
@@ -72,8 +75,8 @@ GuideWindow::GuideWindow(TvListings &listings, ReminderStore &store, RemovalHist
     , m_choice(DataPaths::channelChoiceFile())
 {
     setObjectName(QStringLiteral("GuideWindow"));
-    setWindowTitle(guideTitle);
-    setAccessibleName(guideTitle);
+    setWindowTitle(guideTitle());
+    setAccessibleName(guideTitle());
     m_data = new GuideData(listings.listing(), store, this);
 
     auto *layout = new QVBoxLayout(this);
@@ -92,7 +95,7 @@ GuideWindow::GuideWindow(TvListings &listings, ReminderStore &store, RemovalHist
     sideLayout->setContentsMargins(0, 0, 0, 0);
     txtGuideDetails = new QTextBrowser(side);
     txtGuideDetails->setObjectName(QStringLiteral("txtGuideDetails"));
-    txtGuideDetails->setAccessibleName(QStringLiteral("Programme details"));
+    txtGuideDetails->setAccessibleName(tr("Programme details"));
     txtGuideDetails->setOpenLinks(false);
     sideLayout->addWidget(txtGuideDetails, 1);
     buildActions();
@@ -140,7 +143,7 @@ GuideWindow::~GuideWindow() = default;
 void GuideWindow::buildViews()
 {
     m_nowNext = new NowNextView(*m_data, tabGuide);
-    tabGuide->addTab(m_nowNext, QStringLiteral("&Now and next"));
+    tabGuide->addTab(m_nowNext, tr("&Now and next"));
 
     auto *day = new QWidget(tabGuide);
     day->setObjectName(QStringLiteral("pageTimeline"));
@@ -150,10 +153,10 @@ void GuideWindow::buildViews()
     auto *dayLabel = new QLabel(QStringLiteral("Da&y:"), day);
     cboGuideDay = new QComboBox(day);
     cboGuideDay->setObjectName(QStringLiteral("cboGuideDay"));
-    cboGuideDay->setAccessibleName(QStringLiteral("Day"));
+    cboGuideDay->setAccessibleName(tr("Day"));
     dayLabel->setBuddy(cboGuideDay);
-    btnGuideNow = button("btnGuideNow", QStringLiteral("No&w"), QStringLiteral("Today, scrolled to the current time"), day);
-    btnGuideTonight = button("btnGuideTonight", QStringLiteral("&Tonight"), QStringLiteral("Today from 20:00"), day);
+    btnGuideNow = button("btnGuideNow", tr("No&w"), tr("Today, scrolled to the current time"), day);
+    btnGuideTonight = button("btnGuideTonight", tr("&Tonight"), tr("Today from 20:00"), day);
     row->addWidget(dayLabel);
     row->addWidget(cboGuideDay);
     row->addWidget(btnGuideNow);
@@ -162,7 +165,7 @@ void GuideWindow::buildViews()
     dayLayout->addLayout(row);
     m_timeline = new TimelineView(*m_data, day);
     dayLayout->addWidget(m_timeline, 1);
-    tabGuide->addTab(day, QStringLiteral("&Day timeline"));
+    tabGuide->addTab(day, tr("&Day timeline"));
     setTabOrder(cboGuideDay, btnGuideNow);
     setTabOrder(btnGuideNow, btnGuideTonight);
     setTabOrder(btnGuideTonight, m_timeline);
@@ -199,25 +202,25 @@ void GuideWindow::buildViews()
 
 void GuideWindow::buildActions()
 {
-    btnGuideRemindOnce = button("btnGuideRemindOnce", QStringLiteral("&Remind me"),
-                                QStringLiteral("A reminder for this programme; on a marked one, remove its reminder"), this);
-    btnGuideRemindWeekly = button("btnGuideRemindWeekly", QStringLiteral("Every w&eek"),
-                                  QStringLiteral("A weekly reminder on this weekday at this time"), this);
-    btnGuideFollow = button("btnGuideFollow", QStringLiteral("F&ollow"),
-                            QStringLiteral("Remind me of every coming programme with this title on this channel"), this);
+    btnGuideRemindOnce = button("btnGuideRemindOnce", tr("&Remind me"),
+                                tr("A reminder for this programme; on a marked one, remove its reminder"), this);
+    btnGuideRemindWeekly =
+        button("btnGuideRemindWeekly", tr("Every w&eek"), tr("A weekly reminder on this weekday at this time"), this);
+    btnGuideFollow = button("btnGuideFollow", tr("F&ollow"),
+                            tr("Remind me of every coming programme with this title on this channel"), this);
     connect(btnGuideRemindOnce, &QPushButton::clicked, this, &GuideWindow::remindOnce);
     connect(btnGuideRemindWeekly, &QPushButton::clicked, this, &GuideWindow::remindWeekly);
     connect(btnGuideFollow, &QPushButton::clicked, this, &GuideWindow::followSelected);
 
     mnuGuideActions = new QMenu(this);
     mnuGuideActions->setObjectName(QStringLiteral("mnuGuideActions"));
-    mnuGuideActions->addAction(QStringLiteral("&Remind me"), this, &GuideWindow::remindOnce);
-    mnuGuideActions->addAction(QStringLiteral("Every w&eek"), this, &GuideWindow::remindWeekly);
-    mnuGuideActions->addAction(QStringLiteral("F&ollow"), this, &GuideWindow::followSelected);
+    mnuGuideActions->addAction(tr("&Remind me"), this, &GuideWindow::remindOnce);
+    mnuGuideActions->addAction(tr("Every w&eek"), this, &GuideWindow::remindWeekly);
+    mnuGuideActions->addAction(tr("F&ollow"), this, &GuideWindow::followSelected);
     mnuGuideActions->addSeparator();
-    mnuGuideActions->addAction(QStringLiteral("&Details"), this, &GuideWindow::showDetails);
+    mnuGuideActions->addAction(tr("&Details"), this, &GuideWindow::showDetails);
 
-    auto *undo = new QAction(QStringLiteral("Undo Remove"), this);
+    auto *undo = new QAction(tr("Undo Remove"), this);
     undo->setObjectName(QStringLiteral("actGuideUndo"));
     undo->setShortcut(QKeySequence::Undo);
     connect(undo, &QAction::triggered, this, &GuideWindow::undoRemove);
@@ -230,7 +233,7 @@ void GuideWindow::buildActions()
         m_search->focusField();
     });
     addAction(find);
-    auto *close = new QAction(QStringLiteral("Close"), this);
+    auto *close = new QAction(tr("Close"), this);
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
@@ -444,7 +447,7 @@ void GuideWindow::updateDetails()
     for (QPushButton *b : {btnGuideRemindOnce, btnGuideRemindWeekly, btnGuideFollow})
         b->setEnabled(entry.has_value());
     if (!entry) {
-        txtGuideDetails->setHtml(QStringLiteral("<p>No programme selected.</p>"));
+        txtGuideDetails->setHtml(tr("<p>No programme selected.</p>"));
         return;
     }
     txtGuideDetails->setHtml(DetailsText::html(*entry, m_data->marked(*entry)));
@@ -492,9 +495,9 @@ bool GuideWindow::offerRemoval(const ListingEntry &entry, bool weekly)
     if (covering.isEmpty())
         return false;
     const Reminder &row = covering.first();
-    if (!MessageBox::question(this, guideTitle,
-                              QStringLiteral("A reminder is already set for \"%1\" %2.\n\nRemove that reminder?")
-                                  .arg(row.showName, whenText(row)))) {
+    if (!MessageBox::question(
+            this, guideTitle(),
+            tr("A reminder is already set for \"%1\" %2.\n\nRemove that reminder?").arg(row.showName, whenText(row)))) {
         return true;
     }
     try {
@@ -506,7 +509,7 @@ bool GuideWindow::offerRemoval(const ListingEntry &entry, bool weekly)
     }
     reloadMarks();
     emit remindersChanged();
-    setStatus(QStringLiteral("Removed the reminder for \"%1\". Undo with Ctrl+Z").arg(entry.title));
+    setStatus(tr("Removed the reminder for \"%1\". Undo with Ctrl+Z").arg(entry.title));
     return true;
 }
 
@@ -561,7 +564,7 @@ void GuideWindow::undoRemove()
     try {
         restored = m_history->undo();
     } catch (const StoreError &error) {
-        warn(QStringLiteral("The reminder could not be put back.\n\n%1").arg(error.message()));
+        warn(tr("The reminder could not be put back.\n\n%1").arg(error.message()));
         return;
     }
     if (restored.isEmpty())
@@ -569,7 +572,7 @@ void GuideWindow::undoRemove()
     reloadMarks();
     emit remindersChanged();
     setStatus(restored.size() == 1 ? SaveMessage::text(restored.constFirst(), Clock::current().now())
-                                   : QStringLiteral("Put back %1 reminders.").arg(restored.size()));
+                                   : tr("Put back %n reminders.", nullptr, static_cast<int>(restored.size())));
 }
 
 void GuideWindow::setFetchFailure(const QString &reason)
@@ -585,5 +588,5 @@ void GuideWindow::setStatus(const QString &text)
 
 void GuideWindow::warn(const QString &text)
 {
-    MessageBox::warning(this, guideTitle, text);
+    MessageBox::warning(this, guideTitle(), text);
 }

@@ -18,7 +18,7 @@ NowNextView::NowNextView(GuideData &guideData, QWidget *parent)
     : GuideView(guideData, parent)
 {
     setObjectName(QStringLiteral("guideNowNext"));
-    setAccessibleName(QStringLiteral("Now and next"));
+    setAccessibleName(tr("Now and next"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     measure();
     connect(&m_data, &GuideData::changed, this, [this] {
@@ -90,7 +90,7 @@ QList<GuideView::Item> NowNextView::visibleItems() const
                 continue;
             QString name = cellName(row, *cell);
             if (column == 0)
-                name += QStringLiteral(", on now, %1 minutes left").arg((cell->stop - instant + 59) / 60);
+                name += tr(", on now, %n minutes left", nullptr, static_cast<int>((cell->stop - instant + 59) / 60));
             items << Item{box(row, column).intersected(viewport()->rect()), name, row == m_row && cell->id == m_cell.id};
         }
     }
@@ -142,7 +142,7 @@ void NowNextView::paintEvent(QPaintEvent *)
                 painter.drawText(text.left(), text.top() + boldFm.ascent(), boldFm.elidedText(cell->title, Qt::ElideRight, text.width()));
                 painter.setFont(font());
                 // How much is left: the bar's filled part, and the minutes in words beside it.
-                const QString left = QStringLiteral("%1 min left").arg((cell->stop - instant + 59) / 60);
+                const QString left = tr("%1 min left").arg((cell->stop - instant + 59) / 60);
                 const int leftWidth = fm.horizontalAdvance(left);
                 const int barWidth = std::min(text.width() / 3, fm.averageCharWidth() * 12);
                 const QRect bar(text.right() - leftWidth - pad - barWidth, text.top() + fm.height() + pad + fm.height() / 4,

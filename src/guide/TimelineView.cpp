@@ -39,7 +39,7 @@ TimelineView::TimelineView(GuideData &guideData, QWidget *parent)
     : GuideView(guideData, parent)
 {
     setObjectName(QStringLiteral("guideTimeline"));
-    setAccessibleName(QStringLiteral("Day timeline"));
+    setAccessibleName(tr("Day timeline"));
     measure();
     connect(&m_data, &GuideData::changed, this, &TimelineView::dataChanged);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listings/BoundedXmlText.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr qsizetype chunk = 64 * 1024;
 const QByteArray commentStart = "<!--";
@@ -84,7 +86,8 @@ void BoundedXmlText::feed(char c)
     case State::Markup:
         if (++m_markup > m_maxMarkup) {
             if (!m_failed)
-                setErrorString(QStringLiteral("a tag is longer than %1 bytes").arg(m_maxMarkup));
+                setErrorString(
+                    QCoreApplication::translate("BoundedXmlText", "a tag is longer than %1 bytes").arg(m_maxMarkup));
             m_failed = true;
             return;
         }

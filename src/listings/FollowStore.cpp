@@ -7,6 +7,8 @@
 #include "platform/core/SqlCipherDatabase.h"
 #include "platform/core/SqlCipherError.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString followedColumns = QStringLiteral("ChannelId, StartUtc, TitleKey, RuleID, ReminderID, ShowName, Channel, "
@@ -35,7 +37,8 @@ auto guarded(Fn fn)
     try {
         return fn();
     } catch (const SqlCipherError &error) {
-        throw ListingError(QStringLiteral("The reminder database rejected a statement about followed series: %1")
+        throw ListingError(QCoreApplication::translate(
+                               "FollowStore", "The reminder database rejected a statement about followed series: %1")
                                .arg(error.message()));
     }
 }
@@ -124,10 +127,10 @@ qint64 FollowStore::addRule(const FollowRule &rule)
     ensureTables();
     const QString title = rule.title.simplified();
     if (title.isEmpty())
-        throw ListingError(QStringLiteral("Please enter the title of the show to follow!"));
+        throw ListingError(QCoreApplication::translate("FollowStore", "Please enter the title of the show to follow!"));
     for (const FollowRule &existing : rules()) {
         if (TextMatch::titleKey(existing.title) == TextMatch::titleKey(title) && existing.channelId == rule.channelId)
-            throw ListingError(QStringLiteral("\"%1\" is already followed.").arg(title));
+            throw ListingError(QCoreApplication::translate("FollowStore", "\"%1\" is already followed.").arg(title));
     }
     return guarded([&] {
         SqlCipherStatement s = m_db.prepare(QStringLiteral(
@@ -171,7 +174,8 @@ void FollowStore::setRuleOptions(qint64 id, bool newOnly, bool aroundOnly)
         s.run();
     });
     if (m_db.changes() == 0)
-        throw ListingError(QStringLiteral("That series is no longer followed; nothing was changed."));
+        throw ListingError(
+            QCoreApplication::translate("FollowStore", "That series is no longer followed; nothing was changed."));
 }
 
 QList<FollowedProgramme> FollowStore::followed()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listings/GuideStream.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -35,7 +36,7 @@ bool GuideStream::openFile()
     struct stat info{};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        setErrorString(QStringLiteral("it is not a regular file"));
+        setErrorString(QCoreApplication::translate("GuideStream", "it is not a regular file"));
         return false;
     }
     if (!m_file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -50,7 +51,7 @@ bool GuideStream::openFile()
     if (m_compressed) {
         // 15 + 16: the largest window, gzip wrapping only.
         if (inflateInit2(&m_zip, 15 + 16) != Z_OK) {
-            setErrorString(QStringLiteral("the decompressor could not be started"));
+            setErrorString(QCoreApplication::translate("GuideStream", "the decompressor could not be started"));
             return false;
         }
         m_zipReady = true;
@@ -86,7 +87,7 @@ qint64 GuideStream::readData(char *data, qint64 maxSize)
     if (maxSize <= 0)
         return 0;
     if (m_cancelled && m_cancelled->load())
-        return fail(QStringLiteral("reading was cancelled"));
+        return fail(QCoreApplication::translate("GuideStream", "reading was cancelled"));
     if (!m_compressed) {
         const qint64 got = m_file.read(data, maxSize);
         if (got < 0)
@@ -113,13 +114,13 @@ qint64 GuideStream::readData(char *data, qint64 maxSize)
                 break;
             inflateReset(&m_zip);
         } else if (rc == Z_DATA_ERROR || rc == Z_NEED_DICT) {
-            return fail(QStringLiteral("the compressed data is damaged"));
+            return fail(QCoreApplication::translate("GuideStream", "the compressed data is damaged"));
         } else if (rc == Z_MEM_ERROR) {
-            return fail(QStringLiteral("there is not enough memory to decompress it"));
+            return fail(QCoreApplication::translate("GuideStream", "there is not enough memory to decompress it"));
         }
     }
     const qint64 produced = static_cast<qint64>(reinterpret_cast<char *>(m_zip.next_out) - data);
     if (produced == 0 && !m_streamEnded)
-        return fail(QStringLiteral("the compressed file ends early (it is truncated)"));
+        return fail(QCoreApplication::translate("GuideStream", "the compressed file ends early (it is truncated)"));
     return produced;
 }

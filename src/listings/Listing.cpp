@@ -8,6 +8,7 @@
 #include "platform/core/SqlCipherDatabase.h"
 #include "platform/core/SqlCipherError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QVariant>
@@ -70,7 +71,7 @@ struct Conditions
 
 [[noreturn]] void unreadable(const QString &path, const SqlCipherError &error)
 {
-    throw ListingError(QStringLiteral("The listing \"%1\" cannot be read: %2")
+    throw ListingError(QCoreApplication::translate("Listing", "The listing \"%1\" cannot be read: %2")
                            .arg(QDir::toNativeSeparators(path), error.message()));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/SqlCipherDatabase.h"
 #include "platform/core/SqlCipherError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <limits>
 
@@ -24,7 +25,7 @@ GuideCell readCell(const SqlCipherStatement &s)
 
 [[noreturn]] void unreadable(const QString &path, const SqlCipherError &error)
 {
-    throw ListingError(QStringLiteral("The listing \"%1\" cannot be read: %2")
+    throw ListingError(QCoreApplication::translate("ListingCells", "The listing \"%1\" cannot be read: %2")
                            .arg(QDir::toNativeSeparators(path), error.message()));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/SqlCipherDatabase.h"
 #include "platform/core/SqlCipherError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,7 +106,8 @@ void makeFolder(const QString &listingFile)
 {
     const QString folder = QFileInfo(listingFile).absolutePath();
     if (!PrivateFiles::makeFolder(folder))
-        throw ListingError(QStringLiteral("The listing folder \"%1\" cannot be created.").arg(shown(folder)));
+        throw ListingError(QCoreApplication::translate("ListingImport", "The listing folder \"%1\" cannot be created.")
+                               .arg(shown(folder)));
 }
 
 } // namespace
@@ -117,7 +119,8 @@ ImportSummary ListingImport::importGuide(const QString &guideFile, const QString
     const GiveBackWhenDone giveBack;
     GuideStream stream(guideFile, &cancelled);
     if (!stream.openFile())
-        throw ListingError(QStringLiteral("The TV listing \"%1\" cannot be read: %2.").arg(shown(guideFile), stream.errorString()));
+        throw ListingError(QCoreApplication::translate("ListingImport", "The TV listing \"%1\" cannot be read: %2.")
+                               .arg(shown(guideFile), stream.errorString()));
     if (progress)
         progress(0, stream.fileSize());
 
@@ -127,7 +130,7 @@ ImportSummary ListingImport::importGuide(const QString &guideFile, const QString
     QTemporaryFile partial(QFileInfo(listingFile).absolutePath() + QLatin1Char('/') + workFilePrefix
                            + QStringLiteral("XXXXXX") + workFileSuffix);
     if (!partial.open())
-        throw ListingError(QStringLiteral("The listing cannot be written in \"%1\": %2.")
+        throw ListingError(QCoreApplication::translate("ListingImport", "The listing cannot be written in \"%1\": %2.")
                                .arg(shown(QFileInfo(listingFile).absolutePath()), partial.errorString()));
     partial.close();
 
@@ -149,21 +152,30 @@ ImportSummary ListingImport::importGuide(const QString &guideFile, const QString
         if (cancelled.load())
             throw ImportCancelled();
         if (writer.programmeCount() == 0)
-            throw ListingError(QStringLiteral("The TV listing \"%1\" holds no programmes%2; the listing you had is kept.")
-                                   .arg(shown(guideFile), handler.outsideWindow > 0
-                                                              ? QStringLiteral(" dated within a year back and two years ahead")
-                                                              : QString()));
+            throw ListingError(
+                QCoreApplication::translate("ListingImport",
+                                            "The TV listing \"%1\" holds no programmes%2; the listing you had is kept.")
+                    .arg(shown(guideFile), handler.outsideWindow > 0 ? QCoreApplication::translate(
+                                               "ListingImport", " dated within a year back and two years ahead")
+                                                                     : QString()));
         const QLocale locale;
-        if (handler.outsideWindow > 0)
-            summary.notes << QStringLiteral("%1 programmes dated more than a year back or two years ahead were left out.")
-                                 .arg(locale.toString(handler.outsideWindow));
-        if (handler.beyondBounds > 0)
-            summary.notes << QStringLiteral("%1 programmes beyond %2 programmes or %3 channels were left out.")
-                                 .arg(locale.toString(handler.beyondBounds), locale.toString(maxProgrammes),
-                                      locale.toString(maxChannels));
+        const int outside = static_cast<int>(handler.outsideWindow);
+        if (outside > 0)
+            summary.notes << QCoreApplication::translate(
+                "ListingImport", "%Ln programmes dated more than a year back or two years ahead were left out.",
+                nullptr, outside);
+        const int beyond = static_cast<int>(handler.beyondBounds);
+        if (beyond > 0)
+            summary.notes << QCoreApplication::translate(
+                                 "ListingImport", "%Ln programmes beyond %1 programmes or %2 channels were left out.",
+                                 nullptr, beyond)
+                                 .arg(locale.toString(maxProgrammes), locale.toString(maxChannels));
         if (notes.textsCut)
-            summary.notes << QStringLiteral("Overlong texts were cut (names at %1 characters, descriptions at %2).")
-                                 .arg(locale.toString(XmltvReader::maxName), locale.toString(XmltvReader::maxDescription));
+            summary.notes << QCoreApplication::translate(
+                                 "ListingImport",
+                                 "Overlong texts were cut (names at %1 characters, descriptions at %2).")
+                                 .arg(locale.toString(XmltvReader::maxName),
+                                      locale.toString(XmltvReader::maxDescription));
         writer.finish(QFileInfo(guideFile).absoluteFilePath(), [&] {
             if (cancelled.load())
                 throw ImportCancelled();
@@ -171,8 +183,9 @@ ImportSummary ListingImport::importGuide(const QString &guideFile, const QString
         summary.channels = writer.channelCount();
         summary.programmes = writer.programmeCount();
     } catch (const SqlCipherError &error) {
-        throw ListingError(QStringLiteral("The listing could not be written to \"%1\": %2")
-                               .arg(shown(partial.fileName()), error.message()));
+        throw ListingError(
+            QCoreApplication::translate("ListingImport", "The listing could not be written to \"%1\": %2")
+                .arg(shown(partial.fileName()), error.message()));
     }
     if (progress)
         progress(stream.fileSize(), stream.fileSize());
@@ -180,8 +193,9 @@ ImportSummary ListingImport::importGuide(const QString &guideFile, const QString
     // rename() replaces the old listing in one step; readers of the old file keep it until they
     // open the new one.
     if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(listingFile).constData()) != 0)
-        throw ListingError(QStringLiteral("The new listing could not be put in place of \"%1\": %2.")
-                               .arg(shown(listingFile), QString::fromLocal8Bit(std::strerror(errno))));
+        throw ListingError(
+            QCoreApplication::translate("ListingImport", "The new listing could not be put in place of \"%1\": %2.")
+                .arg(shown(listingFile), QString::fromLocal8Bit(std::strerror(errno))));
     partial.setAutoRemove(false);
     return summary;
 }

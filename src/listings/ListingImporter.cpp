@@ -4,6 +4,7 @@
 #include "listings/ListingError.h"
 #include "listings/Log.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
 
@@ -54,7 +55,9 @@ bool ListingImporter::start(const QString &guideFile, qint64 nowUtc, const QStri
         } catch (const ImportCancelled &) {
             outcome.status = ImportOutcome::Status::Cancelled;
         } catch (const std::exception &error) {
-            outcome.error = QStringLiteral("The TV listing \"%1\" could not be imported: %2").arg(guideFile, QString::fromUtf8(error.what()));
+            outcome.error =
+                QCoreApplication::translate("ListingImporter", "The TV listing \"%1\" could not be imported: %2")
+                    .arg(guideFile, QString::fromUtf8(error.what()));
         }
         QMetaObject::invokeMethod(self, [self, outcome] {
             if (self)

@@ -88,7 +88,7 @@ void ListingResults::fetchMore(const QModelIndex &parent)
 
 QString ListingResults::countText(int total)
 {
-    return total == 1 ? tr("1 programme") : tr("%1 programmes").arg(QLocale().toString(total));
+    return total == 1 ? tr("1 programme") : tr("%Ln programmes", nullptr, total);
 }
 
 QStringList ListingResults::widestTexts(Column column)

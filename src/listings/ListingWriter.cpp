@@ -5,6 +5,7 @@
 #include "listings/ListingSchema.h"
 #include "platform/core/SqlCipherDatabase.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
 
@@ -81,7 +82,8 @@ void ListingWriter::programme(const Programme &p)
     const qint64 channel = channelRow(p.channelId, p.channelId, false);
     int &sameStart = m_startCounts[p.start];
     if (sameStart == ListingSchema::ordsPerSecond)
-        throw ListingError(QStringLiteral("The guide has more than %1 programmes starting at the same time.")
+        throw ListingError(QCoreApplication::translate(
+                               "ListingWriter", "The guide has more than %1 programmes starting at the same time.")
                                .arg(ListingSchema::ordsPerSecond));
     const qint64 ord = ListingSchema::firstOrd(p.start) + sameStart++;
     m_insertProgramme.bind(10, ord);

@@ -5,6 +5,7 @@
 #include "store/ReminderStore.h"
 #include "store/Showing.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -25,16 +26,26 @@ void refuseCovered(ReminderStore &store, const ListingEntry &entry)
 ReminderFields ProgrammeReminders::fields(const ListingEntry &entry, const ReminderChoice &choice)
 {
     if (entry.title.trimmed().isEmpty())
-        throw ListingError(QStringLiteral("This programme has no title to remind you of."));
+        throw ListingError(
+            QCoreApplication::translate("ProgrammeReminders", "This programme has no title to remind you of."));
     if (!entry.stop.isValid())
-        throw ListingError(QStringLiteral("The guide does not say when \"%1\" ends, so its length is unknown.").arg(entry.title));
+        throw ListingError(
+            QCoreApplication::translate("ProgrammeReminders",
+                                        "The guide does not say when \"%1\" ends, so its length is unknown.")
+                .arg(entry.title));
     const qint64 minutes = (entry.start.secsTo(entry.stop) + 59) / 60;
     if (minutes < 1)
-        throw ListingError(QStringLiteral("\"%1\" has no length in the guide.").arg(entry.title));
+        throw ListingError(
+            QCoreApplication::translate("ProgrammeReminders", "\"%1\" has no length in the guide.").arg(entry.title));
     if (minutes >= 24 * 60)
-        throw ListingError(QStringLiteral("\"%1\" lasts a day or more, which a reminder cannot hold.").arg(entry.title));
+        throw ListingError(QCoreApplication::translate("ProgrammeReminders",
+                                                       "\"%1\" lasts a day or more, which a reminder cannot hold.")
+                               .arg(entry.title));
     if (choice.remind < 0 || choice.remind > maxRemindMinutes)
-        throw ListingError(QStringLiteral("You can be reminded at most %1 minutes (one day) before the show!").arg(maxRemindMinutes));
+        throw ListingError(
+            QCoreApplication::translate("ProgrammeReminders",
+                                        "You can be reminded at most %1 minutes (one day) before the show!")
+                .arg(maxRemindMinutes));
 
     ReminderFields f;
     f.showName = entry.title;
@@ -62,10 +73,13 @@ std::optional<Reminder> ProgrammeReminders::covering(ReminderStore &store, const
 QString ProgrammeReminders::coveredText(const ListingEntry &entry, const Reminder &cover)
 {
     const QLocale locale;
-    return QStringLiteral("\"%1\" on %2 at %3 already has a %4 reminder, %5 minutes ahead; no second one was made.")
+    return QCoreApplication::translate(
+               "ProgrammeReminders",
+               "\"%1\" on %2 at %3 already has a %4 reminder, %5 minutes ahead; no second one was made.")
         .arg(entry.title, locale.toString(entry.start.date(), QStringLiteral("ddd d MMM")),
              locale.toString(entry.start.time(), QLocale::ShortFormat),
-             cover.table == ReminderTable::Weekly ? QStringLiteral("weekly") : QStringLiteral("one-off"))
+             cover.table == ReminderTable::Weekly ? QCoreApplication::translate("ProgrammeReminders", "weekly")
+                                                  : QCoreApplication::translate("ProgrammeReminders", "one-off"))
         .arg(cover.remind);
 }
 
@@ -74,7 +88,8 @@ Reminder ProgrammeReminders::remindOnce(ReminderStore &store, const ListingEntry
 {
     const ReminderFields f = fields(entry, choice);
     if (entry.start <= now)
-        throw ListingError(QStringLiteral("\"%1\" has already started.").arg(entry.title));
+        throw ListingError(
+            QCoreApplication::translate("ProgrammeReminders", "\"%1\" has already started.").arg(entry.title));
     refuseCovered(store, entry);
     return storedRow(store.insertJustOnce(f, entry.start.date()), f, entry.start.date());
 }

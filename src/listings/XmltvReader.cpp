@@ -7,6 +7,7 @@
 #include "listings/ListingError.h"
 #include "listings/XmltvTime.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -27,10 +28,11 @@ public:
 
     [[noreturn]] void fail(const QString &reason, qint64 line = -1) const
     {
-        throw ListingError(QStringLiteral("The TV listing \"%1\" cannot be read: line %2: %3")
-                               .arg(QDir::toNativeSeparators(m_fileName))
-                               .arg(line < 0 ? m_xml.lineNumber() : line)
-                               .arg(reason));
+        throw ListingError(
+            QCoreApplication::translate("XmltvReader", "The TV listing \"%1\" cannot be read: line %2: %3")
+                .arg(QDir::toNativeSeparators(m_fileName))
+                .arg(line < 0 ? m_xml.lineNumber() : line)
+                .arg(reason));
     }
 
     // Turns a failure of the reader (or of the stream under it) into a ListingError.
@@ -54,10 +56,11 @@ public:
         while (!m_xml.readNextStartElement()) {
             checkReader("the file holds no guide.");
             if (m_xml.atEnd())
-                fail(QStringLiteral("the file holds no guide."));
+                fail(QCoreApplication::translate("XmltvReader", "the file holds no guide."));
         }
         if (m_xml.name() != u"tv")
-            fail(QStringLiteral("this is not a TV guide in the XMLTV format (it starts with <%1>, not <tv>).")
+            fail(QCoreApplication::translate(
+                     "XmltvReader", "this is not a TV guide in the XMLTV format (it starts with <%1>, not <tv>).")
                      .arg(m_xml.name()));
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"programme")
@@ -102,7 +105,8 @@ private:
             case QXmlStreamReader::Invalid:
             case QXmlStreamReader::EndDocument:
                 checkReader();
-                fail(QStringLiteral("the file ends before the guide does (it is truncated)."));
+                fail(QCoreApplication::translate("XmltvReader",
+                                                 "the file ends before the guide does (it is truncated)."));
             default:
                 break;
             }
@@ -125,7 +129,7 @@ private:
         Channel channel;
         channel.id = m_xml.attributes().value(QLatin1String("id")).trimmed().toString();
         if (channel.id.isEmpty())
-            fail(QStringLiteral("a channel has no id."));
+            fail(QCoreApplication::translate("XmltvReader", "a channel has no id."));
         PickedText name;
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"display-name") {
@@ -145,7 +149,8 @@ private:
         const QStringView value = attributes.value(attribute);
         const std::optional<qint64> instant = XmltvTime::parse(value);
         if (!instant)
-            fail(QStringLiteral("the programme's %1 time \"%2\" is not a time such as \"20261214212500 +0100\".")
+            fail(QCoreApplication::translate(
+                     "XmltvReader", "the programme's %1 time \"%2\" is not a time such as \"20261214212500 +0100\".")
                      .arg(attribute, value),
                  line);
         return *instant;
@@ -158,9 +163,9 @@ private:
         Programme p;
         p.channelId = attributes.value(QLatin1String("channel")).trimmed().toString();
         if (p.channelId.isEmpty())
-            fail(QStringLiteral("a programme has no channel."), line);
+            fail(QCoreApplication::translate("XmltvReader", "a programme has no channel."), line);
         if (!attributes.hasAttribute(QLatin1String("start")))
-            fail(QStringLiteral("a programme has no start time."), line);
+            fail(QCoreApplication::translate("XmltvReader", "a programme has no start time."), line);
         p.start = time(attributes, QStringLiteral("start"), line);
         if (!attributes.value(QLatin1String("stop")).trimmed().isEmpty()) {
             const qint64 stop = time(attributes, QStringLiteral("stop"), line);
@@ -221,7 +226,7 @@ private:
         }
         checkReader();
         if (title.text.isEmpty())
-            fail(QStringLiteral("a programme has no title."), line);
+            fail(QCoreApplication::translate("XmltvReader", "a programme has no title."), line);
         p.title = title.text;
         p.subTitle = subTitle.text;
         p.description = description.text;

@@ -12,8 +12,8 @@ ChannelChecklist::ChannelChecklist(const QString &title, const QList<Choice> &ch
 {
     txtFilter = new QLineEdit(this);
     txtFilter->setObjectName(QStringLiteral("txtChannelFilter"));
-    txtFilter->setAccessibleName(QStringLiteral("Filter %1").arg(title));
-    txtFilter->setPlaceholderText(QStringLiteral("Filter"));
+    txtFilter->setAccessibleName(tr("Filter %1").arg(title));
+    txtFilter->setPlaceholderText(tr("Filter"));
     txtFilter->setClearButtonEnabled(true);
 
     lstChoices = new QListWidget(this);
@@ -26,9 +26,9 @@ ChannelChecklist::ChannelChecklist(const QString &title, const QList<Choice> &ch
         item->setCheckState(Qt::Unchecked);
     }
 
-    btnSelectAll = new QPushButton(QStringLiteral("Select &all"), this);
+    btnSelectAll = new QPushButton(tr("Select &all"), this);
     btnSelectAll->setObjectName(QStringLiteral("btnSelectAll"));
-    btnSelectNone = new QPushButton(QStringLiteral("Select &none"), this);
+    btnSelectNone = new QPushButton(tr("Select &none"), this);
     btnSelectNone->setObjectName(QStringLiteral("btnSelectNone"));
 
     auto *buttons = new QHBoxLayout;

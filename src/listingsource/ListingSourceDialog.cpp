@@ -26,12 +26,15 @@
 namespace {
 constexpr int noneIndex = 0;
 constexpr int fileIndex = 1;
-const QString title = QStringLiteral("Listing source");
+QString title()
+{
+    return ListingSourceDialog::tr("Listing source");
+}
 
 QString itemText(const GrabberInfo &grabber)
 {
     if (!grabber.usable())
-        return QStringLiteral("%1 (%2): cannot be used").arg(grabber.description, grabber.name);
+        return ListingSourceDialog::tr("%1 (%2): cannot be used").arg(grabber.description, grabber.name);
     return QStringLiteral("%1 (%2)").arg(grabber.description, grabber.name);
 }
 } // namespace
@@ -42,7 +45,7 @@ ListingSourceDialog::ListingSourceDialog(ListingSource &source, WatchedFile watc
     , m_watched(std::move(watched))
 {
     setObjectName(QStringLiteral("dlgListingSource"));
-    setWindowTitle(QStringLiteral("Listing Source"));
+    setWindowTitle(tr("Listing Source"));
     build();
     connect(&m_finder, &GrabberFinder::found, this, &ListingSourceDialog::grabberFound);
     connect(&m_finder, &GrabberFinder::finished, this, &ListingSourceDialog::showState);
@@ -67,9 +70,9 @@ void ListingSourceDialog::build()
 {
     cboListingSource = new QComboBox(this);
     cboListingSource->setObjectName(QStringLiteral("cboListingSource"));
-    cboListingSource->setAccessibleName(title);
-    cboListingSource->addItem(QStringLiteral("None"));
-    cboListingSource->addItem(QStringLiteral("A guide file I keep up to date"));
+    cboListingSource->setAccessibleName(title());
+    cboListingSource->addItem(tr("None"));
+    cboListingSource->addItem(tr("A guide file I keep up to date"));
     const GrabberSettings::Source source = GrabberSettings::source();
     if (source == GrabberSettings::Source::Grabber) {
         const GrabberInfo chosen = GrabberSettings::grabber();
@@ -84,29 +87,29 @@ void ListingSourceDialog::build()
 
     txtGuideFile = new QLineEdit(this);
     txtGuideFile->setObjectName(QStringLiteral("txtGuideFile"));
-    txtGuideFile->setAccessibleName(QStringLiteral("Guide file"));
+    txtGuideFile->setAccessibleName(tr("Guide file"));
     txtGuideFile->setReadOnly(true);
-    txtGuideFile->setPlaceholderText(QStringLiteral("none"));
-    btnChooseGuideFile = new QPushButton(QStringLiteral("C&hoose..."), this);
+    txtGuideFile->setPlaceholderText(tr("none"));
+    btnChooseGuideFile = new QPushButton(tr("C&hoose..."), this);
     btnChooseGuideFile->setObjectName(QStringLiteral("btnChooseGuideFile"));
-    btnChooseGuideFile->setAccessibleName(QStringLiteral("Choose guide file"));
+    btnChooseGuideFile->setAccessibleName(tr("Choose guide file"));
 
-    btnSetUp = new QPushButton(QStringLiteral("&Set up..."), this);
+    btnSetUp = new QPushButton(tr("&Set up..."), this);
     btnSetUp->setObjectName(QStringLiteral("btnSetUp"));
     spnDays = new QSpinBox(this);
     spnDays->setObjectName(QStringLiteral("spnDays"));
-    spnDays->setAccessibleName(QStringLiteral("Days to fetch"));
+    spnDays->setAccessibleName(tr("Days to fetch"));
     spnDays->setRange(1, GrabberSettings::maxDays);
     spnDays->setValue(GrabberSettings::days());
     timFetchAt = new QTimeEdit(GrabberSettings::fetchAt(), this);
     timFetchAt->setObjectName(QStringLiteral("timFetchAt"));
-    timFetchAt->setAccessibleName(QStringLiteral("Fetch daily at"));
+    timFetchAt->setAccessibleName(tr("Fetch daily at"));
     timFetchAt->setDisplayFormat(QStringLiteral("HH:mm"));
-    btnRefreshNow = new QPushButton(QStringLiteral("&Refresh now"), this);
+    btnRefreshNow = new QPushButton(tr("&Refresh now"), this);
     btnRefreshNow->setObjectName(QStringLiteral("btnRefreshNow"));
     prgFetch = new QProgressBar(this);
     prgFetch->setObjectName(QStringLiteral("prgFetch"));
-    prgFetch->setAccessibleName(QStringLiteral("Fetch progress"));
+    prgFetch->setAccessibleName(tr("Fetch progress"));
     prgFetch->setRange(0, 1);
     prgFetch->setValue(0);
     prgFetch->setTextVisible(false);
@@ -114,23 +117,23 @@ void ListingSourceDialog::build()
     lblFetchStatus->setObjectName(QStringLiteral("lblFetchStatus"));
     lblFetchStatus->setWordWrap(true);
     lblFetchStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    btnCancelFetch = new QPushButton(QStringLiteral("&Cancel fetch"), this);
+    btnCancelFetch = new QPushButton(tr("&Cancel fetch"), this);
     btnCancelFetch->setObjectName(QStringLiteral("btnCancelFetch"));
     btnCancelFetch->setEnabled(false);
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
 
-    auto *sourceLabel = new QLabel(QStringLiteral("&Listing source:"), this);
+    auto *sourceLabel = new QLabel(tr("&Listing source:"), this);
     sourceLabel->setBuddy(cboListingSource);
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(txtGuideFile, 1);
     fileRow->addWidget(btnChooseGuideFile);
 
-    auto *fetchBox = new QGroupBox(QStringLiteral("Fetching"), this);
+    auto *fetchBox = new QGroupBox(tr("Fetching"), this);
     auto *form = new QFormLayout;
-    auto *daysLabel = new QLabel(QStringLiteral("&Days to fetch:"), fetchBox);
+    auto *daysLabel = new QLabel(tr("&Days to fetch:"), fetchBox);
     daysLabel->setBuddy(spnDays);
-    auto *atLabel = new QLabel(QStringLiteral("Fetch daily &at:"), fetchBox);
+    auto *atLabel = new QLabel(tr("Fetch daily &at:"), fetchBox);
     atLabel->setBuddy(timFetchAt);
     form->addRow(daysLabel, spnDays);
     form->addRow(atLabel, timFetchAt);
@@ -231,8 +234,8 @@ void ListingSourceDialog::sourceChosen(int index)
 
 void ListingSourceDialog::chooseGuideFile()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Guide file"), QDir::homePath(),
-                                                      QStringLiteral("TV guides (*.xml *.xmltv *.gz);;All files (*)"));
+    const QString file = QFileDialog::getOpenFileName(this, tr("Guide file"), QDir::homePath(),
+                                                      tr("TV guides (*.xml *.xmltv *.gz);;All files (*)"));
     if (file.isEmpty())
         return;
     m_watched.set(file);
@@ -248,11 +251,10 @@ void ListingSourceDialog::startSetUp()
         return;
     if (!m_setup.start(grabber, m_source.configFileOf(grabber.name)))
         return;
-    lblSourceState->setText(grabber.hasApiConfig()
-                                ? QStringLiteral("Asking %1 for its questions...").arg(grabber.description)
-                                : QStringLiteral("Answer the questions of %1 in the terminal window; Showbell "
-                                                 "waits until it is closed.")
-                                      .arg(grabber.description));
+    lblSourceState->setText(grabber.hasApiConfig() ? tr("Asking %1 for its questions...").arg(grabber.description)
+                                                   : tr("Answer the questions of %1 in the terminal window; Showbell "
+                                                        "waits until it is closed.")
+                                                         .arg(grabber.description));
     btnSetUp->setEnabled(false);
 }
 
@@ -273,7 +275,7 @@ void ListingSourceDialog::stageReady(const ConfigStage &stage)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::rejected, this, [this] {
         m_setup.cancel();
-        lblSourceState->setText(QStringLiteral("Set-up cancelled; the previous set-up, if any, is kept."));
+        lblSourceState->setText(tr("Set-up cancelled; the previous set-up, if any, is kept."));
         btnSetUp->setEnabled(true);
     });
     dialog->open();
@@ -290,8 +292,10 @@ void ListingSourceDialog::setUpFailed(const QString &message)
 {
     btnSetUp->setEnabled(true);
     showState();
-    MessageBox::warning(this, title, QStringLiteral("The grabber could not be set up; the previous set-up, if "
-                                                    "any, is kept.\n\n%1").arg(message));
+    MessageBox::warning(this, title(),
+                        tr("The grabber could not be set up; the previous set-up, if "
+                           "any, is kept.\n\n%1")
+                            .arg(message));
 }
 
 void ListingSourceDialog::refreshNow()
@@ -306,7 +310,7 @@ void ListingSourceDialog::fetchStarted(const QString &description)
     prgFetch->setRange(0, 0);
     btnCancelFetch->setEnabled(true);
     btnRefreshNow->setEnabled(false);
-    lblFetchStatus->setText(QStringLiteral("Fetching the listing from %1...").arg(description));
+    lblFetchStatus->setText(tr("Fetching the listing from %1...").arg(description));
 }
 
 void ListingSourceDialog::fetchFinished(bool ok, const QString &message)
@@ -316,12 +320,13 @@ void ListingSourceDialog::fetchFinished(bool ok, const QString &message)
     btnCancelFetch->setEnabled(false);
     btnRefreshNow->setEnabled(true);
     if (ok)
-        lblFetchStatus->setText(QStringLiteral("The listing was fetched at %1.")
-                                    .arg(QLocale().toString(GrabberSettings::lastFetched().time(), QLocale::ShortFormat)));
+        lblFetchStatus->setText(
+            tr("The listing was fetched at %1.")
+                .arg(QLocale().toString(GrabberSettings::lastFetched().time(), QLocale::ShortFormat)));
     else if (message.isEmpty())
-        lblFetchStatus->setText(QStringLiteral("Fetch cancelled; the listing is as it was."));
+        lblFetchStatus->setText(tr("Fetch cancelled; the listing is as it was."));
     else
-        lblFetchStatus->setText(QStringLiteral("The listing is as it was. %1").arg(message));
+        lblFetchStatus->setText(tr("The listing is as it was. %1").arg(message));
 }
 
 void ListingSourceDialog::showState()
@@ -338,23 +343,23 @@ void ListingSourceDialog::showState()
     if (m_setup.isRunning())
         return;
     if (index == noneIndex) {
-        lblSourceState->setText(QStringLiteral("No listing comes in by itself; import a guide in the TV listing."));
+        lblSourceState->setText(tr("No listing comes in by itself; import a guide in the TV listing."));
     } else if (index == fileIndex) {
         lblSourceState->setText(m_watched.get().isEmpty()
-                                    ? QStringLiteral("Choose the guide file: Showbell imports it whenever it changes.")
-                                    : QStringLiteral("Showbell imports the guide file whenever it changes."));
+                                    ? tr("Choose the guide file: Showbell imports it whenever it changes.")
+                                    : tr("Showbell imports the guide file whenever it changes."));
     } else {
         const GrabberInfo chosen = chosenGrabber();
         const bool configured = QFileInfo::exists(m_source.configFileOf(chosen.name));
         const QDateTime fetched = GrabberSettings::lastFetched();
-        QString text = configured ? QStringLiteral("%1 is set up.").arg(chosen.description)
-                                  : QStringLiteral("%1 is not set up yet: press Set up.").arg(chosen.description);
+        QString text = configured ? tr("%1 is set up.").arg(chosen.description)
+                                  : tr("%1 is not set up yet: press Set up.").arg(chosen.description);
         if (configured && fetched.isValid())
-            text += QStringLiteral(" Last fetched %1.").arg(QLocale().toString(fetched, QLocale::ShortFormat));
+            text += tr(" Last fetched %1.").arg(QLocale().toString(fetched, QLocale::ShortFormat));
         if (m_finder.isRunning())
-            text += QStringLiteral(" Looking for other grabbers...");
+            text += tr(" Looking for other grabbers...");
         lblSourceState->setText(text);
     }
     if (!m_source.isFetching() && !m_source.lastError().isEmpty() && grabber)
-        lblFetchStatus->setText(QStringLiteral("The last fetch failed: %1").arg(m_source.lastError()));
+        lblFetchStatus->setText(tr("The last fetch failed: %1").arg(m_source.lastError()));
 }

@@ -16,7 +16,7 @@ StageDialog::StageDialog(const QString &grabberDescription, const ConfigStage &s
     , m_submit(std::move(submit))
 {
     setObjectName(QStringLiteral("dlgGrabberStage"));
-    setWindowTitle(QStringLiteral("Set up %1").arg(grabberDescription));
+    setWindowTitle(tr("Set up %1").arg(grabberDescription));
     auto *layout = new QVBoxLayout(this);
     bool big = false;
     for (const ConfigQuestion &question : stage.questions) {
@@ -80,7 +80,7 @@ StageDialog::StageDialog(const QString &grabberDescription, const ConfigStage &s
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     const bool last = stage.name == ConfigStages::channels || stage.nextStage == QLatin1String("end");
-    buttons->button(QDialogButtonBox::Ok)->setText(last ? QStringLiteral("&Finish") : QStringLiteral("&Next"));
+    buttons->button(QDialogButtonBox::Ok)->setText(last ? tr("&Finish") : tr("&Next"));
     connect(buttons, &QDialogButtonBox::accepted, this, &StageDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &StageDialog::reject);
     layout->addWidget(buttons);

@@ -81,8 +81,9 @@ QString ReminderListModel::text(const ListRow &listRow, int column) const
 
 QVariant ReminderListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char *const captions[ColumnCount] = {"Starts", "Day(s)", "Show Name", "Channel", "DBase", "DBID"};
+    static const char *const captions[ColumnCount] = {
+        QT_TR_NOOP("Starts"), QT_TR_NOOP("Day(s)"), QT_TR_NOOP("Show Name"), QT_TR_NOOP("Channel"), "DBase", "DBID"};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromLatin1(captions[section]);
+    return section < DBase ? tr(captions[section]) : QString::fromLatin1(captions[section]);
 }

@@ -47,16 +47,9 @@ protected:
 const std::array<MergedList::SortKey, 4> sortKeys = {MergedList::SortKey::StartTime, MergedList::SortKey::Frequency,
                                                      MergedList::SortKey::ShowName, MergedList::SortKey::Channel};
 
-QString sortKeyFor(const QString &caption, Qt::SortOrder order)
+QString sortKeyFor(int index, Qt::SortOrder order)
 {
-    MergedList::SortKey key = MergedList::SortKey::Channel;
-    if (caption == QLatin1String("Starts"))
-        key = MergedList::SortKey::StartTime;
-    else if (caption == QLatin1String("Day(s)"))
-        key = MergedList::SortKey::Frequency;
-    else if (caption == QLatin1String("Show Name"))
-        key = MergedList::SortKey::ShowName;
-    return MergedList::sortText({key, order == Qt::DescendingOrder});
+    return MergedList::sortText({sortKeys.at(static_cast<std::size_t>(index)), order == Qt::DescendingOrder});
 }
 
 } // namespace
@@ -66,11 +59,11 @@ ReminderListPanel::ReminderListPanel(ReminderStore *store, QWidget *parent)
     , m_store(store)
     , m_model(new ReminderListModel(this))
     , m_grid(new QTableView(this))
-    , m_edit(new QPushButton(QStringLiteral("&Edit Selected"), this))
-    , m_remove(new QPushButton(QStringLiteral("&Remove  Selected"), this))
+    , m_edit(new QPushButton(tr("&Edit Selected"), this))
+    , m_remove(new QPushButton(tr("&Remove  Selected"), this))
 {
     m_grid->setObjectName(QStringLiteral("lstReminders"));
-    m_grid->setAccessibleName(QStringLiteral("Reminders"));
+    m_grid->setAccessibleName(tr("Reminders"));
     m_edit->setObjectName(QStringLiteral("btnEdit"));
     m_remove->setObjectName(QStringLiteral("btnRemove"));
 
@@ -138,18 +131,17 @@ void ReminderListPanel::setList(const QString &selection, const QString &sortAft
     // Unknown text is refused before anything changes.
     const std::optional<MergedList::ListView> view = MergedList::viewFromText(selection);
     if (!view)
-        throw StoreError(QStringLiteral("There is no reminder list called \"%1\".").arg(selection));
+        throw StoreError(tr("There is no reminder list called \"%1\".").arg(selection));
     std::optional<MergedList::SortOrder> sort;
     if (!sortAfter.isEmpty()) {
         sort = MergedList::sortFromText(sortAfter);
         if (!sort)
-            throw StoreError(QStringLiteral("The reminder list cannot be sorted by \"%1\".").arg(sortAfter));
+            throw StoreError(tr("The reminder list cannot be sorted by \"%1\".").arg(sortAfter));
     }
     m_view = view;
     m_sort = sort;
     showSortIndicator(sort);
-    m_caption = *view == MergedList::ListView::Todays ? QStringLiteral(" Todays Reminders ")
-                                                      : QStringLiteral(" All Reminders... ");
+    m_caption = *view == MergedList::ListView::Todays ? tr(" Todays Reminders ") : tr(" All Reminders... ");
     emit captionChanged(m_caption);
     if (m_suspended) {
         m_pending = Pending::Rebuild;
@@ -279,14 +271,13 @@ void ReminderListPanel::lblSort_Click(int index, Qt::SortOrder order)
     m_userSortIndex = -1;
     for (std::size_t i = 0; i < m_headers.size(); ++i)
         m_headers[i]->setChosen(static_cast<int>(i) == index);
-    const QString caption = m_headers.at(static_cast<std::size_t>(index))->label()->text();
     if (m_unsorted && !m_suspended) {
         // The rows are here: sorted in memory, listed from the top as a new list is.
-        m_sort = MergedList::sortFromText(sortKeyFor(caption, order));
+        m_sort = MergedList::sortFromText(sortKeyFor(index, order));
         showSortIndicator(m_sort);
         showRows(*m_unsorted);
     } else {
-        setList(view(), sortKeyFor(caption, order));
+        setList(view(), sortKeyFor(index, order));
     }
     emit listPanelRequested();
 }
@@ -350,7 +341,7 @@ void ReminderListPanel::removeCurrent()
     }
     removeCurrentRow();
     if (removed)
-        emit notice(QStringLiteral("Removed %1. Undo with Ctrl+Z"), removed->showName);
+        emit notice(tr("Removed %1. Undo with Ctrl+Z"), removed->showName);
 }
 
 void ReminderListPanel::undoRemove()
@@ -368,7 +359,7 @@ void ReminderListPanel::undoRemove()
     } catch (const StoreError &error) {
         qCWarning(lcReminderList) << "A removed reminder could not be put back:" << error.what();
         MessageBox::warning(this, QLatin1String(AppFacts::title),
-                            QStringLiteral("The reminder could not be put back.\n\n%1").arg(error.message()));
+                            tr("The reminder could not be put back.\n\n%1").arg(error.message()));
         return;
     }
     if (restored.isEmpty())
@@ -377,14 +368,14 @@ void ReminderListPanel::undoRemove()
         refresh();
     } catch (const StoreError &error) {
         qCWarning(lcReminderList) << "The list could not be refreshed after an undo:" << error.what();
-        emit notice(QStringLiteral("The list could not be refreshed: %1"), error.message());
+        emit notice(tr("The list could not be refreshed: %1"), error.message());
         return;
     }
     selectReminder(restored.constFirst().table, restored.constFirst().id);
     if (restored.size() == 1)
         emit putBack(restored.constFirst());
     else
-        emit notice(QStringLiteral("Put back %1 reminders."), QString::number(restored.size()));
+        emit notice(QStringLiteral("%1"), tr("Put back %n reminders.", nullptr, static_cast<int>(restored.size())));
 }
 
 bool ReminderListPanel::eventFilter(QObject *watched, QEvent *event)

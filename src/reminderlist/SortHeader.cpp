@@ -28,9 +28,9 @@ public:
         if (t == QAccessible::Description) {
             switch (header->indicator()) {
             case SortHeader::Indicator::Ascending:
-                return header->toolTip() + QStringLiteral(" (sorted ascending)");
+                return QCoreApplication::translate("SortHeader", "%1 (sorted ascending)").arg(header->toolTip());
             case SortHeader::Indicator::Descending:
-                return header->toolTip() + QStringLiteral(" (sorted descending)");
+                return QCoreApplication::translate("SortHeader", "%1 (sorted descending)").arg(header->toolTip());
             default:
                 return header->toolTip();
             }
@@ -79,7 +79,7 @@ SortHeader::SortHeader(int index, const QString &caption, QWidget *parent)
     m_picture->setFixedSize(Twips::toPixelsX(135), Twips::toPixelsY(135));
     showIndicator();
 
-    const QString tip = QStringLiteral("Sort after: ") + caption;
+    const QString tip = tr("Sort after: %1").arg(caption);
     for (QWidget *widget : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_label), static_cast<QWidget *>(m_picture)}) {
         widget->setToolTip(tip);
         widget->setCursor(Qt::PointingHandCursor);

@@ -9,6 +9,7 @@
 #include "schedule/NextShow.h"
 #include "store/StoreError.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 MinuteLoop::MinuteLoop(ReminderStore &store, const Clock &clock, AlertSink &sink, LastCheckedPlace &lastChecked,
@@ -85,15 +86,19 @@ QString MinuteLoop::pausedLine() const
 {
     if (!paused())
         return QString();
-    return paused()->busy ? QStringLiteral("Reminders are paused: another program is using the reminder file.")
-                          : QStringLiteral("Reminders are paused: the reminder file cannot be read.");
+    return paused()->busy
+               ? QCoreApplication::translate("MinuteLoop",
+                                             "Reminders are paused: another program is using the reminder file.")
+               : QCoreApplication::translate("MinuteLoop", "Reminders are paused: the reminder file cannot be read.");
 }
 
 QString MinuteLoop::nextShowWords(int minutes)
 {
-    return minutes <= 0   ? QStringLiteral("No more shows today")
-           : minutes == 1 ? QStringLiteral("Next show in 1 minute")
-                          : QStringLiteral("Next show in %1 minutes").arg(minutes);
+    // The singular is its own text, so that English reads the same; the other counts take the
+    // plural forms of the language.
+    return minutes <= 0   ? QCoreApplication::translate("MinuteLoop", "No more shows today")
+           : minutes == 1 ? QCoreApplication::translate("MinuteLoop", "Next show in 1 minute")
+                          : QCoreApplication::translate("MinuteLoop", "Next show in %n minutes", nullptr, minutes);
 }
 
 void MinuteLoop::showNextShow(int minutes)

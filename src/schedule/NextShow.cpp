@@ -3,6 +3,8 @@
 
 #include "store/ReminderStore.h"
 
+#include <QCoreApplication>
+
 std::optional<NextShow::Upcoming> NextShow::find(ReminderStore &store, const QDateTime &now)
 {
     // Later today, else tomorrow up to now's minute: indexed lookups, not the whole list.
@@ -33,8 +35,9 @@ QDateTime minuteOf(const QDateTime &time)
 
 QString NextShow::tipLine(const Upcoming &next, const QDateTime &now)
 {
-    const qint64 minutes = minuteOf(now).secsTo(next.start) / 60;
-    const QString in = minutes == 1 ? QStringLiteral("in 1 minute") : QStringLiteral("in %1 minutes").arg(minutes);
-    return QStringLiteral("Next: %1, %2, %3, %4")
+    const int minutes = static_cast<int>(minuteOf(now).secsTo(next.start) / 60);
+    const QString in = minutes == 1 ? QCoreApplication::translate("NextShow", "in 1 minute")
+                                    : QCoreApplication::translate("NextShow", "in %n minutes", nullptr, minutes);
+    return QCoreApplication::translate("NextShow", "Next: %1, %2, %3, %4")
         .arg(next.reminder.showName, next.reminder.channel, next.start.toString(QStringLiteral("HH:mm")), in);
 }

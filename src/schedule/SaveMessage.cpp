@@ -24,15 +24,23 @@ bool inTodaysList(const QDateTime &start, const QDateTime &now)
 QString alertPart(const Reminder &reminder, const QDateTime &start, const QDateTime &now, const QLocale &locale)
 {
     if (reminder.remind <= 0)
-        return QStringLiteral("no alert");
+        return QCoreApplication::translate("SaveMessage", "no alert");
     const QDateTime alert = start.addSecs(-60 * static_cast<qint64>(reminder.remind));
     // The alert's minute has come, the show has not: the next check alerts at once.
     if (alert <= now)
-        return QStringLiteral("alert now");
+        return QCoreApplication::translate("SaveMessage", "alert now");
     const QString time = ShortTime::text(alert.time(), locale);
     if (alert.date() != start.date())
-        return QStringLiteral("alert at %1 %2").arg(locale.toString(alert.date(), QStringLiteral("ddd")), time);
-    return QStringLiteral("alert at %1").arg(time);
+        return QCoreApplication::translate("SaveMessage", "alert at %1 %2")
+            .arg(locale.toString(alert.date(), QStringLiteral("ddd")), time);
+    return QCoreApplication::translate("SaveMessage", "alert at %1").arg(time);
+}
+
+// The start of the message; %1 stays in it for the show's name, which the caller puts in.
+QString savedName()
+{
+    //: Followed by the show's day, date and time
+    return QCoreApplication::translate("SaveMessage", "Saved %1: ");
 }
 
 // "Mon 14 Dec 20:15, alert at 20:10"
@@ -70,15 +78,16 @@ QString SaveMessage::pattern(const Reminder &reminder, const QDateTime &now, con
     const QDateTime start = nextStart(reminder, now);
     QString message;
     if (start.isValid()) {
-        message = QStringLiteral("Saved %1: ") + showingPart(reminder, start, now, locale);
+        message = savedName() + showingPart(reminder, start, now, locale);
     } else if (reminder.table == ReminderTable::JustOnce && reminder.startDate.isValid() && reminder.startTime.isValid()) {
-        message = QStringLiteral("Saved %1: ") + dayAndDate(reminder.startDate, locale) + QLatin1Char(' ')
-                  + ShortTime::text(reminder.startTime, locale) + QStringLiteral(", already begun: no alert");
+        message = savedName() + dayAndDate(reminder.startDate, locale) + QLatin1Char(' ')
+                  + ShortTime::text(reminder.startTime, locale)
+                  + QCoreApplication::translate("SaveMessage", ", already begun: no alert");
     } else {
-        message = QStringLiteral("Saved %1, no alert: it has no time or day to come");
+        message = QCoreApplication::translate("SaveMessage", "Saved %1, no alert: it has no time or day to come");
     }
     if (!inTodaysList(start, now))
-        message += QStringLiteral(" (Ctrl+L lists all reminders)");
+        message += QCoreApplication::translate("SaveMessage", " (Ctrl+L lists all reminders)");
     return message;
 }
 

@@ -6,6 +6,7 @@
 #include "store/StoreError.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
@@ -33,7 +34,8 @@ ListRow listRow(const Reminder &reminder, const QString &frequency)
 QString dateText(const QDate &date)
 {
     // A stored date that could not be read is shown as such, not as a blank.
-    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QStringLiteral("(no date)");
+    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat)
+                          : QCoreApplication::translate("MergedList", "(no date)");
 }
 
 // Sorts rows by the precomputed keys, keeping rows with equal keys in their order.
@@ -126,7 +128,8 @@ QList<ListRow> MergedList::makeList(ReminderStore &store, const QString &selecti
 {
     const std::optional<ListView> view = viewFromText(selection);
     if (!view)
-        throw StoreError(QStringLiteral("There is no reminder list called \"%1\".").arg(selection));
+        throw StoreError(
+            QCoreApplication::translate("MergedList", "There is no reminder list called \"%1\".").arg(selection));
     return makeList(store, *view);
 }
 
@@ -148,7 +151,8 @@ void MergedList::sortList(QList<ListRow> &rows, const QString &sortAfter)
 {
     const std::optional<SortOrder> order = sortFromText(sortAfter);
     if (!order)
-        throw StoreError(QStringLiteral("The reminder list cannot be sorted by \"%1\".").arg(sortAfter));
+        throw StoreError(
+            QCoreApplication::translate("MergedList", "The reminder list cannot be sorted by \"%1\".").arg(sortAfter));
     sortList(rows, *order);
 }
 
@@ -184,13 +188,14 @@ void MergedList::sortList(QList<ListRow> &rows, SortOrder order)
 
 QString MergedList::dayText(const std::array<bool, 7> &days)
 {
-    static const char *const shortNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    const QLocale locale;
     QString text;
     for (std::size_t i = 0; i < days.size(); ++i) {
         if (days[i])
-            text += QStringLiteral(", ") + QLatin1String(shortNames[i]);
+            text += QStringLiteral(", ") + locale.dayName(static_cast<int>(i) + 1, QLocale::ShortFormat);
     }
-    return (text.mid(2) + QStringLiteral("'s")).trimmed();
+    //: The weekdays a weekly reminder is on ("Mon, Wed"), as the list shows them.
+    return QCoreApplication::translate("MergedList", "%1's").arg(text.mid(2)).trimmed();
 }
 
 QString MergedList::startText(const QTime &time, const QLocale &locale)

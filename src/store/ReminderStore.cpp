@@ -10,6 +10,7 @@
 #include "store/Statements.h"
 #include "store/StoreError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ int weekdayIndex(const QDate &date)
 
 StoreError openError(const QString &path, const QString &reason)
 {
-    return StoreError(QStringLiteral("The reminder database \"%1\" cannot be opened: %2")
+    return StoreError(QCoreApplication::translate("ReminderStore", "The reminder database \"%1\" cannot be opened: %2")
                           .arg(QDir::toNativeSeparators(path), reason));
 }
 
@@ -39,8 +40,9 @@ StoreError openError(const QString &path, const QString &reason)
 QString reason(const SqlCipherError &error)
 {
     if (error.isBusy())
-        return QStringLiteral("another program is using the file and kept it locked while Showbell waited. "
-                              "Nothing was changed; try again when that program has finished with it.");
+        return QCoreApplication::translate(
+            "ReminderStore", "another program is using the file and kept it locked while Showbell waited. "
+                             "Nothing was changed; try again when that program has finished with it.");
     return error.message();
 }
 
@@ -90,15 +92,16 @@ struct Columns
 void checkTime(const QTime &time, const QString &what)
 {
     if (!time.isValid())
-        throw StoreError(QStringLiteral("The %1 is not a valid time.").arg(what));
+        throw StoreError(QCoreApplication::translate("ReminderStore", "The %1 is not a valid time.").arg(what));
 }
 
 void checkFields(const ReminderFields &fields)
 {
-    checkTime(fields.startTime, QStringLiteral("start time"));
-    checkTime(fields.duration, QStringLiteral("duration"));
+    checkTime(fields.startTime, QCoreApplication::translate("ReminderStore", "start time"));
+    checkTime(fields.duration, QCoreApplication::translate("ReminderStore", "duration"));
     if (fields.remind < 0)
-        throw StoreError(QStringLiteral("The reminder minutes cannot be negative (%1).").arg(fields.remind));
+        throw StoreError(QCoreApplication::translate("ReminderStore", "The reminder minutes cannot be negative (%1).")
+                             .arg(fields.remind));
 }
 
 void bindFields(SqlCipherStatement &statement, const ReminderFields &fields)
@@ -128,11 +131,12 @@ public:
     StoreError rejected(const SqlCipherError &error) const
     {
         if (error.isBusy())
-            return StoreError(QStringLiteral("The reminder database \"%1\" is busy: %2")
+            return StoreError(QCoreApplication::translate("ReminderStore", "The reminder database \"%1\" is busy: %2")
                                   .arg(QDir::toNativeSeparators(m_path), reason(error)),
                               StoreError::Kind::Busy);
-        return StoreError(QStringLiteral("The reminder database \"%1\" rejected a statement: %2")
-                              .arg(QDir::toNativeSeparators(m_path), error.message()));
+        return StoreError(
+            QCoreApplication::translate("ReminderStore", "The reminder database \"%1\" rejected a statement: %2")
+                .arg(QDir::toNativeSeparators(m_path), error.message()));
     }
 
     // Runs fn, turning an engine failure into a StoreError naming the file.
@@ -254,8 +258,10 @@ public:
         });
         // An edit of a row removed meanwhile must not pass for a saved edit.
         if (m_db->changes() == 0)
-            throw StoreError(
-                QStringLiteral("The reminder %1 of %2 no longer exists; nothing was saved.").arg(id).arg(tableName(table)));
+            throw StoreError(QCoreApplication::translate("ReminderStore",
+                                                         "The reminder %1 of %2 no longer exists; nothing was saved.")
+                                 .arg(id)
+                                 .arg(tableName(table)));
     }
 
     // Whether the file has the episode titles' table: asked once, and known once made here.
@@ -343,10 +349,12 @@ void checkChangesCanBeSaved(SqlCipherDatabase &db, const QString &path)
         if (error.isBusy())
             return;
         const QString folder = QFileInfo(path).absolutePath();
-        const QString why = QFileInfo(folder).isWritable() ? error.message()
-                                                           : QStringLiteral("you may not create files there");
-        throw openError(path, QStringLiteral("the journal file that every change needs cannot be created in its "
-                                             "folder \"%1\" (%2), so no change could be saved.")
+        const QString why = QFileInfo(folder).isWritable()
+                                ? error.message()
+                                : QCoreApplication::translate("ReminderStore", "you may not create files there");
+        throw openError(path, QCoreApplication::translate(
+                                  "ReminderStore", "the journal file that every change needs cannot be created in its "
+                                                   "folder \"%1\" (%2), so no change could be saved.")
                                   .arg(QDir::toNativeSeparators(folder), why));
     }
     db.setLockDeadline(std::nullopt);
@@ -381,14 +389,17 @@ void prepareTables(SqlCipherDatabase &db, const QString &path)
         SqlCipherStatement count = db.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         count.step();
         if (count.integer(0) != 0)
-            throw openError(path, QStringLiteral("it is not a Showbell database (the table %1 is missing).")
-                                      .arg(tableName(justOnce.isEmpty() ? ReminderTable::JustOnce : ReminderTable::Weekly)));
+            throw openError(
+                path,
+                QCoreApplication::translate("ReminderStore", "it is not a Showbell database (the table %1 is missing).")
+                    .arg(tableName(justOnce.isEmpty() ? ReminderTable::JustOnce : ReminderTable::Weekly)));
         empty = true;
     }
     const auto checkColumns = [&path](ReminderTable table, const QStringList &present) {
         for (const QString &column : Statements::usedColumns(table)) {
             if (!present.contains(column, Qt::CaseInsensitive))
-                throw openError(path, QStringLiteral("the table %1 has no column %2, which Showbell needs.")
+                throw openError(path, QCoreApplication::translate(
+                                          "ReminderStore", "the table %1 has no column %2, which Showbell needs.")
                                           .arg(tableName(table), column));
         }
     };
@@ -422,14 +433,16 @@ std::unique_ptr<SqlCipherDatabase> openExisting(const QString &path, const QStri
 {
     const QFileInfo info(path);
     if (info.isDir())
-        throw openError(path, QStringLiteral("it is a folder, not a file."));
+        throw openError(path, QCoreApplication::translate("ReminderStore", "it is a folder, not a file."));
     if (!info.isReadable())
-        throw openError(path, QStringLiteral("the file cannot be read (permission denied)."));
+        throw openError(path,
+                        QCoreApplication::translate("ReminderStore", "the file cannot be read (permission denied)."));
     try {
         for (const QString &key : keys) {
             std::unique_ptr<SqlCipherDatabase> db = connect(path, key, SqlCipherDatabase::Mode::ExistingFile);
             if (db->isReadOnly())
-                throw openError(path, QStringLiteral("the file cannot be written (permission denied)."));
+                throw openError(path, QCoreApplication::translate("ReminderStore",
+                                                                  "the file cannot be written (permission denied)."));
             try {
                 db->verifyKey();
             } catch (const SqlCipherError &error) {
@@ -445,14 +458,16 @@ std::unique_ptr<SqlCipherDatabase> openExisting(const QString &path, const QStri
     } catch (const SqlCipherError &error) {
         throw openError(path, reason(error));
     }
-    throw openError(path, QStringLiteral("the password is wrong or the file is not a Showbell database."));
+    throw openError(path, QCoreApplication::translate("ReminderStore",
+                                                      "the password is wrong or the file is not a Showbell database."));
 }
 
 std::unique_ptr<SqlCipherDatabase> createNew(const QString &path, const QString &key)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!PrivateFiles::makeFolder(folder))
-        throw openError(path, QStringLiteral("its folder \"%1\" cannot be created.").arg(QDir::toNativeSeparators(folder)));
+        throw openError(path, QCoreApplication::translate("ReminderStore", "its folder \"%1\" cannot be created.")
+                                  .arg(QDir::toNativeSeparators(folder)));
     try {
         auto db = connect(path, key, SqlCipherDatabase::Mode::CreateFile);
         db->verifyKey();
@@ -462,7 +477,8 @@ std::unique_ptr<SqlCipherDatabase> createNew(const QString &path, const QString 
     } catch (const SqlCipherError &error) {
         // Leave no half-made file behind, so the next start tries afresh.
         QFile::remove(path);
-        throw openError(path, QStringLiteral("the file cannot be created: %1").arg(reason(error)));
+        throw openError(
+            path, QCoreApplication::translate("ReminderStore", "the file cannot be created: %1").arg(reason(error)));
     } catch (const StoreError &) {
         QFile::remove(path);
         throw;
@@ -486,11 +502,13 @@ std::unique_ptr<ReminderStore> ReminderStore::open(const QString &path, const QS
             usable << key;
     }
     if (usable.isEmpty())
-        throw openError(path, QStringLiteral("no password is set, and the file is never kept unencrypted."));
+        throw openError(path, QCoreApplication::translate(
+                                  "ReminderStore", "no password is set, and the file is never kept unencrypted."));
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (folder.exists() && (!folder.isReadable() || !folder.isExecutable()))
-        throw openError(path, QStringLiteral("its folder cannot be read (permission denied)."));
+        throw openError(path,
+                        QCoreApplication::translate("ReminderStore", "its folder cannot be read (permission denied)."));
     // Opening is nearly all key derivation, the largest part of a start: its cost is logged so
     // that it can be told apart (QT_LOGGING_RULES="showbell.store.info=true").
     const auto cpuMs = [] {
@@ -598,7 +616,9 @@ QList<Reminder> ReminderStore::dueJustOnce(const QDate &date, qint64 firstAlert,
 QList<Reminder> ReminderStore::dueWeekly(int weekday, qint64 firstAlert, qint64 lastAlert)
 {
     if (weekday < 0 || weekday > 6)
-        throw StoreError(QStringLiteral("The weekday %1 is not one of 0 (Monday) to 6 (Sunday).").arg(weekday));
+        throw StoreError(
+            QCoreApplication::translate("ReminderStore", "The weekday %1 is not one of 0 (Monday) to 6 (Sunday).")
+                .arg(weekday));
     return m_impl->boundRows(ReminderTable::Weekly, Statements::dueWeekly(weekday), [&](SqlCipherStatement &statement) {
         statement.bind(1, firstAlert);
         statement.bind(2, lastAlert);
@@ -675,7 +695,7 @@ std::optional<Reminder> ReminderStore::reminder(ReminderTable table, qint64 id)
 qint64 ReminderStore::insertJustOnce(const ReminderFields &fields, const QDate &date)
 {
     if (!date.isValid())
-        throw StoreError(QStringLiteral("The show's date is not a valid date."));
+        throw StoreError(QCoreApplication::translate("ReminderStore", "The show's date is not a valid date."));
     const qint64 id = m_impl->insert(Statements::insertJustOnce(), ReminderTable::JustOnce, fields, storedText(date));
     ++m_changes;
     return id;
@@ -684,7 +704,9 @@ qint64 ReminderStore::insertJustOnce(const ReminderFields &fields, const QDate &
 qint64 ReminderStore::insertDaily(const ReminderFields &fields, int weekday)
 {
     if (weekday < 0 || weekday > 6)
-        throw StoreError(QStringLiteral("The weekday %1 is not one of 0 (Monday) to 6 (Sunday).").arg(weekday));
+        throw StoreError(
+            QCoreApplication::translate("ReminderStore", "The weekday %1 is not one of 0 (Monday) to 6 (Sunday).")
+                .arg(weekday));
     const qint64 id = m_impl->insert(Statements::insertDaily(weekday), ReminderTable::Weekly, fields);
     ++m_changes;
     return id;
@@ -693,7 +715,7 @@ qint64 ReminderStore::insertDaily(const ReminderFields &fields, int weekday)
 qint64 ReminderStore::insertWeekly(const ReminderFields &fields, const std::array<bool, 7> &days)
 {
     if (std::none_of(days.begin(), days.end(), [](bool day) { return day; }))
-        throw StoreError(QStringLiteral("A weekly reminder needs at least one weekday."));
+        throw StoreError(QCoreApplication::translate("ReminderStore", "A weekly reminder needs at least one weekday."));
     const qint64 id = m_impl->insert(Statements::insertWeekly(days), ReminderTable::Weekly, fields);
     ++m_changes;
     return id;
@@ -702,7 +724,7 @@ qint64 ReminderStore::insertWeekly(const ReminderFields &fields, const std::arra
 void ReminderStore::updateJustOnce(qint64 id, const ReminderFields &fields, const QDate &date)
 {
     if (!date.isValid())
-        throw StoreError(QStringLiteral("The show's date is not a valid date."));
+        throw StoreError(QCoreApplication::translate("ReminderStore", "The show's date is not a valid date."));
     m_impl->update(ReminderTable::JustOnce, id, fields,
                    [&](SqlCipherStatement &statement) { statement.bind(8, storedText(date)); });
     ++m_changes;
@@ -711,7 +733,7 @@ void ReminderStore::updateJustOnce(qint64 id, const ReminderFields &fields, cons
 void ReminderStore::updateWeekly(qint64 id, const ReminderFields &fields, const std::array<bool, 7> &days)
 {
     if (std::none_of(days.begin(), days.end(), [](bool day) { return day; }))
-        throw StoreError(QStringLiteral("A weekly reminder needs at least one weekday."));
+        throw StoreError(QCoreApplication::translate("ReminderStore", "A weekly reminder needs at least one weekday."));
     m_impl->update(ReminderTable::Weekly, id, fields, [&](SqlCipherStatement &statement) {
         for (std::size_t i = 0; i < days.size(); ++i)
             statement.bind(8 + static_cast<int>(i), static_cast<qint64>(days[i] ? 1 : 0));

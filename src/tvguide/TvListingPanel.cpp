@@ -28,7 +28,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString panelTitle = QStringLiteral("TV Listing");
+QString panelTitle()
+{
+    return TvListingPanel::tr("TV Listing");
+}
 
 QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 {
@@ -43,9 +46,10 @@ QString ruleText(const FollowRule &rule)
     QString text = rule.channelId.isEmpty() ? rule.title : QStringLiteral("%1 (%2)").arg(rule.title, rule.channelName);
     QStringList options;
     if (rule.newOnly)
-        options << QStringLiteral("new episodes only");
+        options << TvListingPanel::tr("new episodes only");
     if (rule.aroundOnly && rule.timeOfDay >= 0)
-        options << QStringLiteral("around %1").arg(QLocale().toString(QTime(rule.timeOfDay / 60, rule.timeOfDay % 60), QLocale::ShortFormat));
+        options << TvListingPanel::tr("around %1")
+                       .arg(QLocale().toString(QTime(rule.timeOfDay / 60, rule.timeOfDay % 60), QLocale::ShortFormat));
     return options.isEmpty() ? text : text + QStringLiteral(": ") + options.join(QStringLiteral(", "));
 }
 
@@ -64,8 +68,15 @@ QCheckBox *checkBox(const char *name, const QString &caption, const QString &tip
     return result;
 }
 
-const QString newOnlyTip = QStringLiteral("Skip programmes the guide marks as shown before, and episodes already reminded");
-const QString aroundTip = QStringLiteral("Only programmes starting within an hour of the followed one's time of day");
+QString newOnlyTip()
+{
+    return TvListingPanel::tr("Skip programmes the guide marks as shown before, and episodes already reminded");
+}
+
+QString aroundTip()
+{
+    return TvListingPanel::tr("Only programmes starting within an hour of the followed one's time of day");
+}
 } // namespace
 
 TvListingPanel::TvListingPanel(QWidget *parent)
@@ -84,8 +95,8 @@ TvListingPanel::TvListingPanel(QWidget *parent)
     buildFollowOptions();
     layout->addWidget(tabs, 1);
     // The way into the whole guide; last in the Tab order, after the panel's older controls.
-    btnOpenGuide = button("btnOpenGuide", QStringLiteral("Open TV &Guide"), this);
-    btnOpenGuide->setToolTip(QStringLiteral("Browse the listing: now and next, a day's timeline, details (Ctrl+G)"));
+    btnOpenGuide = button("btnOpenGuide", tr("Open TV &Guide"), this);
+    btnOpenGuide->setToolTip(tr("Browse the listing: now and next, a day's timeline, details (Ctrl+G)"));
     static_cast<QHBoxLayout *>(layout->itemAt(0)->layout())->addWidget(btnOpenGuide);
     setTabOrder(btnUnfollow, btnOpenGuide);
     connect(btnOpenGuide, &QPushButton::clicked, this, &TvListingPanel::guideRequested);
@@ -97,17 +108,17 @@ void TvListingPanel::buildImportRow()
 {
     // One row: the last outcome, or the progress bar while an import runs.
     auto *row = new QHBoxLayout;
-    btnImportListing = button("btnImportListing", QStringLiteral("&Import..."), this);
-    btnImportListing->setToolTip(QStringLiteral("Import a TV guide file (XMLTV, plain or .gz)"));
+    btnImportListing = button("btnImportListing", tr("&Import..."), this);
+    btnImportListing->setToolTip(tr("Import a TV guide file (XMLTV, plain or .gz)"));
     lblListingStatus = new QLabel(this);
     lblListingStatus->setObjectName(QStringLiteral("lblListingStatus"));
     lblListingStatus->setMinimumWidth(1);
     prgImport = new QProgressBar(this);
     prgImport->setObjectName(QStringLiteral("prgImport"));
-    prgImport->setAccessibleName(QStringLiteral("Import progress"));
+    prgImport->setAccessibleName(tr("Import progress"));
     prgImport->setRange(0, 1000);
-    btnCancelImport = button("btnCancelImport", QStringLiteral("Cancel"), this);
-    btnCancelImport->setAccessibleName(QStringLiteral("Cancel import"));
+    btnCancelImport = button("btnCancelImport", tr("Cancel"), this);
+    btnCancelImport->setAccessibleName(tr("Cancel import"));
     row->addWidget(btnImportListing);
     row->addWidget(lblListingStatus, 1);
     row->addWidget(prgImport, 1);
@@ -140,15 +151,15 @@ void TvListingPanel::buildProgrammesTab(QTabWidget *tabs)
     auto *filters = new QHBoxLayout;
     txtListingSearch = new QLineEdit(page);
     txtListingSearch->setObjectName(QStringLiteral("txtListingSearch"));
-    txtListingSearch->setPlaceholderText(QStringLiteral("Search title, episode or channel"));
-    txtListingSearch->setAccessibleName(QStringLiteral("Search programmes"));
+    txtListingSearch->setPlaceholderText(tr("Search title, episode or channel"));
+    txtListingSearch->setAccessibleName(tr("Search programmes"));
     ClearAction::add(txtListingSearch);
     cboListingDay = new QComboBox(page);
     cboListingDay->setObjectName(QStringLiteral("cboListingDay"));
-    cboListingDay->setAccessibleName(QStringLiteral("Day"));
+    cboListingDay->setAccessibleName(tr("Day"));
     cboListingChannel = new QComboBox(page);
     cboListingChannel->setObjectName(QStringLiteral("cboListingChannel"));
-    cboListingChannel->setAccessibleName(QStringLiteral("Channel"));
+    cboListingChannel->setAccessibleName(tr("Channel"));
     cboListingChannel->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboListingChannel->setMinimumContentsLength(8);
     filters->addWidget(txtListingSearch, 1);
@@ -158,7 +169,7 @@ void TvListingPanel::buildProgrammesTab(QTabWidget *tabs)
 
     grdListing = new QTableView(page);
     grdListing->setObjectName(QStringLiteral("grdListing"));
-    grdListing->setAccessibleName(QStringLiteral("Search results"));
+    grdListing->setAccessibleName(tr("Search results"));
     grdListing->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdListing->setSelectionMode(QAbstractItemView::SingleSelection);
     grdListing->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -172,18 +183,18 @@ void TvListingPanel::buildProgrammesTab(QTabWidget *tabs)
     auto *actions = new QHBoxLayout;
     lblListingCount = new QLabel(page);
     lblListingCount->setObjectName(QStringLiteral("lblListingCount"));
-    btnRemindOnce = button("btnRemindOnce", QStringLiteral("&Remind me"), page);
-    btnRemindOnce->setToolTip(QStringLiteral("A reminder for this programme"));
-    btnRemindWeekly = button("btnRemindWeekly", QStringLiteral("Every &week"), page);
-    btnRemindWeekly->setToolTip(QStringLiteral("A weekly reminder on this weekday at this time"));
-    btnFollow = button("btnFollow", QStringLiteral("F&ollow"), page);
-    btnFollow->setToolTip(QStringLiteral("Remind me of every coming programme with this title on this channel"));
+    btnRemindOnce = button("btnRemindOnce", tr("&Remind me"), page);
+    btnRemindOnce->setToolTip(tr("A reminder for this programme"));
+    btnRemindWeekly = button("btnRemindWeekly", tr("Every &week"), page);
+    btnRemindWeekly->setToolTip(tr("A weekly reminder on this weekday at this time"));
+    btnFollow = button("btnFollow", tr("F&ollow"), page);
+    btnFollow->setToolTip(tr("Remind me of every coming programme with this title on this channel"));
     actions->addWidget(lblListingCount, 1);
     actions->addWidget(btnRemindOnce);
     actions->addWidget(btnRemindWeekly);
     actions->addWidget(btnFollow);
     layout->addLayout(actions);
-    tabs->addTab(page, QStringLiteral("&Programmes"));
+    tabs->addTab(page, tr("&Programmes"));
 
     connect(txtListingSearch, &QLineEdit::textChanged, this, &TvListingPanel::search);
     connect(cboListingDay, &QComboBox::currentIndexChanged, this, &TvListingPanel::search);
@@ -203,20 +214,20 @@ void TvListingPanel::buildFollowTab(QTabWidget *tabs)
     auto *row = new QHBoxLayout;
     txtFollowTitle = new QLineEdit(page);
     txtFollowTitle->setObjectName(QStringLiteral("txtFollowTitle"));
-    txtFollowTitle->setPlaceholderText(QStringLiteral("Title of a series"));
-    txtFollowTitle->setAccessibleName(QStringLiteral("Title to follow"));
-    btnFollowTitle = button("btnFollowTitle", QStringLiteral("Follow"), page);
-    btnFollowTitle->setAccessibleName(QStringLiteral("Follow title"));
+    txtFollowTitle->setPlaceholderText(tr("Title of a series"));
+    txtFollowTitle->setAccessibleName(tr("Title to follow"));
+    btnFollowTitle = button("btnFollowTitle", tr("Follow"), page);
+    btnFollowTitle->setAccessibleName(tr("Follow title"));
     row->addWidget(txtFollowTitle, 1);
     row->addWidget(btnFollowTitle);
     layout->addLayout(row);
     lstFollowRules = new QListWidget(page);
     lstFollowRules->setObjectName(QStringLiteral("lstFollowRules"));
-    lstFollowRules->setAccessibleName(QStringLiteral("Followed series"));
+    lstFollowRules->setAccessibleName(tr("Followed series"));
     layout->addWidget(lstFollowRules, 1);
-    btnUnfollow = button("btnUnfollow", QStringLiteral("&Stop following"), page);
+    btnUnfollow = button("btnUnfollow", tr("&Stop following"), page);
     layout->addWidget(btnUnfollow, 0, Qt::AlignRight);
-    tabs->addTab(page, QStringLiteral("&Followed series"));
+    tabs->addTab(page, tr("&Followed series"));
 
     connect(txtFollowTitle, &QLineEdit::returnPressed, this, &TvListingPanel::followTyped);
     connect(btnFollowTitle, &QPushButton::clicked, this, &TvListingPanel::followTyped);
@@ -228,18 +239,18 @@ void TvListingPanel::buildFollowOptions()
 {
     // Made after every other control, so that they come after them in the Tab order.
     QWidget *programmes = btnFollow->parentWidget();
-    chkFollowNewOnly = checkBox("chkFollowNewOnly", QStringLiteral("&New episodes only"), newOnlyTip, programmes);
-    chkFollowAround = checkBox("chkFollowAround", QStringLiteral("Around this &time"), aroundTip, programmes);
+    chkFollowNewOnly = checkBox("chkFollowNewOnly", tr("&New episodes only"), newOnlyTip(), programmes);
+    chkFollowAround = checkBox("chkFollowAround", tr("Around this &time"), aroundTip(), programmes);
     auto *options = new QHBoxLayout;
     options->addStretch(1);
-    options->addWidget(new QLabel(QStringLiteral("Follow:"), programmes));
+    options->addWidget(new QLabel(tr("Follow:"), programmes));
     options->addWidget(chkFollowNewOnly);
     options->addWidget(chkFollowAround);
     static_cast<QVBoxLayout *>(programmes->layout())->addLayout(options);
 
     QWidget *followed = lstFollowRules->parentWidget();
-    chkRuleNewOnly = checkBox("chkRuleNewOnly", QStringLiteral("New &episodes only"), newOnlyTip, followed);
-    chkRuleAround = checkBox("chkRuleAround", QStringLiteral("Aro&und this time"), aroundTip, followed);
+    chkRuleNewOnly = checkBox("chkRuleNewOnly", tr("New &episodes only"), newOnlyTip(), followed);
+    chkRuleAround = checkBox("chkRuleAround", tr("Aro&und this time"), aroundTip(), followed);
     auto *ruleOptions = new QHBoxLayout;
     ruleOptions->addWidget(chkRuleNewOnly);
     ruleOptions->addWidget(chkRuleAround);
@@ -264,8 +275,9 @@ void TvListingPanel::setListings(TvListings *listings)
     connect(listings, &TvListings::importQueued, this, &TvListingPanel::importQueued);
     connect(listings, &TvListings::watchedImportFailed, this, [this](const QString &message) {
         setStatus(message);
-        warn(QStringLiteral("The watched TV listing could not be imported. Showbell tries again when the file "
-                            "changes.\n\n%1").arg(message));
+        warn(tr("The watched TV listing could not be imported. Showbell tries again when the file "
+                "changes.\n\n%1")
+                 .arg(message));
     });
     fillChoices();
     fillRules();
@@ -284,8 +296,8 @@ void TvListingPanel::setRemover(Remover remover)
 
 void TvListingPanel::chooseAndImport()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Import TV Listing"), QDir::homePath(),
-                                                      QStringLiteral("TV guides (*.xml *.xmltv *.gz);;All files (*)"));
+    const QString file = QFileDialog::getOpenFileName(this, tr("Import TV Listing"), QDir::homePath(),
+                                                      tr("TV guides (*.xml *.xmltv *.gz);;All files (*)"));
     if (!file.isEmpty())
         importGuide(file);
 }
@@ -298,13 +310,13 @@ void TvListingPanel::importGuide(const QString &file)
     // says which, never a message box, however many requests come.
     m_asked.insert(QFileInfo(file).absoluteFilePath());
     if (m_listings->importFile(file) == TvListings::ImportRequest::Started)
-        setStatus(QStringLiteral("Importing \"%1\"...").arg(QDir::toNativeSeparators(file)));
+        setStatus(tr("Importing \"%1\"...").arg(QDir::toNativeSeparators(file)));
     setImporting(true);
 }
 
 void TvListingPanel::importQueued(const QString &file)
 {
-    const QString text = QStringLiteral("\"%1\" is imported next").arg(QFileInfo(file).fileName());
+    const QString text = tr("\"%1\" is imported next").arg(QFileInfo(file).fileName());
     prgImport->setFormat(QStringLiteral("%p% \u2013 ") + QString(text).replace(QLatin1Char('%'), QStringLiteral("%%")));
     prgImport->setAccessibleDescription(text);
 }
@@ -328,24 +340,23 @@ void TvListingPanel::importFinished(const ImportOutcome &outcome, const FollowRe
     const QString file = QDir::toNativeSeparators(outcome.guideFile);
     switch (outcome.status) {
     case ImportOutcome::Status::Imported: {
-        QString text = QStringLiteral("Imported %1 programmes on %2 channels from \"%3\".")
-                           .arg(QLocale().toString(outcome.summary.programmes))
+        QString text = tr("Imported %Ln programmes on %1 channels from \"%2\".", nullptr, outcome.summary.programmes)
                            .arg(outcome.summary.channels)
                            .arg(QFileInfo(outcome.guideFile).fileName());
         if (report.created + report.moved > 0)
-            text += QStringLiteral(" Followed series: %1 reminders added, %2 moved.").arg(report.created).arg(report.moved);
+            text += tr(" Followed series: %n reminders added, %1 moved.", nullptr, report.created).arg(report.moved);
         for (const QString &note : outcome.summary.notes)
             text += QLatin1Char(' ') + note;
         setStatus(text);
         fillChoices();
         search();
         if (!followError.isEmpty())
-            warn(QStringLiteral("The listing was imported, but the followed series could not be reminded.\n\n%1").arg(followError));
+            warn(tr("The listing was imported, but the followed series could not be reminded.\n\n%1").arg(followError));
         tellMovedEdits(report);
         break;
     }
     case ImportOutcome::Status::Cancelled:
-        setStatus(QStringLiteral("Import of \"%1\" cancelled; the listing is as it was.").arg(file));
+        setStatus(tr("Import of \"%1\" cancelled; the listing is as it was.").arg(file));
         prgImport->setValue(0);
         break;
     case ImportOutcome::Status::Failed:
@@ -353,7 +364,7 @@ void TvListingPanel::importFinished(const ImportOutcome &outcome, const FollowRe
         prgImport->setValue(0);
         // A watched file's failure is told once by watchedImportFailed.
         if (asked)
-            warn(QStringLiteral("The TV listing could not be imported; the listing is as it was.\n\n%1").arg(outcome.error));
+            warn(tr("The TV listing could not be imported; the listing is as it was.\n\n%1").arg(outcome.error));
         break;
     }
 }
@@ -374,8 +385,8 @@ void TvListingPanel::fillChoices()
     const QString channel = cboListingChannel->currentData().toString();
     cboListingDay->clear();
     cboListingChannel->clear();
-    cboListingDay->addItem(QStringLiteral("Any day"));
-    cboListingChannel->addItem(QStringLiteral("All channels"));
+    cboListingDay->addItem(tr("Any day"));
+    cboListingChannel->addItem(tr("All channels"));
     try {
         const QLocale locale;
         for (const QDate &date : m_listings->listing().days())
@@ -400,12 +411,12 @@ void TvListingPanel::search()
     try {
         m_model->search(query);
     } catch (const ListingError &error) {
-        lblListingCount->setText(QStringLiteral("The listing could not be searched."));
+        lblListingCount->setText(tr("The listing could not be searched."));
         lblListingCount->setToolTip(error.message());
         updateButtons();
         return;
     }
-    const QString count = m_listings->listing().isEmpty() ? QStringLiteral("No listing") : ListingResults::countText(m_model->total());
+    const QString count = m_listings->listing().isEmpty() ? tr("No listing") : ListingResults::countText(m_model->total());
     lblListingCount->setText(count);
     lblListingCount->setToolTip(QString());
     lblListingCount->setAccessibleName(count);
@@ -486,7 +497,7 @@ void TvListingPanel::offerRemoval(const ListingEntry &entry, const Reminder &cov
         warn(covered);
         return;
     }
-    if (!MessageBox::question(this, panelTitle, covered + QStringLiteral("\n\nRemove that reminder?")))
+    if (!MessageBox::question(this, panelTitle(), tr("%1\n\nRemove that reminder?").arg(covered)))
         return;
     std::optional<Reminder> removed;
     try {
@@ -496,7 +507,8 @@ void TvListingPanel::offerRemoval(const ListingEntry &entry, const Reminder &cov
         return;
     }
     if (removed)
-        setStatus(QStringLiteral("Removed the reminder of \"%1\" on %2. Undo with Ctrl+Z.").arg(removed->showName, whenText(entry.start)));
+        setStatus(tr("Removed the reminder of \"%1\" on %2. Undo with Ctrl+Z.")
+                      .arg(removed->showName, whenText(entry.start)));
 }
 
 void TvListingPanel::tellMovedEdits(const FollowReport &report)
@@ -505,9 +517,10 @@ void TvListingPanel::tellMovedEdits(const FollowReport &report)
         return;
     QStringList lines;
     for (const MovedEdit &edit : report.movedEdits)
-        lines << QStringLiteral("\"%1\": %2 to %3").arg(edit.showName, whenText(edit.from), whenText(edit.to));
-    warn(QStringLiteral("The guide moved programmes whose reminders you had changed. They keep your changes and "
-                        "take the new time:\n\n%1").arg(lines.join(QLatin1Char('\n'))));
+        lines << tr("\"%1\": %2 to %3").arg(edit.showName, whenText(edit.from), whenText(edit.to));
+    warn(tr("The guide moved programmes whose reminders you had changed. They keep your changes and "
+            "take the new time:\n\n%1")
+             .arg(lines.join(QLatin1Char('\n'))));
 }
 
 void TvListingPanel::followSelected()
@@ -530,7 +543,7 @@ void TvListingPanel::followTyped()
     // A typed title follows the series on the chosen channel, or on every channel.
     const QString title = txtFollowTitle->text().trimmed();
     if (title.isEmpty()) {
-        warn(QStringLiteral("Type the title of the series to follow."));
+        warn(tr("Type the title of the series to follow."));
         txtFollowTitle->setFocus();
         return;
     }
@@ -557,9 +570,9 @@ void TvListingPanel::follow(FollowRule rule)
         return;
     }
     fillRules();
-    QString text = QStringLiteral("Following \"%1\": %2 reminders added.").arg(ruleText(rule)).arg(report.created);
+    QString text = tr("Following \"%1\": %n reminders added.", nullptr, report.created).arg(ruleText(rule));
     if (report.covered > 0)
-        text += QStringLiteral(" %1 showings already had a reminder.").arg(report.covered);
+        text += tr(" %n showings already had a reminder.", nullptr, report.covered);
     setStatus(text);
     emit followed(rule.title, report);
 }
@@ -597,7 +610,8 @@ void TvListingPanel::changeSelectedRule()
     }
     fillRules();
     lstFollowRules->setCurrentRow(row);
-    setStatus(QStringLiteral("Changed \"%1\": %2 reminders added.").arg(ruleText(m_rules.value(row, rule))).arg(report.created));
+    setStatus(
+        tr("Changed \"%1\": %n reminders added.", nullptr, report.created).arg(ruleText(m_rules.value(row, rule))));
 }
 
 void TvListingPanel::unfollowSelected()
@@ -611,7 +625,7 @@ void TvListingPanel::unfollowSelected()
         warn(error.message());
         return;
     }
-    setStatus(QStringLiteral("No longer following \"%1\"; its reminders stay.").arg(item->text()));
+    setStatus(tr("No longer following \"%1\"; its reminders stay.").arg(item->text()));
     fillRules();
 }
 
@@ -635,5 +649,5 @@ void TvListingPanel::fillRules()
 void TvListingPanel::warn(const QString &text)
 {
     qCWarning(lcTvGuide).noquote() << text;
-    MessageBox::warning(this, panelTitle, text);
+    MessageBox::warning(this, panelTitle(), text);
 }

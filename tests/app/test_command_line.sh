@@ -48,6 +48,22 @@ for case in "--bogus|bogus" "-x|'x'" "guide.xml|guide.xml" "--import|import" "--
 done
 pass "a wrong command line is named, followed by the usage line, with status 2"
 
+# In German (LANGUAGE and LANG as a German desktop sets them) the help and the refusal, Qt's
+# message about the option included, are German; the options' names stay.
+german() {
+  env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb LANGUAGE=de \
+    LANG=de_DE.UTF-8 "$SHOWBELL_BIN" "$@" >"$scratch/out" 2>"$scratch/err"
+}
+german --help || fail "--help in German exited $?"
+[ "$(head -1 "$scratch/out")" = "Aufruf: Showbell [OPTION]..." ] || fail "the German help begins '$(head -1 "$scratch/out")'"
+grep -q '^  --import FILE *Eine Programmdatei einlesen' "$scratch/out" || fail "the German help lacks --import: $(cat "$scratch/out")"
+status=0
+german --bogus || status=$?
+[ "$status" -eq 2 ] || fail "--bogus in German exited $status"
+grep -q "Unbekannte Option.*bogus" <(head -1 "$scratch/err") || fail "--bogus in German was answered '$(head -1 "$scratch/err")'"
+[ "$(tail -1 "$scratch/err")" = "Aufruf: Showbell [OPTION]..." ] || fail "--bogus in German was not followed by the German usage"
+pass "--help and a wrong option answer in German under LANGUAGE=de"
+
 # The manual page as a reader sees it, one paragraph a line.
 page=$(MANWIDTH=1000 man -l "$SHOWBELL_BUILD_DIR/packaging/Showbell.1" 2>&1 | col -b | sed 's/^ *//')
 while read -r line; do

@@ -3,8 +3,9 @@
 
 #include "platform/core/SqlCipherError.h"
 
-#include <sqlite3.h>
+#include <QCoreApplication>
 #include <cstdint>
+#include <sqlite3.h>
 #include <utility>
 
 namespace {
@@ -86,7 +87,9 @@ int SqlCipherStatement::column(const char *name) const
         if (sqlite3_stricmp(sqlite3_column_name(m_stmt, i), name) == 0)
             return i;
     }
-    throw SqlCipherError(SQLITE_ERROR, QStringLiteral("the result has no column %1").arg(QLatin1String(name)));
+    throw SqlCipherError(
+        SQLITE_ERROR,
+        QCoreApplication::translate("SqlCipherStatement", "the result has no column %1").arg(QLatin1String(name)));
 }
 
 bool SqlCipherStatement::isNull(int column) const
