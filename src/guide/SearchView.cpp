@@ -3,6 +3,7 @@
 
 #include "guide/GuideData.h"
 #include "guide/GuideView.h"
+#include "guide/ReadableColours.h"
 #include "listings/ListingError.h"
 #include "listings/ListingResults.h"
 #include "platform/core/Clock.h"
@@ -164,6 +165,7 @@ SearchView::SearchView(GuideData &guideData, QWidget *parent)
     grdGuideSearch->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(grdGuideSearch, 1);
     sizeColumns();
+    readableSelection();
     table->details = [this] { emit detailsRequested(); };
     table->actions = [this](const QPoint &pos) { emit actionsRequested(pos); };
     txtGuideSearch->installEventFilter(this);
@@ -204,6 +206,22 @@ void SearchView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         sizeColumns();
+    else if (event->type() == QEvent::PaletteChange)
+        readableSelection();
+}
+
+void SearchView::readableSelection()
+{
+    // A scheme's highlight under its own highlighted text is often below 4.5:1: the selected row
+    // is a tint of it under the ordinary text, as in the other views.
+    QPalette colours = grdGuideSearch->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = palette().color(group, QPalette::Text);
+        const QColor tint = ReadableColours::tint(palette().color(group, QPalette::Highlight), palette().color(group, QPalette::Base));
+        colours.setColor(group, QPalette::Highlight, ReadableColours::behind(text, tint));
+        colours.setColor(group, QPalette::HighlightedText, text);
+    }
+    grdGuideSearch->setPalette(colours);
 }
 
 void SearchView::refresh()

@@ -49,6 +49,7 @@ protected:
 private:
     void search();
     void sizeColumns();
+    void readableSelection();
     void setCount(const QString &text);
 
     GuideData &m_data;

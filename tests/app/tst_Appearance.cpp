@@ -32,6 +32,7 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -587,15 +588,27 @@ void tst_Appearance::guideIsReadableAndWholeAtEveryFontSize()
     const QString ratio = qApp->devicePixelRatio() > 1 ? QStringLiteral("-2x") : QString();
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
-        auto *view = tab == 0 ? window.findChild<GuideView *>(QStringLiteral("guideNowNext"))
-                              : window.findChild<GuideView *>(QStringLiteral("guideTimeline"));
-        view->goToNow();
-        QVERIFY2(view->selection(), "nothing selected at now");
+        auto *view = tabs->widget(tab)->findChild<GuideView *>();
+        if (!view)
+            view = qobject_cast<GuideView *>(tabs->widget(tab));
+        if (view) {
+            view->goToNow();
+            QVERIFY2(view->selection(), "nothing selected at now");
+        } else {
+            // The search, its field empty, lists what is on now: its first row chosen.
+            auto *found = tabs->widget(tab)->findChild<QTableView *>(QStringLiteral("grdGuideSearch"));
+            QVERIFY(found);
+            QTRY_VERIFY(found->model()->rowCount() > 0);
+            found->selectRow(0);
+        }
         for (QWidget *widget : textWidgets(&window))
             judge(measureText(&window, widget));
-        judge(measureText(&window, view));
+        if (view)
+            judge(measureText(&window, view));
         judge(measureText(&window, window.findChild<QTextBrowser *>(QStringLiteral("txtGuideDetails"))));
         failures << clippedTexts(&window);
+        if (!view)
+            continue;
         // A programme's box holds its two lines: title, then episode title or time.
         const int twoLines = 2 * view->fontMetrics().height();
         for (const GuideView::Item &item : view->visibleItems()) {

@@ -31,6 +31,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QXmlStreamReader>
 
 namespace {
@@ -184,6 +185,10 @@ QStringList clipped(QWidget *window)
             continue;
         // A tab bar's own scroll arrows have no text; the bar itself must hold its tabs.
         if (qobject_cast<QTabBar *>(widget->parentWidget()))
+            continue;
+        // A button that shows only its icon (a line edit's clear button) has no text to cut.
+        if (auto *tool = qobject_cast<QToolButton *>(widget); tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly
+                                                              && !tool->icon().isNull())
             continue;
         if (auto *label = qobject_cast<QLabel *>(widget); label && (label->wordWrap() || !label->pixmap().isNull()))
             continue;
