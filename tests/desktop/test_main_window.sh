@@ -98,11 +98,17 @@ xdotool mousemove "$ix" "$iy" click --repeat 2 --delay 80 1
 wait_for "the window to hide" 5 main_hidden
 visible_windows() { xdotool search --onlyvisible --classname Showbell 2>/dev/null | wc -l; }
 menu_choose() { # item index counted from the top among enabled items
-  local i before
-  before=$(visible_windows)
-  menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
-  xdotool mousemove "$ix" "$iy" mousedown 3
-  wait_for "the tray menu" 10 menu_open || fail "a right press on the icon opened no menu"
+  local i before try
+  # A right press soon after the last menu or a double-click can open a menu that closes at
+  # once; the press is tried again, counting the windows afresh.
+  for try in 1 2 3; do
+    before=$(visible_windows)
+    menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
+    xdotool mousemove "$ix" "$iy" mousedown 3
+    wait_for "the tray menu" 4 menu_open && break
+    xdotool mouseup 3
+  done
+  menu_open || fail "a right press on the icon opened no menu"
   xdotool mouseup 3
   for ((i = 0; i <= $1; i++)); do xdotool key Down; done
   log_mark
