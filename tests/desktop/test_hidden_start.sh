@@ -18,17 +18,9 @@ offered() {
     string:io.github.showbell.Showbell | grep -q "boolean true"
 }
 wait_for "the start to complete" 30 offered
-icon_window() {
-  local id x y w h
-  for id in $(xdotool search --onlyvisible --classname Showbell 2>/dev/null); do
-    read -r x y w h < <(geometry "$id") || continue
-    [ "$w" -le 32 ] && [ "$h" -le 32 ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
-wait_for "the tray icon" 60 icon_window
+wait_for "the tray icon" 60 tray_icon_window
 # The icon is drawn from its pixels: the TV and the bell, not an empty square.
-colours=$(import -window "$(icon_window)" png:- | convert - -format %k info:)
+colours=$(import -window "$(tray_icon_window)" png:- | convert - -format %k info:)
 [ "$colours" -gt 8 ] || fail "the tray icon shows $colours colours"
 
 loaded() { grep -q -- "$1" "/proc/$app/maps"; }

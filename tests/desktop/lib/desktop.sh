@@ -86,14 +86,20 @@ geometry() {
 work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'; }
 # viewable WINDOW: whether the window is mapped and all its parents too.
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-# tray_icon: "x y width height" of Showbell's icon in the tray; fails while there is none.
-tray_icon() {
+# tray_icon_window: the id of Showbell's icon window in the tray; fails while there is none.
+tray_icon_window() {
   local id x y w h
   for id in $(xdotool search --onlyvisible --classname Showbell 2>/dev/null); do
     read -r x y w h < <(geometry "$id") || continue
-    [ "$w" -le 32 ] && [ "$h" -le 32 ] && { echo "$x $y $w $h"; return 0; }
+    [ "$w" -le 32 ] && [ "$h" -le 32 ] && { echo "$id"; return 0; }
   done
   return 1
+}
+# tray_icon: "x y width height" of Showbell's icon in the tray; fails while there is none.
+tray_icon() {
+  local id
+  id=$(tray_icon_window) || return 1
+  geometry "$id"
 }
 
 # main_window: prints the id of Showbell's shown main window, not the tray icon (which comes up
