@@ -8,10 +8,10 @@ packages=(
   cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   # the translations: Qt 6's lupdate and lrelease, and CMake's LinguistTools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  libsqlcipher-dev libssl-dev libcanberra-dev libgl-dev zlib1g-dev libxtst-dev
+  libsqlcipher-dev libcanberra-dev libgl-dev zlib1g-dev libxtst-dev
   # the program's icon as PNG sizes, rendered from its drawing at build time
   librsvg2-bin
-  # run time
+  # run time (the database engine, libsqlcipher0, comes with libsqlcipher-dev)
   libcanberra-pulse sound-theme-freedesktop qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
   # a Wayland session without an X11 display: Qt's Wayland platform (alerts go to notifications)
   qt6-wayland
@@ -19,6 +19,8 @@ packages=(
   xvfb xauth openbox trayer xdotool x11-utils imagemagick dbus-daemon dbus-x11
   pulseaudio pulseaudio-utils sox faketime sqlcipher desktop-file-utils appstream
   python3-pyatspi at-spi2-core
+  # a plain SQLite library in the process before the database engine (tst_SqlCipherEngine)
+  libsqlite3-0
   # a real notification server for the notification tests, and a Wayland session without X11
   dunst weston
   # TV listing tests: the guide format's validator; listing grabbers (tv_grab_*), their library

@@ -1697,6 +1697,17 @@ Diese Erinnerung entfernen?</translation>
     </message>
 </context>
 <context>
+    <name>SqlCipherLibrary</name>
+    <message>
+        <source>The database engine cannot be loaded: %1</source>
+        <translation>Die Datenbankbibliothek kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>The database engine %1 lacks %2.</source>
+        <translation>Der Datenbankbibliothek %1 fehlt %2.</translation>
+    </message>
+</context>
+<context>
     <name>SqlCipherStatement</name>
     <message>
         <source>the result has no column %1</source>

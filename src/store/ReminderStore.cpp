@@ -516,6 +516,12 @@ std::unique_ptr<ReminderStore> ReminderStore::open(const QString &path, const QS
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
     };
+    // The engine's library is loaded first, apart: that is start-up work, not key derivation.
+    try {
+        SqlCipherDatabase::loadEngine();
+    } catch (const SqlCipherError &error) {
+        throw openError(path, error.message());
+    }
     const double cpuBefore = cpuMs();
     std::unique_ptr<SqlCipherDatabase> db = info.exists() ? openExisting(path, usable) : createNew(path, usable.first());
     qCInfo(lcStore, "Reminders opened (key derivation and tables) in %.2f ms of CPU time", cpuMs() - cpuBefore);

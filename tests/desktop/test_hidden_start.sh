@@ -2,10 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A hidden start loads only what a hidden start uses: its tray icon is pixels, so no SVG code,
 # no image plugin and no sound library is loaded; the window's first show draws the skin's
-# pictures, and the SVG code comes in then.
+# pictures, and the SVG code comes in then. The database engine and its cryptography library are
+# not the program's own dependencies: they are loaded when the reminders are opened.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/desktop.sh"
+
+needed=$(readelf -d "$SHOWBELL_BIN" | grep NEEDED)
+case "$needed" in *libcrypto* | *libsqlcipher*) fail "the program links the database engine: $needed" ;; esac
 
 sample_home_hidden
 "$SHOWBELL_BIN" >"$SHOWBELL_BUILD_DIR/hidden_start_test.log" 2>&1 &
@@ -27,6 +31,7 @@ loaded() { grep -q -- "$1" "/proc/$app/maps"; }
 for library in libQt6Svg /imageformats/ /iconengines/ libcanberra; do
   if loaded "$library"; then fail "a hidden start loaded $library: $(grep -- "$library" "/proc/$app/maps" | awk '{print $6}' | sort -u | tr '\n' ' ')"; fi
 done
+loaded libsqlcipher.so.0 || fail "the reminders were opened without the database engine's library"
 pass "a hidden start shows its icon and loads no SVG code, no image plugin and no sound library"
 
 # A second start brings the window forward; its skin is drawn from the SVG pictures.

@@ -8,6 +8,8 @@
 #include <QSysInfo>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,12 +44,28 @@ QString lockPath()
 
 InstanceLock::InstanceLock()
     : m_path(lockPath())
-    , m_lock(std::make_unique<QLockFile>(m_path))
 {
-    m_lock->setStaleLockTime(0);
 }
 
+InstanceLock::~InstanceLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+// flock() belongs to the open file, so a second opening conflicts even within one process, and
+// the system lets go when the holder ends. The file itself stays; only the lock on it counts.
 bool InstanceLock::tryLock()
 {
-    return m_lock->tryLock(0);
+    if (m_fd >= 0)
+        return true;
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
 }

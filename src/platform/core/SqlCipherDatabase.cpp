@@ -2,7 +2,9 @@
 #include "platform/core/SqlCipherDatabase.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/SqlCipherCalls.h"
 #include "platform/core/SqlCipherError.h"
+#include "platform/core/SqlCipherLibrary.h"
 
 #include <QDate>
 #include <QFile>
@@ -10,10 +12,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <sqlite3.h>
 #include <thread>
 
 namespace {
+
+using SqlCipherLibrary::calls;
+
 
 // The engine's "copy the value now" marker, spelt without the header's C cast.
 sqlite3_destructor_type transientCopy()
@@ -41,30 +45,30 @@ std::optional<qint64> minuteNumber(const QString &text)
 
 QString argumentText(sqlite3_value *value)
 {
-    const auto *data = reinterpret_cast<const char *>(sqlite3_value_text(value));
-    return data ? QString::fromUtf8(data, sqlite3_value_bytes(value)) : QString();
+    const auto *data = reinterpret_cast<const char *>(calls().value_text(value));
+    return data ? QString::fromUtf8(data, calls().value_bytes(value)) : QString();
 }
 
 void sqlNow(sqlite3_context *context, int, sqlite3_value **)
 {
-    const auto *clock = static_cast<const Clock *>(sqlite3_user_data(context));
+    const auto *clock = static_cast<const Clock *>(calls().user_data(context));
     const QByteArray text = clock->now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-    sqlite3_result_text(context, text.constData(), static_cast<int>(text.size()), transientCopy());
+    calls().result_text(context, text.constData(), static_cast<int>(text.size()), transientCopy());
 }
 
 void sqlDateDiff(sqlite3_context *context, int, sqlite3_value **argv)
 {
     if (argumentText(argv[0]).compare(QLatin1String("n"), Qt::CaseInsensitive) != 0) {
-        sqlite3_result_error(context, "DATEDIFF supports only the interval 'n'", -1);
+        calls().result_error(context, "DATEDIFF supports only the interval 'n'", -1);
         return;
     }
     const auto from = minuteNumber(argumentText(argv[1]));
     const auto to = minuteNumber(argumentText(argv[2]));
     if (!from || !to) {
-        sqlite3_result_null(context);
+        calls().result_null(context);
         return;
     }
-    sqlite3_result_int64(context, *to - *from);
+    calls().result_int64(context, *to - *from);
 }
 
 } // namespace
@@ -80,24 +84,29 @@ SqlCipherDatabase::SqlCipherDatabase(const QString &path, const QString &key, Mo
             throw SqlCipherError(SQLITE_CANTOPEN, file.errorString());
     }
     const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::CreateFile ? SQLITE_OPEN_CREATE : 0);
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
+    int rc = calls().open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_busy_handler(m_db, &SqlCipherDatabase::waitForLock, this);
+        rc = calls().busy_handler(m_db, &SqlCipherDatabase::waitForLock, this);
     if (rc == SQLITE_OK && !key.isEmpty()) {
         const QByteArray keyBytes = key.toUtf8();
-        rc = sqlite3_key(m_db, keyBytes.constData(), static_cast<int>(keyBytes.size()));
+        rc = calls().key(m_db, keyBytes.constData(), static_cast<int>(keyBytes.size()));
     }
     if (rc != SQLITE_OK) {
-        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_close(m_db);
+        const QString message = m_db ? QString::fromUtf8(calls().errmsg(m_db)) : QString::fromUtf8(calls().errstr(rc));
+        calls().close(m_db);
         m_db = nullptr;
         throw SqlCipherError(rc, message);
     }
 }
 
+void SqlCipherDatabase::loadEngine()
+{
+    calls();
+}
+
 SqlCipherDatabase::~SqlCipherDatabase()
 {
-    sqlite3_close(m_db);
+    calls().close(m_db);
 }
 
 void SqlCipherDatabase::verifyKey()
@@ -108,7 +117,7 @@ void SqlCipherDatabase::verifyKey()
 
 bool SqlCipherDatabase::isReadOnly() const
 {
-    return sqlite3_db_readonly(m_db, "main") == 1;
+    return calls().db_readonly(m_db, "main") == 1;
 }
 
 void SqlCipherDatabase::setLockWait(std::chrono::milliseconds wait)
@@ -144,27 +153,27 @@ SqlCipherStatement SqlCipherDatabase::prepare(const QString &sql)
 void SqlCipherDatabase::execute(const QString &sql)
 {
     char *error = nullptr;
-    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const int rc = calls().exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
-        sqlite3_free(error);
+        const QString message = QString::fromUtf8(error ? error : calls().errstr(rc));
+        calls().free(error);
         throw SqlCipherError(rc, message);
     }
 }
 
 qint64 SqlCipherDatabase::lastInsertId() const
 {
-    return sqlite3_last_insert_rowid(m_db);
+    return calls().last_insert_rowid(m_db);
 }
 
 int SqlCipherDatabase::changes() const
 {
-    return sqlite3_changes(m_db);
+    return calls().changes(m_db);
 }
 
 bool SqlCipherDatabase::inTransaction() const
 {
-    return sqlite3_get_autocommit(m_db) == 0;
+    return calls().get_autocommit(m_db) == 0;
 }
 
 QStringList SqlCipherDatabase::columns(const QString &table)
@@ -201,10 +210,10 @@ void SqlCipherDatabase::tryChange()
 void SqlCipherDatabase::registerClockFunctions(const Clock &clock)
 {
     auto *user = const_cast<Clock *>(&clock);
-    int rc = sqlite3_create_function_v2(m_db, "NOW", 0, SQLITE_UTF8, user, sqlNow, nullptr, nullptr, nullptr);
+    int rc = calls().create_function_v2(m_db, "NOW", 0, SQLITE_UTF8, user, sqlNow, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_create_function_v2(m_db, "DATEDIFF", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+        rc = calls().create_function_v2(m_db, "DATEDIFF", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                         sqlDateDiff, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
-        throw SqlCipherError(rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        throw SqlCipherError(rc, QString::fromUtf8(calls().errmsg(m_db)));
 }

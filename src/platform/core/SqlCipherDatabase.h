@@ -23,6 +23,9 @@ public:
     // unencrypted file (public caches) through the same engine. CreateFile makes the file
     // readable and writable by its owner only, whatever the umask.
     SqlCipherDatabase(const QString &path, const QString &key, Mode mode);
+    // Loads the engine's library now rather than at the first opening; throws SqlCipherError
+    // when it cannot be loaded.
+    static void loadEngine();
     ~SqlCipherDatabase();
     SqlCipherDatabase(const SqlCipherDatabase &) = delete;
     SqlCipherDatabase &operator=(const SqlCipherDatabase &) = delete;

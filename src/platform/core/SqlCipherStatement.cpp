@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/SqlCipherStatement.h"
 
+#include "platform/core/SqlCipherCalls.h"
 #include "platform/core/SqlCipherError.h"
+#include "platform/core/SqlCipherLibrary.h"
 
 #include <QCoreApplication>
 #include <cstdint>
-#include <sqlite3.h>
 #include <utility>
 
 namespace {
+
+using SqlCipherLibrary::calls;
+
 // The engine's "copy the value now" marker, spelt without the header's C cast.
 sqlite3_destructor_type transientCopy()
 {
@@ -20,9 +24,9 @@ SqlCipherStatement::SqlCipherStatement(sqlite3 *db, const QString &sql)
     : m_db(db)
 {
     const QByteArray utf8 = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &m_stmt, nullptr);
+    const int rc = calls().prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK) {
-        sqlite3_finalize(m_stmt);
+        calls().finalize(m_stmt);
         m_stmt = nullptr;
         fail(rc);
     }
@@ -30,7 +34,7 @@ SqlCipherStatement::SqlCipherStatement(sqlite3 *db, const QString &sql)
 
 SqlCipherStatement::~SqlCipherStatement()
 {
-    sqlite3_finalize(m_stmt);
+    calls().finalize(m_stmt);
 }
 
 SqlCipherStatement::SqlCipherStatement(SqlCipherStatement &&other) noexcept
@@ -43,10 +47,10 @@ void SqlCipherStatement::bind(int index, const QString &text)
 {
     int rc;
     if (text.isNull()) {
-        rc = sqlite3_bind_null(m_stmt, index);
+        rc = calls().bind_null(m_stmt, index);
     } else {
         const QByteArray utf8 = text.toUtf8();
-        rc = sqlite3_bind_text(m_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), transientCopy());
+        rc = calls().bind_text(m_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), transientCopy());
     }
     if (rc != SQLITE_OK)
         fail(rc);
@@ -54,14 +58,14 @@ void SqlCipherStatement::bind(int index, const QString &text)
 
 void SqlCipherStatement::bind(int index, qint64 value)
 {
-    const int rc = sqlite3_bind_int64(m_stmt, index, value);
+    const int rc = calls().bind_int64(m_stmt, index, value);
     if (rc != SQLITE_OK)
         fail(rc);
 }
 
 bool SqlCipherStatement::step()
 {
-    const int rc = sqlite3_step(m_stmt);
+    const int rc = calls().step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
@@ -77,14 +81,14 @@ void SqlCipherStatement::run()
 
 void SqlCipherStatement::reset()
 {
-    sqlite3_reset(m_stmt);
+    calls().reset(m_stmt);
 }
 
 int SqlCipherStatement::column(const char *name) const
 {
-    const int count = sqlite3_column_count(m_stmt);
+    const int count = calls().column_count(m_stmt);
     for (int i = 0; i < count; ++i) {
-        if (sqlite3_stricmp(sqlite3_column_name(m_stmt, i), name) == 0)
+        if (calls().stricmp(calls().column_name(m_stmt, i), name) == 0)
             return i;
     }
     throw SqlCipherError(
@@ -94,23 +98,23 @@ int SqlCipherStatement::column(const char *name) const
 
 bool SqlCipherStatement::isNull(int column) const
 {
-    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+    return calls().column_type(m_stmt, column) == SQLITE_NULL;
 }
 
 QString SqlCipherStatement::text(int column) const
 {
-    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    const auto *data = reinterpret_cast<const char *>(calls().column_text(m_stmt, column));
     if (!data)
         return QString();
-    return QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, column));
+    return QString::fromUtf8(data, calls().column_bytes(m_stmt, column));
 }
 
 qint64 SqlCipherStatement::integer(int column) const
 {
-    return sqlite3_column_int64(m_stmt, column);
+    return calls().column_int64(m_stmt, column);
 }
 
 void SqlCipherStatement::fail(int code) const
 {
-    throw SqlCipherError(code, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    throw SqlCipherError(code, QString::fromUtf8(calls().errmsg(m_db)));
 }

@@ -7,6 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 class tst_InstanceLock : public QObject
 {
     Q_OBJECT
@@ -58,6 +64,42 @@ private slots:
         InstanceLock second;
         QCOMPARE(second.fileName(), first.fileName());
         QVERIFY(!second.tryLock());
+    }
+
+    // The lock is the holder's for as long as it runs, and free the moment it ends, however it
+    // ends: a file left behind by a program that was killed does not keep the next start out.
+    void endsWithItsHolder()
+    {
+        qputenv("XDG_RUNTIME_DIR", folder(QStringLiteral("holder"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                         | QFileDevice::ExeOwner)
+                                       .toUtf8());
+        InstanceLock probe;
+        QFile left(probe.fileName());
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write("12345\nShowbell\nsomehost\n");
+        left.close();
+
+        const QByteArray path = QFile::encodeName(probe.fileName());
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t holder = ::fork();
+        if (holder == 0) {
+            const int fd = ::open(path.constData(), O_RDWR);
+            const char taken = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+            (void)!::write(ready[1], &taken, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char taken = 0;
+        QCOMPARE(::read(ready[0], &taken, 1), 1);
+        QCOMPARE(taken, 'y');
+        QVERIFY(!probe.tryLock());
+
+        ::kill(holder, SIGKILL);
+        ::waitpid(holder, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        QVERIFY(probe.tryLock());
     }
 };
 
