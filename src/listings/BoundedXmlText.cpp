@@ -2,6 +2,8 @@
 #include "listings/BoundedXmlText.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 constexpr qsizetype chunk = 64 * 1024;
@@ -11,6 +13,12 @@ const QByteArray cdataStart = "<![CDATA[";
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The bytes that change what a tag's bytes mean; the rest of a tag goes on as it is.
+bool stirsMarkup(char c)
+{
+    return c == '"' || c == '\'' || c == '[' || c == ']' || c == '>';
 }
 } // namespace
 
@@ -44,18 +52,39 @@ void BoundedXmlText::text(char c, bool entities)
         m_inEntity = false;
 }
 
+// A tag, declaration or instruction begins: the run of character data ends with its '<'.
+void BoundedXmlText::startMarkup()
+{
+    m_out += '<';
+    m_state = State::Markup;
+    m_markup = 1;
+    m_quote = 0;
+    m_brackets = 0;
+    m_run = 0;
+    m_dropping = false;
+    m_inEntity = false;
+}
+
 void BoundedXmlText::feed(char c)
 {
     switch (m_state) {
     case State::Text:
         if (c == '<') {
-            m_open = "<";
+            m_open.resize(0);
+            m_open.append('<');
             m_state = State::Open;
         } else {
             text(c, true);
         }
         return;
     case State::Open: {
+        // Only "<!" may begin a comment or CDATA: anything else is a tag at once.
+        if (m_open.size() == 1 && c != '!') {
+            m_open.resize(0);
+            startMarkup();
+            feed(c);
+            return;
+        }
         m_open += c;
         if (m_open == commentStart) {
             m_state = State::Comment;
@@ -67,17 +96,10 @@ void BoundedXmlText::feed(char c)
             m_closing = 0;
             m_state = State::CData;
         } else if (!commentStart.startsWith(m_open) && !cdataStart.startsWith(m_open)) {
-            // A tag, declaration or instruction: the run of character data ends here.
+            // A declaration: the run of character data ends here.
             const QByteArray rest = m_open.mid(1);
             m_open.clear();
-            m_out += '<';
-            m_state = State::Markup;
-            m_markup = 1;
-            m_quote = 0;
-            m_brackets = 0;
-            m_run = 0;
-            m_dropping = false;
-            m_inEntity = false;
+            startMarkup();
             for (char r : rest)
                 feed(r);
         }
@@ -168,6 +190,25 @@ qint64 BoundedXmlText::readData(char *data, qint64 maxSize)
                 if (n > 0) {
                     m_out.append(from, n);
                     m_run += n;
+                    i += n;
+                    continue;
+                }
+            }
+            // A tag's names and values go on in one piece up to the next byte that matters.
+            if (m_state == State::Markup) {
+                const char *from = m_in.constData() + i;
+                const qsizetype span = std::min<qsizetype>(got - i, std::max<qsizetype>(m_maxMarkup - m_markup, 0));
+                qsizetype n = 0;
+                if (m_quote) {
+                    const void *end = std::memchr(from, m_quote, static_cast<std::size_t>(span));
+                    n = end ? static_cast<const char *>(end) - from : span;
+                } else {
+                    while (n < span && !stirsMarkup(from[n]))
+                        ++n;
+                }
+                if (n > 0) {
+                    m_out.append(from, n);
+                    m_markup += n;
                     i += n;
                     continue;
                 }

@@ -29,6 +29,7 @@ protected:
 private:
     enum class State { Text, Open, Markup, Comment, CData };
     void feed(char c);
+    void startMarkup();
     void text(char c, bool entities);
     void endOfSource();
 

@@ -3,6 +3,7 @@
 
 #include "listings/GuideStream.h"
 #include "listings/ListingError.h"
+#include "listings/ListingPipe.h"
 #include "listings/ListingWriter.h"
 #include "listings/Log.h"
 #include "platform/core/FreedMemory.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
@@ -23,15 +25,15 @@
 
 namespace {
 
-// Passes each programme to the writer and reports progress, checking for a cancel between them.
-// Programmes outside the window of dates, and beyond the bounds of the listing, are counted and
-// left out.
+// Passes each programme on to be written and reports progress, checking for a cancel between
+// them. Programmes outside the window of dates, and beyond the bounds of the listing, are counted
+// and left out.
 class ImportHandler : public XmltvReader::Handler
 {
 public:
-    ImportHandler(ListingWriter &writer, const GuideStream &stream, qint64 nowUtc,
-                  const ListingImport::Progress &progress, const std::atomic_bool &cancelled)
-        : m_writer(writer)
+    ImportHandler(ListingPipe &pipe, const GuideStream &stream, qint64 nowUtc, const ListingImport::Progress &progress,
+                  const std::atomic_bool &cancelled)
+        : m_pipe(pipe)
         , m_stream(stream)
         , m_first(nowUtc - ListingImport::daysBack * 86400)
         , m_last(nowUtc + ListingImport::daysAhead * 86400)
@@ -42,20 +44,23 @@ public:
 
     void channel(const Channel &channel) override
     {
-        if (hasRoomFor(channel.id))
-            m_writer.channel(channel);
+        if (!hasRoomFor(channel.id))
+            return;
+        m_channels.insert(channel.id);
+        m_pipe.push(channel);
     }
 
     void programme(const Programme &programme) override
     {
-        if (programme.start < m_first || programme.start > m_last)
-            ++outsideWindow;
-        else if (m_writer.programmeCount() >= ListingImport::maxProgrammes)
-            ++beyondBounds;
-        else if (!hasRoomFor(programme.channelId))
-            ++beyondBounds;
-        else
-            m_writer.programme(programme);
+        if (programme.start < m_first || programme.start > m_last) {
+            ++m_left.outsideWindow;
+        } else if (m_programmes >= ListingImport::maxProgrammes || !hasRoomFor(programme.channelId)) {
+            ++m_left.beyondBounds;
+        } else {
+            m_channels.insert(programme.channelId);
+            ++m_programmes;
+            m_pipe.push(programme);
+        }
         // Every programme counts here, kept or not, so that a cancel is seen in any guide.
         if (++m_count % 256 != 0)
             return;
@@ -65,21 +70,30 @@ public:
             m_progress(m_stream.fileBytesRead(), m_stream.fileSize());
     }
 
-    qint64 outsideWindow = 0;
-    qint64 beyondBounds = 0;
+    // Programmes left out: outside the window of dates, or beyond the listing's bounds.
+    struct Counts
+    {
+        qint64 outsideWindow = 0;
+        qint64 beyondBounds = 0;
+    };
+    Counts counts() const { return m_left; }
 
 private:
+    // The channels passed on so far, declared or named by a programme, as the writer will hold them.
     bool hasRoomFor(const QString &channelId) const
     {
-        return m_writer.channelCount() < ListingImport::maxChannels || m_writer.hasChannel(channelId);
+        return m_channels.size() < ListingImport::maxChannels || m_channels.contains(channelId);
     }
 
-    ListingWriter &m_writer;
+    ListingPipe &m_pipe;
     const GuideStream &m_stream;
     const qint64 m_first;
     const qint64 m_last;
     const ListingImport::Progress &m_progress;
     const std::atomic_bool &m_cancelled;
+    QSet<QString> m_channels;
+    qint64 m_programmes = 0;
+    Counts m_left;
     qint64 m_count = 0;
 };
 
@@ -139,15 +153,26 @@ ImportSummary ListingImport::importGuide(const QString &guideFile, const QString
     try {
         SqlCipherDatabase db(partial.fileName(), QString(), SqlCipherDatabase::Mode::ExistingFile);
         ListingWriter writer(db);
-        ImportHandler handler(writer, stream, nowUtc, progress, cancelled);
         XmltvReader::Notes notes;
-        try {
-            notes = XmltvReader(languages).read(stream, guideFile, handler);
-        } catch (const ListingError &) {
-            // A read ended by the cancel flag reports the cancel, not a damaged file.
-            if (cancelled.load())
-                throw ImportCancelled();
-            throw;
+        ImportHandler::Counts left;
+        {
+            ListingPipe pipe([&writer](const ListingPipe::Item &item) {
+                if (const auto *programme = std::get_if<Programme>(&item))
+                    writer.programme(*programme);
+                else
+                    writer.channel(std::get<Channel>(item));
+            });
+            ImportHandler handler(pipe, stream, nowUtc, progress, cancelled);
+            try {
+                notes = XmltvReader(languages).read(stream, guideFile, handler);
+            } catch (const ListingError &) {
+                // A read ended by the cancel flag reports the cancel, not a damaged file.
+                if (cancelled.load())
+                    throw ImportCancelled();
+                throw;
+            }
+            pipe.finish();
+            left = handler.counts();
         }
         if (cancelled.load())
             throw ImportCancelled();
@@ -155,16 +180,16 @@ ImportSummary ListingImport::importGuide(const QString &guideFile, const QString
             throw ListingError(
                 QCoreApplication::translate("ListingImport",
                                             "The TV listing \"%1\" holds no programmes%2; the listing you had is kept.")
-                    .arg(shown(guideFile), handler.outsideWindow > 0 ? QCoreApplication::translate(
+                    .arg(shown(guideFile), left.outsideWindow > 0 ? QCoreApplication::translate(
                                                "ListingImport", " dated within a year back and two years ahead")
                                                                      : QString()));
         const QLocale locale;
-        const int outside = static_cast<int>(handler.outsideWindow);
+        const int outside = static_cast<int>(left.outsideWindow);
         if (outside > 0)
             summary.notes << QCoreApplication::translate(
                 "ListingImport", "%Ln programmes dated more than a year back or two years ahead were left out.",
                 nullptr, outside);
-        const int beyond = static_cast<int>(handler.beyondBounds);
+        const int beyond = static_cast<int>(left.beyondBounds);
         if (beyond > 0)
             summary.notes << QCoreApplication::translate(
                                  "ListingImport", "%Ln programmes beyond %1 programmes or %2 channels were left out.",
