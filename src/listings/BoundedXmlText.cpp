@@ -91,7 +91,7 @@ void BoundedXmlText::feed(char c)
             m_dashes = 0;
             m_open.clear();
         } else if (m_open == cdataStart) {
-            m_out += m_open;
+            m_out.append(m_open.constData(), static_cast<std::size_t>(m_open.size()));
             m_open.clear();
             m_closing = 0;
             m_state = State::CData;
@@ -155,7 +155,7 @@ void BoundedXmlText::feed(char c)
 void BoundedXmlText::endOfSource()
 {
     // What was held back goes on, so that the parser sees how the text really ends.
-    m_out += m_open;
+    m_out.append(m_open.constData(), static_cast<std::size_t>(m_open.size()));
     m_open.clear();
     for (; m_state == State::CData && m_closing > 0; --m_closing)
         text(']', false);
@@ -164,7 +164,7 @@ void BoundedXmlText::endOfSource()
 
 qint64 BoundedXmlText::readData(char *data, qint64 maxSize)
 {
-    while (m_outRead >= m_out.size() && !m_ended && !m_failed) {
+    while (m_outRead >= static_cast<qsizetype>(m_out.size()) && !m_ended && !m_failed) {
         m_out.clear();
         m_outRead = 0;
         m_in.resize(chunk);
@@ -188,7 +188,7 @@ qint64 BoundedXmlText::readData(char *data, qint64 maxSize)
                 while (n < span && from[n] != '<' && from[n] != '&')
                     ++n;
                 if (n > 0) {
-                    m_out.append(from, n);
+                    m_out.append(from, static_cast<std::size_t>(n));
                     m_run += n;
                     i += n;
                     continue;
@@ -207,7 +207,7 @@ qint64 BoundedXmlText::readData(char *data, qint64 maxSize)
                         ++n;
                 }
                 if (n > 0) {
-                    m_out.append(from, n);
+                    m_out.append(from, static_cast<std::size_t>(n));
                     m_markup += n;
                     i += n;
                     continue;
@@ -218,8 +218,8 @@ qint64 BoundedXmlText::readData(char *data, qint64 maxSize)
     }
     if (m_failed)
         return -1;
-    const qint64 n = std::min<qint64>(maxSize, m_out.size() - m_outRead);
-    std::copy_n(m_out.constData() + m_outRead, n, data);
+    const qint64 n = std::min<qint64>(maxSize, static_cast<qint64>(m_out.size()) - m_outRead);
+    std::copy_n(m_out.data() + m_outRead, n, data);
     m_outRead += n;
     return n;
 }

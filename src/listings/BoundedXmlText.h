@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <string>
 
 // Passes the XML text of another device on with bounds, so that a parser reading it never holds
 // more than a bounded amount whatever the text holds. Comments are left out. A run of character
@@ -37,7 +38,7 @@ private:
     const qsizetype m_maxText;
     const qsizetype m_maxMarkup;
     QByteArray m_in;
-    QByteArray m_out;
+    std::string m_out; // what goes on to the parser: appended to byte by byte, so a plain string
     qsizetype m_outRead = 0;
     State m_state = State::Text;
     QByteArray m_open;          // "<" and what follows it until the kind of markup is known
