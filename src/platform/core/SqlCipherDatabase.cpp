@@ -18,7 +18,6 @@ namespace {
 
 using SqlCipherLibrary::calls;
 
-
 // The engine's "copy the value now" marker, spelt without the header's C cast.
 sqlite3_destructor_type transientCopy()
 {
