@@ -36,6 +36,14 @@ class GuideWindow : public QWidget
     Q_OBJECT
 
 public:
+    // A view's selected programme by its channel, which keeps when the channels' rows change.
+    struct ChannelPick
+    {
+        QString channel;
+        qint64 start = 0;
+        qint64 stop = 0;
+    };
+
     // listings, store and history must outlive the window. history is the one the reminder
     // list's removals use, so one undo serves both.
     GuideWindow(TvListings &listings, ReminderStore &store, RemovalHistory *history, QWidget *parent = nullptr);
@@ -69,6 +77,12 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    struct ViewPicks
+    {
+        std::optional<ChannelPick> nowNext;
+        std::optional<ChannelPick> timeline;
+    };
+
     void buildViews();
     void buildActions();
     void listingChanged();
@@ -86,7 +100,15 @@ private:
     void setStatus(const QString &text);
     void warn(const QString &text);
     void armMinute();
-    void saveState() const;
+    void minuteTick();
+    void showChoice(const QList<Channel> &guide);
+    ViewPicks picks() const;
+    std::optional<ChannelPick> pickOf(const GuideView *view) const;
+    // Selects each view's pick again on its channel's row; a view whose channel is gone keeps
+    // its row and goes to now (now and next) or to its time (the timeline).
+    void selectPicks(const ViewPicks &picks);
+    // A window made anew: the picks of the last one; the timeline's only while it is not over.
+    void restorePicks();    void saveState() const;
     void restoreState();
     GuideView *currentView() const;
     bool searching() const;
@@ -100,6 +122,7 @@ private:
     GuideData *m_data = nullptr;
     QTimer *m_minute = nullptr;
     ChannelChoice m_choice;
+    ViewPicks m_savedPicks; // of the window closed last, until this one is first shown
 
     QTabWidget *tabGuide = nullptr;
     NowNextView *m_nowNext = nullptr;
