@@ -180,6 +180,9 @@ void GuideWindow::buildViews()
         // leaves it there.
         if (!tabGuide->tabBar()->hasFocus())
             viewFocus()->setFocus();
+        // The results follow the clock only while they are shown.
+        if (searching())
+            m_search->followClock();
         updateDetails();
         saveState();
     });
@@ -323,6 +326,8 @@ void GuideWindow::restorePicks()
 {
     ViewPicks saved = std::exchange(m_savedPicks, ViewPicks());
     const QDateTime now = Clock::current().now();
+    if (saved.timeline && rowOf(m_data->channels(), saved.timeline->channel) < 0)
+        saved.timeline.reset();
     if (saved.timeline && saved.timeline->stop > now.toSecsSinceEpoch()) {
         // A programme on since an earlier day shows on today's timeline.
         const QDate day = std::max(QDateTime::fromSecsSinceEpoch(saved.timeline->start).date(), now.date());
@@ -444,7 +449,8 @@ void GuideWindow::minuteTick()
 {
     m_nowNext->viewport()->update();
     m_timeline->viewport()->update();
-    m_search->followClock();
+    if (searching())
+        m_search->followClock();
     armMinute();
 }
 
@@ -499,8 +505,11 @@ std::optional<GuideWindow::ChannelPick> pickFrom(const QString &text)
 void GuideWindow::saveState() const
 {
     SettingsStore::setValue(geometryKey, QString::fromLatin1(saveGeometry().toBase64()));
-    SettingsStore::setValue(nowNextPickKey, pickText(pickOf(m_nowNext)));
-    SettingsStore::setValue(timelinePickKey, pickText(pickOf(m_timeline)));
+    // Before the window is first shown its views have picked nothing yet.
+    if (isVisible()) {
+        SettingsStore::setValue(nowNextPickKey, pickText(pickOf(m_nowNext)));
+        SettingsStore::setValue(timelinePickKey, pickText(pickOf(m_timeline)));
+    }
     SettingsStore::setValue(viewKey, searching()                      ? QStringLiteral("search")
                                      : tabGuide->currentIndex() == 0 ? QStringLiteral("now")
                                                                      : QStringLiteral("day"));

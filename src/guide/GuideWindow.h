@@ -108,7 +108,8 @@ private:
     // its row and goes to now (now and next) or to its time (the timeline).
     void selectPicks(const ViewPicks &picks);
     // A window made anew: the picks of the last one; the timeline's only while it is not over.
-    void restorePicks();    void saveState() const;
+    void restorePicks();
+    void saveState() const;
     void restoreState();
     GuideView *currentView() const;
     bool searching() const;
