@@ -231,8 +231,24 @@ void SearchView::refresh(Place place)
 
 void SearchView::followClock()
 {
-    if (!chkGuideShowEnded->isChecked())
+    if (!chkGuideShowEnded->isChecked() && anyEnded())
         search(Place::Kept);
+}
+
+bool SearchView::anyEnded() const
+{
+    // Rows are in the order of start: from the first one still to start on, none has ended. A
+    // programme without a stop counts as ended once it has started, as in the search.
+    const QDateTime now = Clock::current().now();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const ListingEntry *entry = m_model->entry(row);
+        if (entry->start > now)
+            return false;
+        if (entry->stop.isValid() ? entry->stop <= now : entry->start < now)
+            return true;
+    }
+    // Rows not read yet may have started by now too.
+    return m_model->canFetchMore({});
 }
 
 int SearchView::rowFrom(qint64 id)

@@ -56,6 +56,8 @@ private:
     // The first row holding id or a later programme (rows are in the order of their ids), reading
     // pages up to it; rowCount() when there is none.
     int rowFrom(qint64 id);
+    // Whether a programme in the results may have ended by now.
+    bool anyEnded() const;
     void sizeColumns();
     void readableSelection();
     void setCount(const QString &text);
