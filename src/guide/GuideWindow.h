@@ -29,8 +29,10 @@ struct ListingEntry;
 
 // The TV guide: an ordinary desktop window (decorated, resizable, in the task bar, in the
 // desktop's colours and font) with the listing's views, the selected programme's details and its
-// actions. Each view opens at the current time. It keeps its size, place and view in the settings,
-// so that a window made anew (GuideHolder deletes a closed one) comes back as it was left.
+// actions. Each view opens at the current time on the channel chosen in it last; the timeline on
+// its chosen programme while that is not over. It keeps its size, place, view and those choices
+// in the settings, so that a window made anew (GuideHolder deletes a closed one) comes back as it
+// was left.
 class GuideWindow : public QWidget
 {
     Q_OBJECT
