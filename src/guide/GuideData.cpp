@@ -12,7 +12,7 @@ GuideData::GuideData(const Listing &listing, ReminderStore &store, QObject *pare
 
 void GuideData::reload()
 {
-    m_days = m_listing.days();
+    m_days = m_listing.coveredDays();
     m_cells.clear();
     m_nowNext.clear();
     m_nowMinute = -1;
@@ -25,9 +25,10 @@ void GuideData::reloadMarks()
     emit marksChanged();
 }
 
-void GuideData::setChannels(const QList<Channel> &channels)
+void GuideData::setChannels(const QList<Channel> &channels, const QStringList &hidden)
 {
     m_channels = channels;
+    m_hidden = hidden;
     emit changed();
 }
 

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 class Listing;
 struct ListingEntry;
@@ -33,7 +34,10 @@ public:
 
     // Channels in the order shown (favourites first), the hidden ones left out.
     const QList<Channel> &channels() const { return m_channels; }
-    void setChannels(const QList<Channel> &channels);
+    // Guide ids of the channels the user hides: a search leaves them out too.
+    const QStringList &hiddenChannels() const { return m_hidden; }
+    void setChannels(const QList<Channel> &channels, const QStringList &hidden = {});
+    // Every day a programme is on, also one it only runs into past midnight.
     QList<QDate> days() const { return m_days; }
 
     QDate day() const { return m_day; }
@@ -67,6 +71,7 @@ private:
     ReminderStore &m_store;
     ReminderMarks m_marks;
     QList<Channel> m_channels;
+    QStringList m_hidden;
     QList<QDate> m_days;
     QDate m_day;
     qint64 m_dayFrom = 0;

@@ -34,6 +34,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 QString guideTitle()
@@ -42,6 +43,8 @@ QString guideTitle()
 }
 const QString geometryKey = QStringLiteral("GuideGeometry");
 const QString viewKey = QStringLiteral("GuideView");
+const QString nowNextPickKey = QStringLiteral("GuideNowNextPick");
+const QString timelinePickKey = QStringLiteral("GuideTimelinePick");
 
 QPushButton *button(const char *name, const QString &caption, const QString &tip, QWidget *parent)
 {
@@ -120,13 +123,10 @@ GuideWindow::GuideWindow(TvListings &listings, ReminderStore &store, RemovalHist
     setTabOrder(m_fetchBar->sourceButton(), btnGuideChannels);
 
     m_minute = new QTimer(this);
+    m_minute->setObjectName(QStringLiteral("tmrGuideMinute"));
     m_minute->setSingleShot(true);
     m_minute->setTimerType(Qt::PreciseTimer);
-    connect(m_minute, &QTimer::timeout, this, [this] {
-        m_nowNext->viewport()->update();
-        m_timeline->viewport()->update();
-        armMinute();
-    });
+    connect(m_minute, &QTimer::timeout, this, &GuideWindow::minuteTick);
 
     connect(&m_listings, &TvListings::importFinished, this, &GuideWindow::listingChanged);
     connect(&m_listings, &TvListings::remindersChanged, this, &GuideWindow::reloadMarks);
@@ -180,6 +180,9 @@ void GuideWindow::buildViews()
         // leaves it there.
         if (!tabGuide->tabBar()->hasFocus())
             viewFocus()->setFocus();
+        // The results follow the clock only while they are shown.
+        if (searching())
+            m_search->followClock();
         updateDetails();
         saveState();
     });
@@ -270,13 +273,71 @@ void GuideWindow::chooseChannels()
                  .arg(m_choice.path()));
         return;
     }
-    m_data->setChannels(m_choice.arrange(guide));
-    // The rows are other channels now: each view selects again at the time it showed.
-    const std::optional<GuidePick> shown = m_timeline->selection();
-    m_timeline->goToTime(shown ? shown->cell.start : Clock::current().now().toSecsSinceEpoch());
-    m_nowNext->goToNow();
+    // The rows are other channels now: each view selects its programme again where its channel went.
+    const ViewPicks chosen = picks();
+    showChoice(guide);
+    selectPicks(chosen);
+    m_search->refresh(SearchView::Place::Kept);
     updateDetails();
     setStatus(tr("Channels chosen: the guide shows %1 of %2.").arg(m_data->channels().size()).arg(guide.size()));
+}
+
+void GuideWindow::showChoice(const QList<Channel> &guide)
+{
+    m_data->setChannels(m_choice.arrange(guide), m_choice.hidden(guide));
+}
+
+std::optional<GuideWindow::ChannelPick> GuideWindow::pickOf(const GuideView *view) const
+{
+    const std::optional<GuidePick> pick = view->selection();
+    if (!pick)
+        return std::nullopt;
+    return ChannelPick{m_data->channels().at(pick->row).id, pick->cell.start, pick->cell.stop};
+}
+
+GuideWindow::ViewPicks GuideWindow::picks() const
+{
+    return {pickOf(m_nowNext), pickOf(m_timeline)};
+}
+
+namespace {
+int rowOf(const QList<Channel> &channels, const QString &id)
+{
+    for (int row = 0; row < channels.size(); ++row) {
+        if (channels.at(row).id == id)
+            return row;
+    }
+    return -1;
+}
+} // namespace
+
+void GuideWindow::selectPicks(const ViewPicks &picks)
+{
+    const int nowNextRow = picks.nowNext ? rowOf(m_data->channels(), picks.nowNext->channel) : -1;
+    if (nowNextRow >= 0)
+        m_nowNext->goToChannel(nowNextRow, picks.nowNext->start);
+    else
+        m_nowNext->goToNow();
+    const int timelineRow = picks.timeline ? rowOf(m_data->channels(), picks.timeline->channel) : -1;
+    m_timeline->goToTime(picks.timeline ? picks.timeline->start : Clock::current().now().toSecsSinceEpoch(), timelineRow);
+}
+
+void GuideWindow::restorePicks()
+{
+    ViewPicks saved = std::exchange(m_savedPicks, ViewPicks());
+    const QDateTime now = Clock::current().now();
+    if (saved.timeline && rowOf(m_data->channels(), saved.timeline->channel) < 0)
+        saved.timeline.reset();
+    if (saved.timeline && saved.timeline->stop > now.toSecsSinceEpoch()) {
+        // A programme on since an earlier day shows on today's timeline.
+        const QDate day = std::max(QDateTime::fromSecsSinceEpoch(saved.timeline->start).date(), now.date());
+        m_data->setDay(day);
+        cboGuideDay->setCurrentIndex(cboGuideDay->findData(day));
+    } else if (saved.timeline) {
+        // Over by now: the channel is kept, at the current time.
+        saved.timeline->start = now.toSecsSinceEpoch();
+    }
+    selectPicks(saved);
 }
 
 void GuideWindow::setDefaults(std::function<ReminderChoice()> defaults)
@@ -305,7 +366,7 @@ void GuideWindow::listingChanged()
         const QList<Channel> guide = m_listings.listing().channels();
         if (!m_choice.adopt(guide))
             setStatus(tr("The new channels could not be added to your choice in %1.").arg(m_choice.path()));
-        m_data->setChannels(m_choice.arrange(guide));
+        showChoice(guide);
         m_data->reload();
     } catch (const ListingError &error) {
         setStatus(error.message());
@@ -363,9 +424,13 @@ void GuideWindow::showGuide()
 {
     reloadMarks();
     // What has ended since the guide was last shown goes from the results.
-    m_search->refresh();
+    m_search->refresh(SearchView::Place::Kept);
     show();
     goToNow();
+    if (m_savedPicks.nowNext || m_savedPicks.timeline) {
+        restorePicks();
+        updateDetails();
+    }
     raise();
     activateWindow();
     viewFocus()->setFocus();
@@ -378,6 +443,15 @@ void GuideWindow::armMinute()
         return;
     const QDateTime now = Clock::current().now();
     m_minute->start(static_cast<int>(60000 - (now.toMSecsSinceEpoch() % 60000) + 50));
+}
+
+void GuideWindow::minuteTick()
+{
+    m_nowNext->viewport()->update();
+    m_timeline->viewport()->update();
+    if (searching())
+        m_search->followClock();
+    armMinute();
 }
 
 void GuideWindow::changeEvent(QEvent *event)
@@ -406,9 +480,36 @@ void GuideWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+namespace {
+// "start stop channel": the channel's guide id may hold blanks, so it comes last.
+QString pickText(const std::optional<GuideWindow::ChannelPick> &pick)
+{
+    return pick ? QStringLiteral("%1 %2 %3").arg(pick->start).arg(pick->stop).arg(pick->channel) : QString();
+}
+
+std::optional<GuideWindow::ChannelPick> pickFrom(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(' '));
+    if (parts.size() < 3)
+        return std::nullopt;
+    bool startRead = false;
+    bool stopRead = false;
+    GuideWindow::ChannelPick pick{parts.mid(2).join(QLatin1Char(' ')), parts.at(0).toLongLong(&startRead),
+                                  parts.at(1).toLongLong(&stopRead)};
+    if (!startRead || !stopRead || pick.channel.isEmpty())
+        return std::nullopt;
+    return pick;
+}
+} // namespace
+
 void GuideWindow::saveState() const
 {
     SettingsStore::setValue(geometryKey, QString::fromLatin1(saveGeometry().toBase64()));
+    // Before the window is first shown its views have picked nothing yet.
+    if (isVisible()) {
+        SettingsStore::setValue(nowNextPickKey, pickText(pickOf(m_nowNext)));
+        SettingsStore::setValue(timelinePickKey, pickText(pickOf(m_timeline)));
+    }
     SettingsStore::setValue(viewKey, searching()                      ? QStringLiteral("search")
                                      : tabGuide->currentIndex() == 0 ? QStringLiteral("now")
                                                                      : QStringLiteral("day"));
@@ -419,6 +520,7 @@ void GuideWindow::restoreState()
     const QByteArray geometry = QByteArray::fromBase64(SettingsStore::value(geometryKey).toLatin1());
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
+    m_savedPicks = {pickFrom(SettingsStore::value(nowNextPickKey)), pickFrom(SettingsStore::value(timelinePickKey))};
     const QString view = SettingsStore::value(viewKey);
     if (view == QStringLiteral("search"))
         tabGuide->setCurrentWidget(m_search);

@@ -29,13 +29,23 @@ struct ListingEntry;
 
 // The TV guide: an ordinary desktop window (decorated, resizable, in the task bar, in the
 // desktop's colours and font) with the listing's views, the selected programme's details and its
-// actions. Each view opens at the current time. It keeps its size, place and view in the settings,
-// so that a window made anew (GuideHolder deletes a closed one) comes back as it was left.
+// actions. Each view opens at the current time on the channel chosen in it last; the timeline on
+// its chosen programme while that is not over. It keeps its size, place, view and those choices
+// in the settings, so that a window made anew (GuideHolder deletes a closed one) comes back as it
+// was left.
 class GuideWindow : public QWidget
 {
     Q_OBJECT
 
 public:
+    // A view's selected programme by its channel, which keeps when the channels' rows change.
+    struct ChannelPick
+    {
+        QString channel;
+        qint64 start = 0;
+        qint64 stop = 0;
+    };
+
     // listings, store and history must outlive the window. history is the one the reminder
     // list's removals use, so one undo serves both.
     GuideWindow(TvListings &listings, ReminderStore &store, RemovalHistory *history, QWidget *parent = nullptr);
@@ -69,6 +79,12 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    struct ViewPicks
+    {
+        std::optional<ChannelPick> nowNext;
+        std::optional<ChannelPick> timeline;
+    };
+
     void buildViews();
     void buildActions();
     void listingChanged();
@@ -86,6 +102,15 @@ private:
     void setStatus(const QString &text);
     void warn(const QString &text);
     void armMinute();
+    void minuteTick();
+    void showChoice(const QList<Channel> &guide);
+    ViewPicks picks() const;
+    std::optional<ChannelPick> pickOf(const GuideView *view) const;
+    // Selects each view's pick again on its channel's row; a view whose channel is gone keeps
+    // its row and goes to now (now and next) or to its time (the timeline).
+    void selectPicks(const ViewPicks &picks);
+    // A window made anew: the picks of the last one; the timeline's only while it is not over.
+    void restorePicks();
     void saveState() const;
     void restoreState();
     GuideView *currentView() const;
@@ -100,6 +125,7 @@ private:
     GuideData *m_data = nullptr;
     QTimer *m_minute = nullptr;
     ChannelChoice m_choice;
+    ViewPicks m_savedPicks; // of the window closed last, until this one is first shown
 
     QTabWidget *tabGuide = nullptr;
     NowNextView *m_nowNext = nullptr;

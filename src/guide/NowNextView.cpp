@@ -265,8 +265,23 @@ QRect NowNextView::selectionRect() const
 void NowNextView::goToNow()
 {
     // Keeps the channel; the programme on it may have changed since.
+    goToNowFrom(std::max(0, m_row));
+}
+
+void NowNextView::goToChannel(int row, qint64 start)
+{
+    for (int column = 0; column < 2; ++column) {
+        const std::optional<GuideCell> cell = cellOf(row, column);
+        if (cell && cell->start == start)
+            return selectColumn(row, column);
+    }
+    goToNowFrom(row);
+}
+
+void NowNextView::goToNowFrom(int first)
+{
     const int count = static_cast<int>(m_data.channels().size());
-    for (int tried = 0, row = std::max(0, m_row); tried < count; ++tried, row = (row + 1) % count) {
+    for (int tried = 0, row = first % std::max(1, count); tried < count; ++tried, row = (row + 1) % count) {
         // Where nothing is on now, what comes next.
         for (int column = 0; column < 2; ++column) {
             if (cellOf(row, column)) {

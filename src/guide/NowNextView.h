@@ -15,6 +15,9 @@ public:
 
     QList<Item> visibleItems() const override;
     void goToNow() override;
+    // Selects on channel row the programme starting at start while it is on now or next, else
+    // what is on now (or next) from that channel on.
+    void goToChannel(int row, qint64 start);
     int rowHeight() const { return m_rowHeight; }
 
 protected:
@@ -34,6 +37,7 @@ private:
     // What row shows at column now: the programme on now or the next one.
     std::optional<GuideCell> cellOf(int row, int column);
     void selectColumn(int row, int column);
+    void goToNowFrom(int row);
     bool pickAt(const QPoint &pos);
     std::pair<int, int> visibleRows() const;
 

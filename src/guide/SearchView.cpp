@@ -170,7 +170,7 @@ SearchView::SearchView(GuideData &guideData, QWidget *parent)
     table->actions = [this](const QPoint &pos) { emit actionsRequested(pos); };
     txtGuideSearch->installEventFilter(this);
 
-    connect(txtGuideSearch, &QLineEdit::textChanged, this, &SearchView::search);
+    connect(txtGuideSearch, &QLineEdit::textChanged, this, [this] { search(); });
     connect(chkGuideShowEnded, &QCheckBox::toggled, this, [this](bool on) {
         SettingsStore::setValue(showEndedKey, on ? QStringLiteral("1") : QStringLiteral("0"));
         search();
@@ -224,18 +224,66 @@ void SearchView::readableSelection()
     grdGuideSearch->setPalette(colours);
 }
 
-void SearchView::refresh()
+void SearchView::refresh(Place place)
 {
-    search();
+    search(place);
 }
 
-void SearchView::search()
+void SearchView::followClock()
+{
+    if (!chkGuideShowEnded->isChecked() && anyEnded())
+        search(Place::Kept);
+}
+
+bool SearchView::anyEnded() const
+{
+    // Rows are in the order of start: from the first one still to start on, none has ended. A
+    // programme without a stop counts as ended once it has started, as in the search.
+    const QDateTime now = Clock::current().now();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const ListingEntry *entry = m_model->entry(row);
+        if (entry->start > now)
+            return false;
+        if (entry->stop.isValid() ? entry->stop <= now : entry->start < now)
+            return true;
+    }
+    // Rows not read yet may have started by now too.
+    return m_model->canFetchMore({});
+}
+
+int SearchView::rowFrom(qint64 id)
+{
+    const auto before = [this, id](int row) { return m_model->entry(row)->id < id; };
+    while (m_model->rowCount() > 0 && before(m_model->rowCount() - 1) && m_model->canFetchMore({}))
+        m_model->fetchMore({});
+    int first = 0;
+    int last = m_model->rowCount();
+    while (first < last) {
+        const int middle = first + (last - first) / 2;
+        if (before(middle))
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    return first;
+}
+
+void SearchView::search(Place place)
 {
     ListingQuery query;
     query.text = txtGuideSearch->text();
     if (!chkGuideShowEnded->isChecked())
         query.hideEndedAt = Clock::current().now();
+    query.hiddenChannels = m_data.hiddenChannels();
     const bool selected = grdGuideSearch->currentIndex().isValid();
+    std::optional<qint64> keptSelection;
+    std::optional<qint64> keptTop;
+    if (place == Place::Kept && selected) {
+        keptSelection = m_model->entry(grdGuideSearch->currentIndex().row())->id;
+        const int top = grdGuideSearch->rowAt(0);
+        if (top >= 0)
+            keptTop = m_model->entry(top)->id;
+    }
     try {
         m_model->search(query);
     } catch (const ListingError &error) {
@@ -246,11 +294,24 @@ void SearchView::search()
         return;
     }
     setCount(m_data.listing().isEmpty() ? tr("No listing") : ListingResults::countText(m_model->total()));
-    // The first programme found is selected, so the details follow the typing.
-    if (m_model->rowCount() > 0)
+    if (m_model->rowCount() == 0) {
+        if (selected)
+            emit selectionChanged();
+        return;
+    }
+    if (!keptSelection) {
+        // The first programme found is selected, so the details follow the typing.
         grdGuideSearch->setCurrentIndex(m_model->index(0, ListingResults::Title));
-    else if (selected)
-        emit selectionChanged();
+        return;
+    }
+    // Where the selected programme has gone, the one after it takes its place.
+    const int row = rowFrom(*keptSelection);
+    grdGuideSearch->setCurrentIndex(m_model->index(std::min(row, m_model->rowCount() - 1), ListingResults::Title));
+    if (keptTop) {
+        const int top = rowFrom(*keptTop);
+        grdGuideSearch->scrollTo(m_model->index(std::min(top, m_model->rowCount() - 1), ListingResults::Title),
+                                 QAbstractItemView::PositionAtTop);
+    }
 }
 
 void SearchView::setCount(const QString &text)

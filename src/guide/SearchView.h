@@ -26,8 +26,13 @@ public:
     explicit SearchView(GuideData &guideData, QWidget *parent = nullptr);
     ~SearchView() override;
 
-    // Searches again with the same words: the time or the listing has moved on.
-    void refresh();
+    // Searches again with the same words: the time, the channels or the listing have moved on.
+    // Kept keeps the selected programme and the programme at the top in place where they are
+    // still found (else the ones after them), for the same listing; First selects the first match.
+    enum class Place { First, Kept };
+    void refresh(Place place = Place::First);
+    // At the minute: programmes that ended leave the results (unless ended ones are shown).
+    void followClock();
     std::optional<ListingEntry> selection() const;
     // What takes the keyboard when the view is chosen: the results when they had it last (and
     // still hold rows), else the field.
@@ -47,7 +52,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void search();
+    void search(Place place = Place::First);
+    // The first row holding id or a later programme (rows are in the order of their ids), reading
+    // pages up to it; rowCount() when there is none.
+    int rowFrom(qint64 id);
+    // Whether a programme in the results may have ended by now.
+    bool anyEnded() const;
     void sizeColumns();
     void readableSelection();
     void setCount(const QString &text);

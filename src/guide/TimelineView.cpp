@@ -414,14 +414,16 @@ void TimelineView::goToNow()
     goToTime(Clock::current().now().toSecsSinceEpoch());
 }
 
-void TimelineView::goToTime(qint64 instant)
+void TimelineView::goToTime(qint64 instant, int channel)
 {
     // The time a quarter of the screen from the left, so what came just before shows too.
     const int seenWidth = viewport()->width() - m_channelWidth;
     const int x = static_cast<int>((instant - m_data.dayFrom()) * m_hourWidth / 3600);
     horizontalScrollBar()->setValue(x - seenWidth / 4);
     const int count = static_cast<int>(m_data.channels().size());
-    int row = m_row >= 0 ? m_row : verticalScrollBar()->value() / std::max(1, m_rowHeight);
+    int row = channel >= 0 && channel < count ? channel
+              : m_row >= 0                    ? m_row
+                                              : verticalScrollBar()->value() / std::max(1, m_rowHeight);
     for (int tried = 0; tried < count && m_data.cells(row).isEmpty(); ++tried)
         row = (row + 1) % count;
     if (count == 0 || m_data.cells(row).isEmpty()) {

@@ -17,8 +17,8 @@ public:
     QList<Item> visibleItems() const override;
     void goToNow() override;
     // Scrolls so that instant (seconds since 1970 UTC) is near the left and selects the programme
-    // on then on the selected channel.
-    void goToTime(qint64 instant);
+    // on then on channel row (the selected channel when -1).
+    void goToTime(qint64 instant, int row = -1);
 
     // Pixels an hour takes, and a row; from the font.
     int hourWidth() const { return m_hourWidth; }

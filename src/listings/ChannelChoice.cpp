@@ -102,6 +102,16 @@ QList<Channel> ChannelChoice::arrange(const QList<Channel> &guide) const
     return result;
 }
 
+QStringList ChannelChoice::hidden(const QList<Channel> &guide) const
+{
+    QStringList result;
+    for (const ChannelRow &row : rows(guide)) {
+        if (!row.shown)
+            result.append(row.channel.id);
+    }
+    return result;
+}
+
 bool ChannelChoice::adopt(const QList<Channel> &guide)
 {
     if (!m_chosen)

@@ -33,6 +33,8 @@ public:
 
     // The guide's channels as the guide shows them, the hidden ones left out.
     QList<Channel> arrange(const QList<Channel> &guide) const;
+    // Guide ids of the guide's channels arrange leaves out.
+    QStringList hidden(const QList<Channel> &guide) const;
     // Every channel of the guide, hidden ones too, in the order arrange keeps: what the user
     // chooses from.
     QList<ChannelRow> rows(const QList<Channel> &guide) const;

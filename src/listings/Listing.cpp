@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QVariant>
 #include <algorithm>
 #include <iterator>
@@ -242,6 +243,24 @@ Ords united(const Ords &a, const Ords &b)
     return out;
 }
 
+Ords without(const Ords &a, const Ords &b)
+{
+    Ords out;
+    std::set_difference(a.cbegin(), a.cend(), b.cbegin(), b.cend(), std::back_inserter(out));
+    return out;
+}
+
+// The channel table's keys of the hidden guide ids, and of the other channels.
+std::pair<QList<qint64>, QList<qint64>> hiddenAndShown(SqlCipherDatabase &db, const QStringList &hiddenIds)
+{
+    const QSet<QString> hidden(hiddenIds.cbegin(), hiddenIds.cend());
+    std::pair<QList<qint64>, QList<qint64>> result;
+    SqlCipherStatement s = db.prepare(QStringLiteral("SELECT id, guide_id FROM channel"));
+    while (s.step())
+        (hidden.contains(s.text(1)) ? result.first : result.second) << s.integer(0);
+    return result;
+}
+
 } // namespace
 
 // Programme ords follow the order of start (see ListingSchema::ordsPerSecond): a day is a range
@@ -299,6 +318,18 @@ ListingResult Listing::search(const ListingQuery &query) const
             SqlCipherStatement channel = m_db->prepare(QStringLiteral("SELECT id FROM channel WHERE guide_id=?1"));
             channel.bind(1, query.channelId);
             narrow(channel.step() ? channelOrds(*m_db, {channel.integer(0)}, from, to) : Ords());
+        }
+        // Hidden channels are left out before anything is counted or read, so the total and the
+        // pages agree. Every programme from a start on is then no longer a match, so the counts
+        // kept for that are not used. Whichever side has fewer channels is read from the index.
+        if (!query.hiddenChannels.isEmpty()) {
+            const auto [hidden, shown] = hiddenAndShown(*m_db, query.hiddenChannels);
+            if (!hidden.isEmpty()) {
+                if (matches && hidden.size() < shown.size())
+                    matches = without(*matches, channelOrds(*m_db, hidden, from, to));
+                else
+                    narrow(channelOrds(*m_db, shown, from, to));
+            }
         }
         // Of the programmes started by now, those still on; the ones to come all are.
         const qint64 coming = hideEnded ? ListingSchema::firstOrd(now + 1) : firstOrd;
@@ -441,7 +472,7 @@ QList<Channel> Listing::channels() const
     return result;
 }
 
-QList<QDate> Listing::days() const
+QList<QDate> Listing::daysWith(bool runningOn) const
 {
     QList<QDate> result;
     if (!m_db)
@@ -449,12 +480,26 @@ QList<QDate> Listing::days() const
     try {
         // From each day with programmes straight to the next one: a step of the ord index each.
         SqlCipherStatement next = m_db->prepare(QStringLiteral("SELECT min(ord) FROM programme WHERE ord>=?1"));
+        // The latest end of the programmes starting in a span: the days after midnight they cover.
+        SqlCipherStatement reach = m_db->prepare(QStringLiteral("SELECT max(stop) FROM programme WHERE ord BETWEEN ?1 AND ?2"));
         next.bind(1, std::numeric_limits<qint64>::min());
         while (next.step() && !next.isNull(0)) {
             const QDate day = QDateTime::fromSecsSinceEpoch(next.integer(0) / ListingSchema::ordsPerSecond).date();
-            result << day;
+            const qint64 midnight = dayStart(day.addDays(1));
+            // Only a programme starting less than the longest one lasts before midnight can run past it.
+            reach.bind(1, ListingSchema::firstOrd(m_longest ? std::max(dayStart(day), midnight - *m_longest) : dayStart(day)));
+            reach.bind(2, ListingSchema::firstOrd(midnight) - 1);
+            QDate last = day;
+            if (runningOn && reach.step() && !reach.isNull(0) && reach.integer(0) > midnight)
+                last = QDateTime::fromSecsSinceEpoch(reach.integer(0) - 1).date();
+            reach.reset();
+            // Days a programme of an earlier day covers are there already.
+            for (QDate covered = result.isEmpty() ? day : std::max(day, result.constLast().addDays(1)); covered <= last;
+                 covered = covered.addDays(1)) {
+                result << covered;
+            }
             next.reset();
-            next.bind(1, ListingSchema::firstOrd(dayStart(day.addDays(1))));
+            next.bind(1, ListingSchema::firstOrd(midnight));
         }
     } catch (const SqlCipherError &error) {
         unreadable(m_path, error);

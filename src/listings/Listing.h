@@ -40,6 +40,8 @@ struct ListingQuery
     int limit = 500;   // at most this many entries read whole; the rest by Listing::entries()
     // Valid: programmes that have ended by then are left out (those on at that time are kept).
     QDateTime hideEndedAt;
+    // Guide ids of channels whose programmes are left out (the ones the user hides).
+    QStringList hiddenChannels;
 };
 
 struct ListingResult
@@ -77,7 +79,10 @@ public:
     std::optional<ListingEntry> programme(qint64 id) const;
     // Channels by name, and the local days that programmes start on (only those).
     QList<Channel> channels() const;
-    QList<QDate> days() const;
+    QList<QDate> days() const { return daysWith(false); }
+    // The local days programmes are on: those they start on and those after midnight they run
+    // into (a late film's next morning, each day of a marathon).
+    QList<QDate> coveredDays() const { return daysWith(true); }
     // The guide file the listing was imported from.
     QString sourceFile() const;
     // When the cache file is from another version of the schema (it reads as no listing): the
@@ -100,6 +105,7 @@ public:
     QList<GuideCell> nowAndNext(const QString &channelId, qint64 instant) const;
 
 private:
+    QList<QDate> daysWith(bool runningOn) const;
     // The earliest start of a programme that may still be on at instant.
     qint64 earliestStartOn(qint64 instant) const;
 

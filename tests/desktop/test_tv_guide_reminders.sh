@@ -3,7 +3,7 @@
 # Reminders from the TV guide on a real desktop (set-up in lib/tv_guide.sh): Remind me sets a
 # reminder and the cell says so; on a marked programme it offers to remove it, and Ctrl+Z puts
 # it back. Tonight and the day choice move the timeline; closing keeps Showbell running, and the
-# guide opens again on the view it was left on, at now.
+# guide opens again on the view it was left on, on the programme chosen there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/desktop.sh"
@@ -50,5 +50,5 @@ grep -q '^GuideView=day$' "$XDG_CONFIG_HOME/Showbell/Showbell.conf" || fail "the
 xdotool windowactivate --sync "$(main_window)" >/dev/null 2>&1 || true
 xdotool key ctrl+g
 wait_for "the guide again" 20 atspi showing "Day timeline" || fail "the guide did not open again on the timeline"
-expect "Day timeline" "Evening Quiz, Channel Nine, 20:00 to 21:30" "the guide opens again at now"
-pass "closing leaves Showbell running; the guide opens again on its view, at now"
+expect "Day timeline" "Morning Show, Four, 08:00 to 09:00" "the guide opens again on the programme chosen"
+pass "closing leaves Showbell running; the guide opens again on its view and the programme chosen there"

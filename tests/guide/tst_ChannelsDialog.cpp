@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Channels": favourites stay above the other channels while the user moves and marks them, a
-// choice that hides every channel is refused, and the guide's views take the choice at once; a
+// choice that hides every channel is refused, and the guide's views take the choice at once,
+// keeping the channel and programme selected in each, as a guide window made anew does too; a
 // choice that cannot be saved is refused with a message and the guide stays as it was.
 #include "guide/ChannelsDialog.h"
 #include "guide/GuideData.h"
+#include "guide/GuideHolder.h"
+#include "guide/GuideView.h"
 #include "guide/GuideWindow.h"
 #include "listings/TvListings.h"
 #include "platform/core/DataPaths.h"
@@ -15,6 +18,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
+#include <QTabWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -158,6 +163,75 @@ private slots:
         QCOMPARE(boxes.shown().at(0).kind, MessageBox::Kind::Warning);
         QVERIFY(boxes.shown().at(0).text.contains(blocker.fileName()));
         QCOMPARE(names(blocked.findChild<GuideData *>()->channels()).size(), 5);
+    }
+
+    // Each view's programme stays selected on its channel when the channel's row moves, and in
+    // the window made when the guide is opened again.
+    void theChosenProgrammeStaysSelected()
+    {
+        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("kept")).toUtf8());
+        TempStore temp(m_clock);
+        TvListings listings(temp.store(), m_clock, m_dir.filePath(QStringLiteral("kept.db")));
+        QString text = QStringLiteral("<tv>");
+        for (const QString &channel : {QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie")}) {
+            text += QStringLiteral("<channel id=\"%1\"><display-name>%1</display-name></channel>").arg(channel);
+            for (int hour = 20; hour < 23; ++hour) {
+                text += QStringLiteral("<programme start=\"20261214%1%3\" stop=\"20261214%2%3\" channel=\"%4\"><title>%4 %1</title></programme>")
+                            .arg(hour).arg(hour + 1).arg(QStringLiteral("0000 +0000"), channel);
+            }
+        }
+        QFile guide(m_dir.filePath(QStringLiteral("kept.xml")));
+        QVERIFY(guide.open(QIODevice::WriteOnly));
+        guide.write((text + QStringLiteral("</tv>")).toUtf8());
+        guide.close();
+        QSignalSpy finished(&listings, &TvListings::importFinished);
+        listings.importFile(guide.fileName());
+        QVERIFY(finished.wait(30000));
+
+        GuideHolder holder(listings, temp.store(), nullptr, [] { return ReminderChoice{}; });
+        holder.open();
+        const auto view = [&holder](const char *name) { return holder.window()->findChild<GuideView *>(QLatin1String(name)); };
+        const auto picked = [&](const char *name) {
+            const std::optional<GuidePick> pick = view(name)->selection();
+            return pick ? QStringLiteral("%1: %2").arg(pick->row).arg(pick->cell.title) : QString();
+        };
+        // Charlie's 22:00 on the timeline, and what comes next on Charlie in now and next.
+        auto *tabs = holder.window()->findChild<QTabWidget *>(QStringLiteral("tabGuide"));
+        tabs->setCurrentIndex(1);
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right})
+            QTest::keyClick(view("guideTimeline"), key);
+        tabs->setCurrentIndex(0);
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
+            QTest::keyClick(view("guideNowNext"), key);
+        QCOMPARE(picked("guideTimeline"), QStringLiteral("2: Charlie 22"));
+        QCOMPARE(picked("guideNowNext"), QStringLiteral("2: Charlie 21"));
+
+        // Alpha hidden, Bravo a favourite: Charlie is the second row now.
+        whenChannelsOpen([](ChannelsDialog &dialog) {
+            auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstChannels"));
+            list->item(0)->setCheckState(Qt::Unchecked);
+            list->setCurrentRow(1);
+            dialog.setFavourite(true);
+        });
+        holder.window()->chooseChannels();
+        QCOMPARE(picked("guideTimeline"), QStringLiteral("1: Charlie 22"));
+        QCOMPARE(picked("guideNowNext"), QStringLiteral("1: Charlie 21"));
+
+        QPointer<GuideWindow> old = holder.window();
+        QVERIFY(old->close());
+        QTRY_VERIFY(!old);
+        holder.open();
+        QCOMPARE(picked("guideTimeline"), QStringLiteral("1: Charlie 22"));
+        QCOMPARE(picked("guideNowNext"), QStringLiteral("1: Charlie 21"));
+
+        // Later, now and next's programme is over: it shows what is on now, still on Charlie.
+        QVERIFY(holder.window()->close());
+        QTRY_VERIFY(!holder.window());
+        m_clock.set(QDateTime(QDate(2026, 12, 14), QTime(22, 50), Qt::UTC).toLocalTime());
+        holder.open();
+        QCOMPARE(picked("guideTimeline"), QStringLiteral("1: Charlie 22"));
+        QCOMPARE(picked("guideNowNext"), QStringLiteral("1: Charlie 22"));
+        m_clock.set(QDateTime(QDate(2026, 12, 14), QTime(20, 30), Qt::UTC).toLocalTime());
     }
 };
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The guide's Search view: every match counted and reachable page by page, ended programmes
-// hidden until asked for (against the fake clock), whole titles in columns sized once, and the
-// reminder actions, bell marks, right click and kept view working from it as from the other views.
+// hidden until asked for (against the fake clock) and dropped at the minute they end with the
+// selection and scroll place kept, hidden channels left out of the results and their count, whole
+// titles in columns sized once, and the reminder actions, bell marks, right click and kept view
+// working from it as from the other views.
 #include "guide/GuideWindow.h"
 #include "listings/ListingResults.h"
 #include "listings/TvListings.h"
+#include "platform/core/DataPaths.h"
 #include "platform/core/SettingsStore.h"
 #include "store/RemovalHistory.h"
 #include "support/FakeClock.h"
@@ -15,7 +18,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +30,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -39,11 +45,12 @@ QString xmltvTime(const QDateTime &time)
 }
 
 // "Quiz Night" every ten minutes from 10:00 on Quiz One, one more on the day before; the long
-// documentary on now (11:00 to 13:00) on Docs One.
+// documentary on now (11:00 to 13:00) on Docs One; Radio One without programmes.
 QByteArray guideText()
 {
     QString text = QStringLiteral("<tv><channel id=\"quiz.example.org\"><display-name>Quiz One</display-name></channel>"
-                                  "<channel id=\"docs.example.org\"><display-name>Docs One</display-name></channel>");
+                                  "<channel id=\"docs.example.org\"><display-name>Docs One</display-name></channel>"
+                                  "<channel id=\"radio.example.org\"><display-name>Radio One</display-name></channel>");
     const auto programme = [&](const QString &channel, const QDateTime &start, int minutes, const QString &title) {
         text += QStringLiteral("<programme start=\"%1\" stop=\"%2\" channel=\"%3\"><title>%4</title></programme>")
                     .arg(xmltvTime(start), xmltvTime(start.addSecs(minutes * 60)), channel, title);
@@ -80,6 +87,7 @@ private slots:
     {
         qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toUtf8());
         QFile::remove(SettingsStore::filePath());
+        m_clock.set(now.toLocalTime());
         m_temp = std::make_unique<TempStore>(m_clock);
         m_listings = std::make_unique<TvListings>(m_temp->store(), m_clock, m_dir.filePath(QStringLiteral("listing.db")));
         QFile guide(m_dir.filePath(QStringLiteral("guide.xml")));
@@ -102,14 +110,28 @@ private slots:
         QTest::addColumn<bool>("hideEnded");
         QTest::addColumn<int>("total");
         QTest::addColumn<QDateTime>("firstStart");
+        QTest::addColumn<QStringList>("hidden"); // channels
+        const QStringList none;
+        const QString quiz = QStringLiteral("quiz.example.org");
+        const QString docs = QStringLiteral("docs.example.org");
+        const QString radio = QStringLiteral("radio.example.org");
         // The one ending at now is gone; the one starting at now stays.
-        QTest::newRow("ended hidden") << "quiz" << true << quizzes - quizzesEnded << now;
-        QTest::newRow("ended shown") << "quiz" << false << quizzes + 1 << now.addDays(-1).addSecs(-3 * 3600);
-        QTest::newRow("on now, started before") << "rivers" << true << 1 << now.addSecs(-3600);
-        QTest::newRow("every programme") << "" << false << quizzes + 2 << now.addDays(-1).addSecs(-3 * 3600);
-        QTest::newRow("every programme not ended") << "" << true << quizzes - quizzesEnded + 1 << now.addSecs(-3600);
+        QTest::newRow("ended hidden") << "quiz" << true << quizzes - quizzesEnded << now << none;
+        QTest::newRow("ended shown") << "quiz" << false << quizzes + 1 << now.addDays(-1).addSecs(-3 * 3600) << none;
+        QTest::newRow("on now, started before") << "rivers" << true << 1 << now.addSecs(-3600) << none;
+        QTest::newRow("every programme") << "" << false << quizzes + 2 << now.addDays(-1).addSecs(-3 * 3600) << none;
+        QTest::newRow("every programme not ended") << "" << true << quizzes - quizzesEnded + 1 << now.addSecs(-3600) << none;
         // A word every channel's name has narrows nothing.
-        QTest::newRow("a word of every channel") << "one" << true << quizzes - quizzesEnded + 1 << now.addSecs(-3600);
+        QTest::newRow("a word of every channel") << "one" << true << quizzes - quizzesEnded + 1 << now.addSecs(-3600) << none;
+        // Hidden channels: from every programme, from words (fewer channels hidden than shown, and
+        // more), from a word of every channel, and all of a channel's matches.
+        QTest::newRow("every programme, one hidden") << "" << false << quizzes + 1 << now.addDays(-1).addSecs(-3 * 3600) << QStringList{docs};
+        QTest::newRow("not ended, the busy one hidden") << "" << true << 1 << now.addSecs(-3600) << QStringList{quiz};
+        QTest::newRow("words, one hidden of three") << "night" << true << quizzes - quizzesEnded << now << QStringList{docs};
+        QTest::newRow("words, two hidden of three") << "quiz" << false << quizzes + 1 << now.addDays(-1).addSecs(-3 * 3600) << QStringList{docs, radio};
+        QTest::newRow("a word of every channel, one hidden") << "one" << true << quizzes - quizzesEnded << now << QStringList{docs};
+        QTest::newRow("its only matches hidden") << "rivers" << false << 0 << QDateTime() << QStringList{docs};
+        QTest::newRow("a channel the guide lacks") << "" << true << quizzes - quizzesEnded + 1 << now.addSecs(-3600) << QStringList{"gone.example.org"};
     }
     void pagesReachEveryMatch()
     {
@@ -117,10 +139,12 @@ private slots:
         QFETCH(bool, hideEnded);
         QFETCH(int, total);
         QFETCH(QDateTime, firstStart);
+        QFETCH(QStringList, hidden);
         ListingResults results(m_listings->listing());
         QSignalSpy inserted(&results, &QAbstractItemModel::rowsInserted);
         ListingQuery query;
         query.text = text;
+        query.hiddenChannels = hidden;
         if (hideEnded)
             query.hideEndedAt = m_clock.now();
         results.search(query);
@@ -135,9 +159,11 @@ private slots:
             QCOMPARE(results.rowCount(), expected);
         }
         QCOMPARE(results.rowCount(), total);
-        QCOMPARE(results.entry(0)->start, firstStart);
+        if (total > 0)
+            QCOMPARE(results.entry(0)->start, firstStart);
         QSet<qint64> ids;
         for (int row = 0; row < total; ++row) {
+            QVERIFY(!hidden.contains(results.entry(row)->channelId));
             ids << results.entry(row)->id;
             if (row > 0)
                 QVERIFY(results.entry(row - 1)->start <= results.entry(row)->start);
@@ -211,6 +237,74 @@ private slots:
         window = std::make_unique<GuideWindow>(*m_listings, m_temp->store(), &history);
         QCOMPARE(child<QTabWidget>(window.get(), "tabGuide")->currentWidget()->objectName(), QStringLiteral("pageSearch"));
         QVERIFY(child<QCheckBox>(window.get(), "chkGuideShowEnded")->isChecked());
+    }
+
+    // At the minute the results drop what has ended, keeping the selected programme (here on the
+    // second page) and the one at the top in place; a selected programme that ended gives its place
+    // to the next. With ended programmes shown, nothing changes.
+    void resultsFollowTheClockInPlace()
+    {
+        GuideWindow window(*m_listings, m_temp->store(), nullptr);
+        window.resize(1000, 700);
+        window.showGuide();
+        child<QAction>(&window, "actGuideFind")->trigger();
+        QTest::keyClicks(child<QLineEdit>(&window, "txtGuideSearch"), QStringLiteral("quiz"));
+        auto *grid = child<QTableView>(&window, "grdGuideSearch");
+        auto *count = child<QLabel>(&window, "lblGuideSearchCount");
+        auto *minute = child<QTimer>(&window, "tmrGuideMinute");
+        QVERIFY(minute->isActive());
+        const auto idAt = [grid](int row) { return static_cast<ListingResults *>(grid->model())->entry(row)->id; };
+        const auto tick = [&](int minutes) {
+            m_clock.advanceSecs(minutes * 60);
+            QVERIFY(QMetaObject::invokeMethod(minute, "timeout"));
+        };
+        while (grid->model()->rowCount() <= 300)
+            grid->model()->fetchMore({});
+        grid->setCurrentIndex(grid->model()->index(300, ListingResults::Title));
+        grid->scrollTo(grid->model()->index(295, ListingResults::Title), QAbstractItemView::PositionAtTop);
+        QCOMPARE(grid->rowAt(0), 295);
+        const qint64 selected = idAt(300);
+        const qint64 top = idAt(295);
+
+        tick(20); // two more quizzes over
+        QCOMPARE(count->text(), QStringLiteral("%1 programmes").arg(quizzes - quizzesEnded - 2));
+        QCOMPARE(grid->currentIndex().row(), 298);
+        QCOMPARE(idAt(298), selected);
+        QCOMPARE(grid->rowAt(0), 293);
+        QCOMPARE(idAt(293), top);
+
+        // The selected quiz ends: the next one is selected in its place.
+        grid->setCurrentIndex(grid->model()->index(0, ListingResults::Title));
+        const qint64 next = idAt(1);
+        tick(10);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(idAt(0), next);
+
+        child<QCheckBox>(&window, "chkGuideShowEnded")->setChecked(true);
+        grid->setCurrentIndex(grid->model()->index(5, ListingResults::Title));
+        const QString shown = count->text();
+        tick(10);
+        QCOMPARE(count->text(), shown);
+        QCOMPARE(grid->currentIndex().row(), 5);
+    }
+
+    // Channels hidden in the user's choice are left out of the results and of their count.
+    void hiddenChannelsAreNotFound()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(DataPaths::channelChoiceFile()).absolutePath()));
+        QFile choice(DataPaths::channelChoiceFile());
+        QVERIFY(choice.open(QIODevice::WriteOnly));
+        choice.write(R"({"showNewChannels": true, "channels": [{"id": "docs.example.org", "shown": false}]})");
+        choice.close();
+        GuideWindow window(*m_listings, m_temp->store(), nullptr);
+        window.showGuide();
+        child<QAction>(&window, "actGuideFind")->trigger();
+        auto *count = child<QLabel>(&window, "lblGuideSearchCount");
+        QCOMPARE(count->text(), QStringLiteral("%1 programmes").arg(quizzes - quizzesEnded));
+        QTest::keyClicks(child<QLineEdit>(&window, "txtGuideSearch"), QStringLiteral("rivers"));
+        QCOMPARE(count->text(), QStringLiteral("0 programmes"));
+        QCOMPARE(child<QTableView>(&window, "grdGuideSearch")->model()->rowCount(), 0);
+        QVERIFY(QFile::remove(DataPaths::channelChoiceFile()));
     }
 };
 

@@ -114,7 +114,7 @@ private slots:
         QFETCH(bool, marked);
         const QTime start = localStart().time().addSecs(minutesLater * 60);
         ReminderStore &store = m_temp->store();
-        const ListingEntry tatort = m_listings->listing().search(ListingQuery{QStringLiteral("tatort"), {}, {}, 1, {}}).entries.value(0);
+        const ListingEntry tatort = m_listings->listing().search(ListingQuery{QStringLiteral("tatort"), {}, {}, 1, {}, {}}).entries.value(0);
         QCOMPARE(tatort.title, QStringLiteral("Tatort"));
         switch (route) {
         case Route::Typed:

@@ -196,6 +196,32 @@ private slots:
         QCOMPARE(Listing(m_listingFile).days(), (QList<QDate>{QDate(2026, 12, 14), QDate(2026, 12, 17), QDate(2027, 1, 1)}));
     }
 
+    // The days programmes are on: besides those they start on, the days after midnight they run
+    // into (a 30-hour marathon's two, an evening film's next morning; a programme ending at
+    // midnight adds none), also in a cache without the longest programme kept.
+    void coveredDaysAreEveryDayAProgrammeIsOn()
+    {
+        const QString guide = m_dir->filePath(QStringLiteral("nights.xml"));
+        QFile file(guide);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<tv><channel id=\"a\"><display-name>A</display-name></channel>\n");
+        for (const auto &[start, stop] : {std::pair("20261213200000", "20261215020000"), std::pair("20261217220000", "20261218000000"),
+                                          std::pair("20261220230000", "20261221010000")}) {
+            file.write(QByteArray("<programme start=\"") + start + " +0100\" stop=\"" + stop
+                       + " +0100\" channel=\"a\"><title>T</title></programme>\n");
+        }
+        file.write("</tv>\n");
+        file.close();
+        QCOMPARE(import(guide).programmes, 3);
+        const QList<QDate> covered{QDate(2026, 12, 13), QDate(2026, 12, 14), QDate(2026, 12, 15),
+                                   QDate(2026, 12, 17), QDate(2026, 12, 20), QDate(2026, 12, 21)};
+        QCOMPARE(Listing(m_listingFile).coveredDays(), covered);
+        QCOMPARE(Listing(m_listingFile).days(), (QList<QDate>{QDate(2026, 12, 13), QDate(2026, 12, 17), QDate(2026, 12, 20)}));
+        SqlCipherDatabase(m_listingFile, QString(), SqlCipherDatabase::Mode::ExistingFile)
+            .execute(QStringLiteral("DELETE FROM about WHERE name='longest'"));
+        QCOMPARE(Listing(m_listingFile).coveredDays(), covered);
+    }
+
     void clockChangeDays_data()
     {
         QTest::addColumn<QDate>("day");
