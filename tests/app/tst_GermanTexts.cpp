@@ -272,14 +272,14 @@ void tst_GermanTexts::followsTheUsersLanguage()
     {
         const Translations translations(languages);
         QCOMPARE(translations.language(), spoken);
-        QCOMPARE(QCoreApplication::translate("frmMain", "Todays Reminders") == QLatin1String("Todays Reminders"),
+        QCOMPARE(QCoreApplication::translate("TrayMenu", "Todays Reminders") == QLatin1String("Todays Reminders"),
                  spoken.isEmpty());
         if (!spoken.isEmpty()) {
             // Qt's own dialogs speak it too.
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
         }
     }
-    QCOMPARE(QCoreApplication::translate("frmMain", "Todays Reminders"), QStringLiteral("Todays Reminders"));
+    QCOMPARE(QCoreApplication::translate("TrayMenu", "Todays Reminders"), QStringLiteral("Todays Reminders"));
     m_translations = std::make_unique<Translations>(QLocale::system().uiLanguages());
 }
 
