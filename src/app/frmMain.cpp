@@ -100,11 +100,6 @@ frmMain::frmMain(const Clock &clock, StoreOpener openStore, QWidget *parent)
     connect(&m_trayHost, &TrayHost::notFound, this, &frmMain::trayNotFound);
     m_trayHost.watch(trayWaitMs);
 
-    m_panels = new PanelStack(this, m_clock, m_dragSurfaces);
-    // The toolbar comes before every panel in the Tab chain, the caption buttons after them.
-    connect(m_panels, &PanelStack::aboutToBuild, this, &frmMain::buildToolbar);
-    connect(m_panels, &PanelStack::built, this, &frmMain::wirePanel);
-
     tmrClock = new QTimer(this);
     tmrClock->setObjectName(QStringLiteral("tmrClock"));
     tmrClock->setInterval(1000);
@@ -139,6 +134,10 @@ frmMain::frmMain(const Clock &clock, StoreOpener openStore, QWidget *parent)
         // The session is ending: close without asking.
         m_exiting = true;
     });
+    m_panels = new PanelStack(this, m_clock, m_dragSurfaces);
+    // The toolbar comes before every panel in the Tab chain, the caption buttons after them.
+    connect(m_panels, &PanelStack::aboutToBuild, this, &frmMain::buildToolbar);
+    connect(m_panels, &PanelStack::built, this, &frmMain::wirePanel);
 }
 
 frmMain::~frmMain()
