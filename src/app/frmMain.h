@@ -23,7 +23,6 @@ class GuideHolder;
 class MainToolbar;
 class MinuteLoop;
 class PopupAlertSink;
-class QAction;
 class QFrame;
 class QLabel;
 class QProgressBar;
