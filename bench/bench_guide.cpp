@@ -18,7 +18,7 @@
 #include "support/BenchData.h"
 #include "support/BenchGuide.h"
 #include "support/FakeClock.h"
-#include "support/TempStore.h"
+#include "support/ImportedGuide.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +31,6 @@
 #include <QVBoxLayout>
 #include <QFile>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -154,13 +153,12 @@ int main(int argc, char **argv)
     BenchGuide::generate(guide);
     // Monday 21 December 2026 at 21:00, in the middle of the guide's fortnight.
     FakeClock clock(QDateTime(QDate(2026, 12, 21), QTime(21, 0)));
-    TempStore temp(clock);
-    TvListings listings(temp.store(), clock, dir.filePath(QStringLiteral("listing.db")));
-    QSignalSpy imported(&listings, &TvListings::importFinished);
-    listings.importFile(guide);
-    if (!imported.wait(600000))
+    ImportedGuide imported(clock, guide, 600000);
+    if (!imported.imported())
         qFatal("the import did not finish");
-    SqlCipherDatabase bare(dir.filePath(QStringLiteral("listing.db")), QString(), SqlCipherDatabase::Mode::ExistingFile);
+    TempStore &temp = imported.temp();
+    TvListings &listings = imported.listings();
+    SqlCipherDatabase bare(imported.listingFile(), QString(), SqlCipherDatabase::Mode::ExistingFile);
     RemovalHistory history(temp.get());
     std::printf("guide: %d programmes, %d channels, %d days; window 1280x800; %d runs\n",
                 BenchGuide::channelCount * BenchGuide::perChannel, BenchGuide::channelCount, BenchGuide::days, runs);

@@ -183,11 +183,11 @@ int main(int argc, char *argv[])
     Listing listing(listingFile);
     const QDate day(2026, 12, 20);
     const QList<ListingQuery> queries = {
-        {QStringLiteral("cafe cr"), {}, {}, 500, {}},        {QStringLiteral("новост"), {}, {}, 500, {}},
-        {QStringLiteral("detective garden"), {}, {}, 500, {}}, {QStringLiteral("m"), {}, {}, 500, {}},
-        {QStringLiteral("straße"), day, {}, 500, {}},          {QString(), day, {}, 500, {}},
-        {QString(), day, QStringLiteral("c42.example.org"), 500, {}}, {QStringLiteral("quiz 7"), {}, {}, 500, {}},
-        {QStringLiteral("episode 12"), {}, {}, 500, {}},       {QStringLiteral("channel 4"), day, {}, 500, {}},
+        {QStringLiteral("cafe cr"), {}, {}, 500, {}, {}},        {QStringLiteral("новост"), {}, {}, 500, {}, {}},
+        {QStringLiteral("detective garden"), {}, {}, 500, {}, {}}, {QStringLiteral("m"), {}, {}, 500, {}, {}},
+        {QStringLiteral("straße"), day, {}, 500, {}, {}},          {QString(), day, {}, 500, {}, {}},
+        {QString(), day, QStringLiteral("c42.example.org"), 500, {}, {}}, {QStringLiteral("quiz 7"), {}, {}, 500, {}, {}},
+        {QStringLiteral("episode 12"), {}, {}, 500, {}, {}},       {QStringLiteral("channel 4"), day, {}, 500, {}, {}},
     };
     std::vector<double> searches;
     for (const ListingQuery &query : queries) {

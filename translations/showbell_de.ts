@@ -648,6 +648,10 @@ Diese Erinnerung entfernen?</translation>
         <source>The new channels could not be added to your choice in %1.</source>
         <translation>Die neuen Sender konnten Ihrer Auswahl in %1 nicht hinzugefügt werden.</translation>
     </message>
+    <message>
+        <source>Da&amp;y:</source>
+        <translation>Ta&amp;g:</translation>
+    </message>
 </context>
 <context>
     <name>Listing</name>
@@ -1112,6 +1116,33 @@ Diese Erinnerung entfernen?</translation>
     <message>
         <source>%1 min left</source>
         <translation>noch %1 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelStack</name>
+    <message>
+        <source> Todays Reminders </source>
+        <translation> Heutige Erinnerungen </translation>
+    </message>
+    <message>
+        <source> New Reminder </source>
+        <translation> Neue Erinnerung </translation>
+    </message>
+    <message>
+        <source> Edit Listng </source>
+        <translation> Erinnerung bearbeiten </translation>
+    </message>
+    <message>
+        <source> Settings </source>
+        <translation> Einstellungen </translation>
+    </message>
+    <message>
+        <source> About ...</source>
+        <translation> Über ...</translation>
+    </message>
+    <message>
+        <source> TV Listing </source>
+        <translation> TV-Programm </translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1786,49 @@ Diese Erinnerung entfernen?</translation>
     </message>
 </context>
 <context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Tray</source>
+        <translation>Infobereich</translation>
+    </message>
+    <message>
+        <source>Todays Reminders</source>
+        <translation>Heutige Erinnerungen</translation>
+    </message>
+    <message>
+        <source>All Reminders</source>
+        <translation>Alle Erinnerungen</translation>
+    </message>
+    <message>
+        <source>New Reminder</source>
+        <translation>Neue Erinnerung</translation>
+    </message>
+    <message>
+        <source>Configure Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Import TV Listing...</source>
+        <translation>TV-Programm einlesen...</translation>
+    </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>Programmzeitschrift</translation>
+    </message>
+    <message>
+        <source>Listing Source...</source>
+        <translation>Programmquelle...</translation>
+    </message>
+    <message>
+        <source>Exit Application</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Snooze all alerts (5 minutes)</source>
+        <translation>Alle Hinweise später (5 Minuten)</translation>
+    </message>
+</context>
+<context>
     <name>TvListingPanel</name>
     <message>
         <source>TV Listing</source>
@@ -2070,30 +2144,6 @@ Diese Erinnerung entfernen?</translation>
 <context>
     <name>frmMain</name>
     <message>
-        <source> Todays Reminders </source>
-        <translation> Heutige Erinnerungen </translation>
-    </message>
-    <message>
-        <source> New Reminder </source>
-        <translation> Neue Erinnerung </translation>
-    </message>
-    <message>
-        <source> Edit Listng </source>
-        <translation> Erinnerung bearbeiten </translation>
-    </message>
-    <message>
-        <source> Settings </source>
-        <translation> Einstellungen </translation>
-    </message>
-    <message>
-        <source> About ...</source>
-        <translation> Über ...</translation>
-    </message>
-    <message>
-        <source> TV Listing </source>
-        <translation> TV-Programm </translation>
-    </message>
-    <message>
         <source>%1 ver. %2.%3.%4 by %5</source>
         <translation>%1 Version %2.%3.%4 von %5</translation>
     </message>
@@ -2104,46 +2154,6 @@ Diese Erinnerung entfernen?</translation>
     <message>
         <source>Exit Showbell</source>
         <translation>Showbell beenden</translation>
-    </message>
-    <message>
-        <source>Tray</source>
-        <translation>Infobereich</translation>
-    </message>
-    <message>
-        <source>Todays Reminders</source>
-        <translation>Heutige Erinnerungen</translation>
-    </message>
-    <message>
-        <source>All Reminders</source>
-        <translation>Alle Erinnerungen</translation>
-    </message>
-    <message>
-        <source>New Reminder</source>
-        <translation>Neue Erinnerung</translation>
-    </message>
-    <message>
-        <source>Configure Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Import TV Listing...</source>
-        <translation>TV-Programm einlesen...</translation>
-    </message>
-    <message>
-        <source>TV Guide</source>
-        <translation>Programmzeitschrift</translation>
-    </message>
-    <message>
-        <source>Listing Source...</source>
-        <translation>Programmquelle...</translation>
-    </message>
-    <message>
-        <source>Exit Application</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Snooze all alerts (5 minutes)</source>
-        <translation>Alle Hinweise später (5 Minuten)</translation>
     </message>
     <message>
         <source>Undo Remove</source>

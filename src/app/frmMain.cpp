@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmMain.h"
 
-#include "app/AboutPanel.h"
 #include "app/AppIcon.h"
 #include "app/Log.h"
 #include "app/MainToolbar.h"
@@ -10,19 +9,19 @@
 #include "app/SkinImage.h"
 #include "app/StoredSettings.h"
 #include "app/StatusLine.h"
+#include "app/TrayMenu.h"
 #include "app/TrayTip.h"
+#include "app/PanelStack.h"
 #include "app/PopupAlertSink.h"
 #include "app/modMoveForm.h"
 #include "schedule/MinuteLoop.h"
 #include "schedule/SaveMessage.h"
 #include "store/PastReminders.h"
 #include "alerts/ShowAlert.h"
-#include "alerts/modSound.h"
 #include "app/modTrayIcon.h"
 #include "editing/EditReminderPanel.h"
 #include "editing/NewReminderPanel.h"
 #include "platform/core/AppFacts.h"
-#include "platform/core/MediaFolder.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/SkinPalette.h"
@@ -42,15 +41,12 @@
 #include <QDir>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
-#include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -77,11 +73,6 @@ const SkinPiece &skinPiece(int index)
 }
 
 const QColor captionSlate(0x2f, 0x3b, 0x52);
-
-const char *const panelCaptions[frmMain::panelCount] = {
-    QT_TRANSLATE_NOOP("frmMain", " Todays Reminders "), QT_TRANSLATE_NOOP("frmMain", " New Reminder "),
-    QT_TRANSLATE_NOOP("frmMain", " Edit Listng "),      QT_TRANSLATE_NOOP("frmMain", " Settings "),
-    QT_TRANSLATE_NOOP("frmMain", " About ..."),         QT_TRANSLATE_NOOP("frmMain", " TV Listing ")};
 
 QString skinPicture(const char *name)
 {
@@ -143,6 +134,10 @@ frmMain::frmMain(const Clock &clock, StoreOpener openStore, QWidget *parent)
         // The session is ending: close without asking.
         m_exiting = true;
     });
+    m_panels = new PanelStack(this, m_clock, m_dragSurfaces);
+    // The toolbar comes before every panel in the Tab chain, the caption buttons after them.
+    connect(m_panels, &PanelStack::aboutToBuild, this, &frmMain::buildToolbar);
+    connect(m_panels, &PanelStack::built, this, &frmMain::wirePanel);
 }
 
 frmMain::~frmMain()
@@ -183,7 +178,7 @@ void frmMain::buildSkin()
 
 void frmMain::buildCaptionButtons()
 {
-    // Tab reaches them last: panels built later are put before them (see buildPanel).
+    // Tab reaches them last: panels built later are put before them (see wirePanel).
     btnMinize = new SkinButton(QStringLiteral("btnMinize"), skinPicture("btnMinize"), skinPicture("btnMinize_hover"),
                                tr("Hide to the notification area"), this);
     btnMinize->setGeometry(Twips::toPixels(6160, 0, 135, 255));
@@ -255,121 +250,57 @@ void frmMain::keepCaptionButtonsLast()
     }
 }
 
-QGroupBox *frmMain::panelFrame(Panel panel)
-{
-    const int index = static_cast<int>(panel);
-    if (!ContentFrames[index] && m_listings)
-        buildPanel(panel);
-    return ContentFrames[index];
-}
-
 ReminderListPanel *frmMain::listPanel()
 {
-    panelFrame(Panel::List);
-    return m_listPanel;
+    m_panels->frame(Panel::List);
+    return m_panels->list();
 }
 
-void frmMain::buildPanel(Panel panel)
+void frmMain::wirePanel(Panel panel)
 {
-    const int index = static_cast<int>(panel);
-    // The toolbar comes before every panel in the Tab chain.
-    buildToolbar();
-    QFont captionFont = font();
-    captionFont.setBold(true);
-    captionFont.setPointSizeF(Twips::scaledPoints(9.75));
-    QGroupBox *frame = new QGroupBox(tr(panelCaptions[index]), this);
-    frame->setObjectName(QStringLiteral("ContentFrames%1").arg(index));
-    frame->setFont(captionFont);
-    frame->setGeometry(Twips::toPixels(120, 1320, 6255, 3975));
-    frame->hide();
-    m_dragSurfaces->add(frame);
-    ContentFrames[index] = frame;
-
-    const QDate today = m_clock.now().date();
-    QWidget *content = nullptr;
     switch (panel) {
-    case Panel::List:
-        m_listPanel = new ReminderListPanel(mobjDatabase.get(), frame);
-        // Built while the window is hidden, the list is built when it is shown.
-        if (!isVisible())
-            m_listPanel->suspend();
-        connect(m_listPanel, &ReminderListPanel::captionChanged, frame, &QGroupBox::setTitle);
-        connect(m_listPanel, &ReminderListPanel::listPanelRequested, this, [this] { switchFrame(Panel::List); });
-        connect(m_listPanel, &ReminderListPanel::editRequested, this, &frmMain::editSelected);
-        m_listPanel->setRemovalHistory(&m_removals);
-        connect(m_listPanel, &ReminderListPanel::notice, this, &frmMain::showNotice);
-        connect(m_listPanel, &ReminderListPanel::putBack, this, &frmMain::showSaved);
-        content = m_listPanel;
+    case Panel::List: {
+        ReminderListPanel *list = m_panels->list();
+        connect(list, &ReminderListPanel::listPanelRequested, this, [this] { switchFrame(Panel::List); });
+        connect(list, &ReminderListPanel::editRequested, this, &frmMain::editSelected);
+        connect(list, &ReminderListPanel::notice, this, &frmMain::showNotice);
+        connect(list, &ReminderListPanel::putBack, this, &frmMain::showSaved);
         break;
+    }
     case Panel::NewReminder:
-        m_newPanel = new NewReminderPanel(mobjDatabase.get(), frame);
-        // The previews play through the same player as the alerts.
-        m_newPanel->setSoundPlayer(&modSound::PlayWavFile);
-        m_newPanel->fillRemindMinutes();
-        m_newPanel->setOnceDate(today);
-        m_newPanel->setSoundNames(MediaFolder::fileNames());
-        connect(m_newPanel, &NewReminderPanel::saved, this, [this](const Reminder &stored) {
+        connect(m_panels->newReminder(), &NewReminderPanel::saved, this, [this](const Reminder &stored) {
             showTodays();
             showSaved(stored);
         });
-        connect(m_newPanel, &NewReminderPanel::cancelled, this, [this] { switchFrame(Panel::List); });
-        content = m_newPanel;
+        connect(m_panels->newReminder(), &NewReminderPanel::cancelled, this, [this] { switchFrame(Panel::List); });
         break;
     case Panel::EditReminder:
-        m_editPanel = new EditReminderPanel(mobjDatabase.get(), frame);
-        m_editPanel->setSoundPlayer(&modSound::PlayWavFile);
-        m_editPanel->setSoundNames(MediaFolder::fileNames());
-        connect(m_editPanel, &EditReminderPanel::saved, this, &frmMain::editSaved);
-        connect(m_editPanel, &EditReminderPanel::cancelled, this, [this] { switchFrame(Panel::List); });
-        content = m_editPanel;
+        connect(m_panels->edit(), &EditReminderPanel::saved, this, &frmMain::editSaved);
+        connect(m_panels->edit(), &EditReminderPanel::cancelled, this, [this] { switchFrame(Panel::List); });
         break;
     case Panel::Settings:
-        m_settingsPanel = new SettingsPanel(frame);
-        m_settingsPanel->load();
-        m_settingsPanel->setSoundNames(MediaFolder::fileNames());
-        connect(m_settingsPanel, &SettingsPanel::watchedListingChanged, this, &frmMain::watchListing);
-        connect(m_settingsPanel, &SettingsPanel::listingSourceRequested, this, &frmMain::openListingSource);
-        content = m_settingsPanel;
+        connect(m_panels->settings(), &SettingsPanel::watchedListingChanged, this, &frmMain::watchListing);
+        connect(m_panels->settings(), &SettingsPanel::listingSourceRequested, this, &frmMain::openListingSource);
         break;
     case Panel::About:
-        m_aboutPanel = new AboutPanel(frame);
-        m_aboutPanel->fill(today.year());
-        content = m_aboutPanel;
         break;
-    case Panel::Listing:
-        m_listingPanel = new TvListingPanel(frame);
-        m_listingPanel->setListings(m_listings);
-        m_listingPanel->setDefaults(&StoredSettings::listingReminder);
-        m_listingPanel->setRemover([this](ReminderTable table, qint64 id) {
+    case Panel::Listing: {
+        TvListingPanel *listing = m_panels->listing();
+        listing->setRemover([this](ReminderTable table, qint64 id) {
             // Ctrl+Z reaches the removal history through the list panel: it must be there.
             listPanel();
             std::optional<Reminder> removed = m_removals.remove(table, id);
             refreshList();
             return removed;
         });
-        connect(m_listingPanel, &TvListingPanel::guideRequested, this, &frmMain::showGuide);
-        connect(m_listingPanel, &TvListingPanel::saved, this, &frmMain::showSaved);
-        connect(m_listingPanel, &TvListingPanel::followed, this, [this](const QString &title, const FollowReport &report) {
+        connect(listing, &TvListingPanel::guideRequested, this, &frmMain::showGuide);
+        connect(listing, &TvListingPanel::saved, this, &frmMain::showSaved);
+        connect(listing, &TvListingPanel::followed, this, [this](const QString &title, const FollowReport &report) {
             showNotice(SaveMessage::followPattern(report.created, report.firstCreated, m_clock.now()), title);
         });
-        content = m_listingPanel;
         break;
     }
-
-    // Panels use the ordinary font; only the frame's caption is bold.
-    QFont panelFont = font();
-    panelFont.setBold(false);
-    panelFont.setPointSizeF(font().pointSizeF());
-    content->setFont(panelFont);
-    if (panel == Panel::Settings || panel == Panel::About) {
-        // These two panels place their controls from the frame's own corner.
-        content->setGeometry(0, 0, frame->width(), frame->height());
-    } else {
-        auto *layout = new QVBoxLayout(frame);
-        layout->setContentsMargins(6, 4, 6, 6);
-        layout->addWidget(content);
     }
-    m_dragSurfaces->add(content);
     keepCaptionButtonsLast();
 }
 
@@ -377,59 +308,25 @@ void frmMain::watchListing(const QString &file)
 {
     // A watched file's imports report through the listing panel, whether or not it is in front.
     if (!file.isEmpty())
-        panelFrame(Panel::Listing);
+        m_panels->frame(Panel::Listing);
     m_listings->watchFile(file);
 }
 
 void frmMain::buildTrayMenu()
 {
-    mnuTray = new QMenu(tr("Tray"), this);
-    mnuTray->setObjectName(QStringLiteral("mnuTray"));
-    const auto item = [this](const char *name, const QString &caption, const QKeySequence &keys, auto handler) {
-        QAction *action = mnuTray->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, handler);
-        // After the handler, so a test knows the choice was acted on.
-        connect(action, &QAction::triggered, this, [name] { qCDebug(lcApp) << "Tray menu handled:" << name; });
-        return action;
-    };
-    const auto separator = [this](const char *name) { mnuTray->addSeparator()->setObjectName(QLatin1String(name)); };
-
-    item("mnuAbout", appTitle, QKeySequence(Qt::Key_F1), [this] { showPanelAndWindow(Panel::About); });
-    QAction *blank = mnuTray->addAction(QString());
-    blank->setObjectName(QStringLiteral("mnuSeperator0"));
-    blank->setEnabled(false);
-    item("mnuShowTodays", tr("Todays Reminders"), QKeySequence(Qt::CTRL | Qt::Key_T),
-         [this] { setList(QStringLiteral("list todays"), true, QString()); });
-    item("mnuAllReminders", tr("All Reminders"), QKeySequence(Qt::CTRL | Qt::Key_L),
-         [this] { setList(QStringLiteral("list all"), true, QString()); });
-    separator("mnuSeperator2");
-    item("mnuNewReminder", tr("New Reminder"), QKeySequence(Qt::CTRL | Qt::Key_N),
-         [this] { showPanelAndWindow(Panel::NewReminder); });
-    separator("mnuSeperator4");
-    item("mnuSettings", tr("Configure Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma),
-         [this] { showPanelAndWindow(Panel::Settings); });
-    // After the older commands, so that they keep their places in the menu.
-    item("mnuImportListing", tr("Import TV Listing..."), QKeySequence(),
-         [this] { showPanelAndWindow(Panel::Listing); });
-    item("mnuTvGuide", tr("TV Guide"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { showGuide(); });
-    item("mnuListingSource", tr("Listing Source..."), QKeySequence(), [this] { openListingSource(); });
-    separator("mnuSeperator3");
-    item("mnuExit", tr("Exit Application"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { btnExit_Click(); });
-    // Keyboard users reach open alerts here, as the popups never take the focus. Last, so the
-    // other items keep their places, and one Up away when the menu opens.
-    QAction *snoozeSeparator = mnuTray->addSeparator();
-    snoozeSeparator->setObjectName(QStringLiteral("mnuSeperatorSnooze"));
-    mnuSnoozeAll = item("mnuSnoozeAll", tr("Snooze all alerts (5 minutes)"), QKeySequence(),
-                        [this] { m_showAlert->snoozeAll(5); });
-    connect(mnuTray, &QMenu::aboutToShow, this, [this, snoozeSeparator] {
-        const bool open = m_showAlert->hasSnoozable();
-        snoozeSeparator->setVisible(open);
-        mnuSnoozeAll->setVisible(open);
-    });
-    snoozeSeparator->setVisible(false);
-    mnuSnoozeAll->setVisible(false);
+    mnuTray = new TrayMenu([this] { return m_showAlert->hasSnoozable(); }, this);
+    connect(mnuTray, &TrayMenu::aboutRequested, this, [this] { showPanelAndWindow(Panel::About); });
+    connect(mnuTray, &TrayMenu::todaysRequested, this,
+            [this] { setList(QStringLiteral("list todays"), true, QString()); });
+    connect(mnuTray, &TrayMenu::allRemindersRequested, this,
+            [this] { setList(QStringLiteral("list all"), true, QString()); });
+    connect(mnuTray, &TrayMenu::newReminderRequested, this, [this] { showPanelAndWindow(Panel::NewReminder); });
+    connect(mnuTray, &TrayMenu::settingsRequested, this, [this] { showPanelAndWindow(Panel::Settings); });
+    connect(mnuTray, &TrayMenu::importListingRequested, this, [this] { showPanelAndWindow(Panel::Listing); });
+    connect(mnuTray, &TrayMenu::guideRequested, this, &frmMain::showGuide);
+    connect(mnuTray, &TrayMenu::listingSourceRequested, this, &frmMain::openListingSource);
+    connect(mnuTray, &TrayMenu::exitRequested, this, &frmMain::btnExit_Click);
+    connect(mnuTray, &TrayMenu::snoozeAllRequested, this, [this] { m_showAlert->snoozeAll(5); });
     // The same commands from the keyboard while the window has the focus.
     addActions(mnuTray->actions());
 
@@ -437,8 +334,8 @@ void frmMain::buildTrayMenu()
     undo->setObjectName(QStringLiteral("actUndoRemove"));
     undo->setShortcut(QKeySequence::Undo);
     connect(undo, &QAction::triggered, this, [this] {
-        if (m_listPanel)
-            m_listPanel->undoRemove();
+        if (m_panels->list())
+            m_panels->list()->undoRemove();
     });
     addAction(undo);
 }
@@ -483,7 +380,8 @@ bool frmMain::Initialize()
     m_loop->keepIn(m_keptAlerts.get());
     m_listings = new TvListings(*mobjDatabase, m_clock, DataPaths::listingCacheFile(), this);
     connect(m_listings, &TvListings::remindersChanged, this, &frmMain::remindersWritten);
-    // Panels are built from here on, each when first shown (see panelFrame).
+    m_panels->setSources(mobjDatabase.get(), m_listings, &m_removals);
+    // Panels are built from here on, each when first shown (see PanelStack::frame).
     StoredSettings::renewAutoRun(QCoreApplication::applicationFilePath(), this);
     watchListing(StoredSettings::watchedListing());
     m_listingSource = new ListingSource(*m_listings, m_clock,
@@ -591,10 +489,10 @@ void frmMain::queueListRefresh()
 void frmMain::refreshList()
 {
     // A list not built yet has nothing to refresh: it reads the file when first shown.
-    if (!m_listPanel)
+    if (!m_panels->list())
         return;
     try {
-        m_listPanel->refresh();
+        m_panels->list()->refresh();
     } catch (const StoreError &error) {
         qCWarning(lcApp) << "The list could not be refreshed:" << error.what();
         // Said where it moves no focus: an alert may come while the user types.
@@ -617,9 +515,9 @@ void frmMain::showEvent(QShowEvent *event)
     // image plugins).
     buildToolbar();
     runClock();
-    if (m_listPanel) {
+    if (m_panels->list()) {
         try {
-            m_listPanel->resume();
+            m_panels->list()->resume();
         } catch (const StoreError &error) {
             MessageBox::warning(this, appTitle, error.message());
         }
@@ -630,8 +528,7 @@ void frmMain::showEvent(QShowEvent *event)
 void frmMain::showTodaysIfNothingShown()
 {
     // A window started hidden has built no panel yet: it opens on today's list.
-    if (!m_listings || std::any_of(std::begin(ContentFrames), std::end(ContentFrames),
-                                   [this](const QGroupBox *frame) { return frame && frame->isVisibleTo(this); }))
+    if (!m_listings || m_panels->anyShown())
         return;
     showTodays();
 }
@@ -645,8 +542,8 @@ void frmMain::showTodays()
 void frmMain::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (m_listPanel)
-        m_listPanel->suspend();
+    if (m_panels->list())
+        m_panels->list()->suspend();
     runClock();
 }
 
@@ -693,32 +590,12 @@ void frmMain::showNextShow(const QString &words)
 
 void frmMain::switchFrame(Panel active)
 {
-    if (active == Panel::List && !m_listPanel && m_listings) {
+    if (active == Panel::List && !m_panels->list() && m_listings) {
         // The list's first showing is today's reminders, sorted by time.
         showTodays();
         return;
     }
-    QGroupBox *front = panelFrame(active);
-    if (!front)
-        return;
-    for (QGroupBox *frame : ContentFrames) {
-        if (frame && frame != front)
-            frame->hide();
-    }
-    front->show();
-    focusFirstField(front);
-}
-
-void frmMain::focusFirstField(QWidget *panel)
-{
-    // The keyboard lands where the work on the panel begins.
-    for (QWidget *widget = panel->nextInFocusChain(); widget != panel; widget = widget->nextInFocusChain()) {
-        if (panel->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()
-            && widget->isVisibleTo(panel)) {
-            widget->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    m_panels->bringToFront(active);
 }
 
 void frmMain::setList(const QString &selection, bool SwitchFrameToFocus, const QString &SortAfter)
@@ -826,8 +703,8 @@ void frmMain::openListingSource()
         return;
     if (!m_listingSourceDialog) {
         ListingSourceDialog::WatchedFile watched{&StoredSettings::watchedListing, [this](const QString &file) {
-                                                     if (m_settingsPanel) {
-                                                         m_settingsPanel->setWatchedListing(file);
+                                                     if (m_panels->settings()) {
+                                                         m_panels->settings()->setWatchedListing(file);
                                                      } else if (SettingsStore::setValue(StoredSettings::listingWatchKey, file)) {
                                                          watchListing(file);
                                                      }
@@ -901,7 +778,7 @@ void frmMain::showPanelAndWindow(Panel panel)
 void frmMain::importListing(const QString &file)
 {
     showPanelAndWindow(Panel::Listing);
-    m_listingPanel->importGuide(file);
+    m_panels->listing()->importGuide(file);
 }
 
 void frmMain::trayFound(TrayHost::Kind kind)
@@ -924,11 +801,11 @@ void frmMain::trayNotFound()
 
 void frmMain::editSelected()
 {
-    const auto row = m_listPanel->currentRow();
+    const auto row = m_panels->list()->currentRow();
     if (!row)
         return;
-    panelFrame(Panel::EditReminder);
-    if (m_editPanel->load(row->dbase, row->dbid))
+    m_panels->frame(Panel::EditReminder);
+    if (m_panels->edit()->load(row->dbase, row->dbid))
         switchFrame(Panel::EditReminder);
 }
 
@@ -936,7 +813,7 @@ void frmMain::editSaved(const Reminder &edited)
 {
     // Back to the list the edit came from, in its sort, with the edited row chosen.
     refreshList();
-    m_listPanel->selectReminder(edited.table, edited.id);
+    m_panels->list()->selectReminder(edited.table, edited.id);
     switchFrame(Panel::List);
     showSaved(edited);
 }

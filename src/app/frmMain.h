@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/PanelStack.h"
+#include "app/TrayMenu.h"
 #include "platform/core/Clock.h"
 #include "platform/gui/TrayHost.h"
 #include "schedule/KeptAlerts.h"
@@ -15,33 +17,26 @@
 #include <functional>
 #include <memory>
 
-class AboutPanel;
-class EditReminderPanel;
 class ListingSource;
 class ListingSourceDialog;
 class GuideHolder;
 class MainToolbar;
 class MinuteLoop;
-class NewReminderPanel;
 class PopupAlertSink;
-class QAction;
 class QFrame;
-class QGroupBox;
 class QLabel;
-class QMenu;
 class QProgressBar;
 class ReminderListPanel;
-class SettingsPanel;
 class ShowAlert;
 class SkinButton;
-class TvListingPanel;
 class TvListings;
 
 namespace modMoveForm {
 class DragSurfaces;
 }
 
-// The main window: a borderless, skinned window with six panels. It owns the database
+// The main window: a borderless, skinned window with six panels (PanelStack) and the tray
+// menu (TrayMenu), wired here to the rest of the program. It owns the database
 // connection, the minute loop's timers and the notification-area icon, and runs the start-up
 // sequence; the minute loop (MinuteLoop) and the panels do the work.
 class frmMain : public QWidget
@@ -50,8 +45,8 @@ class frmMain : public QWidget
 
 public:
     // The panels of the content area, in the order of their frames (ContentFrames).
-    enum class Panel { List, NewReminder, EditReminder, Settings, About, Listing };
-    static constexpr int panelCount = 6;
+    using Panel = PanelStack::Panel;
+    static constexpr int panelCount = PanelStack::panelCount;
     // How long start-up waits for a notification area to appear.
     static constexpr int trayWaitMs = 30000;
     // How long a notice holds the status line.
@@ -111,10 +106,8 @@ private:
     // The toolbar, at the first show or before the first panel.
     void buildToolbar();
     void keepCaptionButtonsLast();
-    // A panel's frame, its panel built on first use; null before the start has opened the
-    // database.
-    QGroupBox *panelFrame(Panel panel);
-    void buildPanel(Panel panel);
+    // Connects what a panel just built asks of the rest of the program.
+    void wirePanel(Panel panel);
     ReminderListPanel *listPanel();
     // Today's reminders, sorted by time, in front.
     void showTodays();
@@ -143,7 +136,6 @@ private:
     void showNextShow(const QString &words);
     // The due check paused or resumed: the status line and the tray tip say so.
     void showPaused();
-    static void focusFirstField(QWidget *panel);
     void showWindow();
     void showPanelAndWindow(Panel panel);
     // The tray icon's tip: the title, the alerts waiting for room on screen, the next show.
@@ -168,20 +160,14 @@ private:
     QLabel *lblCaption = nullptr;
     QWidget *Picture1 = nullptr;
     MainToolbar *Toolbar1 = nullptr;
-    QGroupBox *ContentFrames[panelCount] = {}; // null until the panel is first shown
     QFrame *Frame2 = nullptr;
     QProgressBar *ProgressBar = nullptr;
     QLabel *lblStatus = nullptr;
-    QMenu *mnuTray = nullptr;
+    TrayMenu *mnuTray = nullptr;
     QTimer *tmrClock = nullptr;
     QTimer *tmrMinute = nullptr;
 
-    ReminderListPanel *m_listPanel = nullptr;
-    NewReminderPanel *m_newPanel = nullptr;
-    EditReminderPanel *m_editPanel = nullptr;
-    SettingsPanel *m_settingsPanel = nullptr;
-    AboutPanel *m_aboutPanel = nullptr;
-    TvListingPanel *m_listingPanel = nullptr;
+    PanelStack *m_panels = nullptr;
     modMoveForm::DragSurfaces *m_dragSurfaces = nullptr;
 
     const Clock &m_clock;
@@ -197,7 +183,6 @@ private:
     // The day the week-old one-off reminders were last looked for.
     QDate m_weekOldSweep;
     std::unique_ptr<GuideHolder> m_guide; // before the store and listings it uses are gone
-    QAction *mnuSnoozeAll = nullptr;
     ShowAlert *m_showAlert = nullptr;
     std::unique_ptr<PopupAlertSink> m_alertSink;
     SettingsLastChecked m_lastChecked;

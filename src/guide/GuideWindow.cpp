@@ -150,7 +150,7 @@ void GuideWindow::buildViews()
     auto *dayLayout = new QVBoxLayout(day);
     dayLayout->setContentsMargins(0, 4, 0, 0);
     auto *row = new QHBoxLayout;
-    auto *dayLabel = new QLabel(QStringLiteral("Da&y:"), day);
+    auto *dayLabel = new QLabel(tr("Da&y:"), day);
     cboGuideDay = new QComboBox(day);
     cboGuideDay->setObjectName(QStringLiteral("cboGuideDay"));
     cboGuideDay->setAccessibleName(tr("Day"));

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Showbell in German, as a user with LANGUAGE=de and LANG=de_DE.UTF-8 starts it: every panel,
-// the tray menu, the TV guide, the listing source dialog and an alert are built, and none of
-// their texts, tooltips, accessible names, help lines or window titles may still be an English
-// text that the German translation has an entry for; the fixed-size main window's labels and
-// buttons hold their German texts whole.
+// the tray menu, the TV guide and its Channels dialog, the listing source dialog and an alert
+// are built, and none of their texts, tooltips, accessible names, help lines or window titles
+// may still be an English text that the German translation has an entry for; the fixed-size
+// main window's labels and buttons hold their German texts whole.
 #include "alerts/ShowAlert.h"
 #include "app/Translations.h"
 #include "app/frmMain.h"
+#include "guide/ChannelsDialog.h"
 #include "platform/core/SettingsStore.h"
 #include "popup/frmPopUpMessage.h"
 #include "support/FakeClock.h"
@@ -24,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -149,6 +151,12 @@ void collect(QWidget *widget, QList<std::pair<QString, QString>> &found)
         for (int i = 0; i < combo->count(); ++i)
             add(QStringLiteral("item"), combo->itemText(i));
     }
+    if (auto *list = qobject_cast<QListWidget *>(widget)) {
+        for (int i = 0; i < list->count(); ++i) {
+            add(QStringLiteral("item"), list->item(i)->text());
+            add(QStringLiteral("item spoken"), list->item(i)->data(Qt::AccessibleTextRole).toString());
+        }
+    }
     if (auto *tabs = qobject_cast<QTabWidget *>(widget)) {
         for (int i = 0; i < tabs->count(); ++i)
             add(QStringLiteral("tab"), tabs->tabText(i));
@@ -272,14 +280,14 @@ void tst_GermanTexts::followsTheUsersLanguage()
     {
         const Translations translations(languages);
         QCOMPARE(translations.language(), spoken);
-        QCOMPARE(QCoreApplication::translate("frmMain", "Todays Reminders") == QLatin1String("Todays Reminders"),
+        QCOMPARE(QCoreApplication::translate("TrayMenu", "Todays Reminders") == QLatin1String("Todays Reminders"),
                  spoken.isEmpty());
         if (!spoken.isEmpty()) {
             // Qt's own dialogs speak it too.
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
         }
     }
-    QCOMPARE(QCoreApplication::translate("frmMain", "Todays Reminders"), QStringLiteral("Todays Reminders"));
+    QCOMPARE(QCoreApplication::translate("TrayMenu", "Todays Reminders"), QStringLiteral("Todays Reminders"));
     m_translations = std::make_unique<Translations>(QLocale::system().uiLanguages());
 }
 
@@ -318,6 +326,23 @@ void tst_GermanTexts::everyWindowSpeaksGerman()
             }
         }
         QCOMPARE(opened, 2);
+    }
+
+    // The guide's "Channels" dialog with a favourite and a hidden channel, and its refusal of a
+    // choice that hides every channel.
+    {
+        ChannelsDialog channels({{Channel{QStringLiteral("eins.example.org"), QStringLiteral("Eins")}, true, true},
+                                 {Channel{QStringLiteral("zwei.example.org"), QStringLiteral("Zwei")}, false, false}},
+                                true);
+        collectWindow(&channels, found);
+        auto *list = channels.findChild<QListWidget *>();
+        QVERIFY(list);
+        list->item(0)->setCheckState(Qt::Unchecked);
+        channels.accept();
+        QCOMPARE(boxes.shown().size(), 1);
+        found.append({QStringLiteral("channels refused"), boxes.shown().first().text});
+        found.append({QStringLiteral("channels refused title"), boxes.shown().first().title});
+        boxes.clear();
     }
 
     frmPopUpMessage popup;

@@ -11,8 +11,8 @@
 #include "platform/core/SettingsStore.h"
 #include "store/RemovalHistory.h"
 #include "support/FakeClock.h"
+#include "support/ImportedGuide.h"
 #include "support/MessageBoxRecorder.h"
-#include "support/TempStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,8 +79,7 @@ class tst_GuideSearch : public QObject
 private:
     QTemporaryDir m_dir;
     FakeClock m_clock{now.toLocalTime()};
-    std::unique_ptr<TempStore> m_temp;
-    std::unique_ptr<TvListings> m_listings;
+    std::unique_ptr<ImportedGuide> m_guide;
 
 private slots:
     void init()
@@ -88,20 +87,16 @@ private slots:
         qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toUtf8());
         QFile::remove(SettingsStore::filePath());
         m_clock.set(now.toLocalTime());
-        m_temp = std::make_unique<TempStore>(m_clock);
-        m_listings = std::make_unique<TvListings>(m_temp->store(), m_clock, m_dir.filePath(QStringLiteral("listing.db")));
         QFile guide(m_dir.filePath(QStringLiteral("guide.xml")));
         QVERIFY(guide.open(QIODevice::WriteOnly));
         guide.write(guideText());
         guide.close();
-        QSignalSpy finished(m_listings.get(), &TvListings::importFinished);
-        m_listings->importFile(guide.fileName());
-        QVERIFY(finished.wait(30000));
+        m_guide = std::make_unique<ImportedGuide>(m_clock, guide.fileName());
+        QVERIFY(m_guide->imported());
     }
     void cleanup()
     {
-        m_listings.reset();
-        m_temp.reset();
+        m_guide.reset();
     }
 
     void pagesReachEveryMatch_data()
@@ -140,7 +135,7 @@ private slots:
         QFETCH(int, total);
         QFETCH(QDateTime, firstStart);
         QFETCH(QStringList, hidden);
-        ListingResults results(m_listings->listing());
+        ListingResults results(m_guide->listings().listing());
         QSignalSpy inserted(&results, &QAbstractItemModel::rowsInserted);
         ListingQuery query;
         query.text = text;
@@ -173,7 +168,7 @@ private slots:
 
     void wholeTitlesInColumnsSizedOnce()
     {
-        GuideWindow window(*m_listings, m_temp->store(), nullptr);
+        GuideWindow window(m_guide->listings(), m_guide->temp().store(), nullptr);
         window.resize(1280, 800);
         window.showGuide();
         child<QAction>(&window, "actGuideFind")->trigger();
@@ -195,8 +190,8 @@ private slots:
 
     void remindersAndViewFromSearch()
     {
-        RemovalHistory history(m_temp->get());
-        auto window = std::make_unique<GuideWindow>(*m_listings, m_temp->store(), &history);
+        RemovalHistory history(m_guide->temp().get());
+        auto window = std::make_unique<GuideWindow>(m_guide->listings(), m_guide->temp().store(), &history);
         window->showGuide();
         child<QAction>(window.get(), "actGuideFind")->trigger();
         QTest::keyClicks(child<QLineEdit>(window.get(), "txtGuideSearch"), QStringLiteral("quiz ni"));
@@ -210,13 +205,13 @@ private slots:
         // Remind me, then again: the second offers to remove the reminder; undo puts it back.
         MessageBoxRecorder boxes(MessageBox::Answer::Yes);
         window->remindOnce();
-        QCOMPARE(m_temp->store().allJustOnce().size(), 1);
-        QCOMPARE(m_temp->store().allJustOnce().at(0).startTime, now.toLocalTime().addSecs(600).time());
+        QCOMPARE(m_guide->temp().store().allJustOnce().size(), 1);
+        QCOMPARE(m_guide->temp().store().allJustOnce().at(0).startTime, now.toLocalTime().addSecs(600).time());
         QCOMPARE(title.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Quiz Night, reminder set"));
         QVERIFY(!grid->model()->index(2, ListingResults::Title).data(Qt::AccessibleTextRole).toString().contains(QStringLiteral("reminder")));
         window->remindOnce();
         QCOMPARE(boxes.shown().size(), 1);
-        QCOMPARE(m_temp->store().allJustOnce().size(), 0);
+        QCOMPARE(m_guide->temp().store().allJustOnce().size(), 0);
         QCOMPARE(title.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Quiz Night"));
         window->undoRemove();
         QCOMPARE(title.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Quiz Night, reminder set"));
@@ -234,7 +229,7 @@ private slots:
         child<QCheckBox>(window.get(), "chkGuideShowEnded")->setChecked(true);
         QCOMPARE(child<QLabel>(window.get(), "lblGuideSearchCount")->text(), QStringLiteral("%1 programmes").arg(quizzes + 1));
         window->close();
-        window = std::make_unique<GuideWindow>(*m_listings, m_temp->store(), &history);
+        window = std::make_unique<GuideWindow>(m_guide->listings(), m_guide->temp().store(), &history);
         QCOMPARE(child<QTabWidget>(window.get(), "tabGuide")->currentWidget()->objectName(), QStringLiteral("pageSearch"));
         QVERIFY(child<QCheckBox>(window.get(), "chkGuideShowEnded")->isChecked());
     }
@@ -244,7 +239,7 @@ private slots:
     // to the next. With ended programmes shown, nothing changes.
     void resultsFollowTheClockInPlace()
     {
-        GuideWindow window(*m_listings, m_temp->store(), nullptr);
+        GuideWindow window(m_guide->listings(), m_guide->temp().store(), nullptr);
         window.resize(1000, 700);
         window.showGuide();
         child<QAction>(&window, "actGuideFind")->trigger();
@@ -296,7 +291,7 @@ private slots:
         QVERIFY(choice.open(QIODevice::WriteOnly));
         choice.write(R"({"showNewChannels": true, "channels": [{"id": "docs.example.org", "shown": false}]})");
         choice.close();
-        GuideWindow window(*m_listings, m_temp->store(), nullptr);
+        GuideWindow window(m_guide->listings(), m_guide->temp().store(), nullptr);
         window.showGuide();
         child<QAction>(&window, "actGuideFind")->trigger();
         auto *count = child<QLabel>(&window, "lblGuideSearchCount");

@@ -636,17 +636,30 @@ private slots:
         QCOMPARE(rig.alerts, QStringList{"Tatort"});
     }
 
+    // A jump of years is one check of the last day alone: its work is counted in the shows
+    // handed over, so a busy machine cannot fail it and a walk over the years' minutes or days
+    // shows as more checks or more shows.
     void farJumpIsOneCheck()
     {
         Rig rig;
         for (int i = 0; i < 50; ++i)
             rig.store->insertDaily(show(QStringLiteral("show %1").arg(i), QStringLiteral("21:30"), 5), i % 7);
         rig.tick(at(QStringLiteral("Mon 21:00:00")));
-        QElapsedTimer timer;
-        timer.start();
-        rig.tick(QDateTime(monday.addYears(5), QTime(21, 10)));
-        QVERIFY2(timer.elapsed() < 2000, "a jump of years must not walk its minutes");
+        QList<int> missedPerCheck;
+        int onAir = 0;
+        rig.check->setCatchUpSinks([&](const Reminder &, const QDateTime &, int) { ++onAir; },
+                                   [&](const QList<CatchUp::Show> &missed) { missedPerCheck << int(missed.size()); });
+        const QDateTime later(monday.addYears(5), QTime(21, 10));
+        rig.tick(later);
+        // The last 24 hours hold the day before's 21:25 alerts alone, for shows long over.
+        const int dayBefore = later.date().addDays(-1).dayOfWeek() - 1;
+        int thatDays = 0;
+        for (int i = 0; i < 50; ++i)
+            thatDays += i % 7 == dayBefore;
+        QCOMPARE(missedPerCheck, QList<int>{thatDays});
+        QCOMPARE(onAir, 0);
         QVERIFY(rig.alerts.isEmpty());
+        QCOMPARE(rig.check->lastChecked(), later);
     }
 };
 

@@ -86,15 +86,20 @@ geometry() {
 work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'; }
 # viewable WINDOW: whether the window is mapped and all its parents too.
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-# tray_icon_window: the id of Showbell's icon window in the tray; fails while there is none.
-tray_icon_window() {
+# showbell_window TEST: the id of the first of Showbell's shown windows whose width and height
+# pass TEST, a command run as TEST WIDTH HEIGHT; fails while there is none.
+showbell_window() {
   local id x y w h
   for id in $(xdotool search --onlyvisible --classname Showbell 2>/dev/null); do
     read -r x y w h < <(geometry "$id") || continue
-    [ "$w" -le 32 ] && [ "$h" -le 32 ] && { echo "$id"; return 0; }
+    "$1" "$w" "$h" && { echo "$id"; return 0; }
   done
   return 1
 }
+icon_sized() { [ "$1" -le 32 ] && [ "$2" -le 32 ]; }
+main_window_sized() { [ "$1" -eq 435 ] && [ "$2" -eq 388 ]; }
+# tray_icon_window: the id of Showbell's icon window in the tray; fails while there is none.
+tray_icon_window() { showbell_window icon_sized; }
 # tray_icon: "x y width height" of Showbell's icon in the tray; fails while there is none.
 tray_icon() {
   local id
@@ -104,15 +109,7 @@ tray_icon() {
 
 # main_window: prints the id of Showbell's shown main window, not the tray icon (which comes up
 # first); fails while there is none.
-main_window() {
-  local id
-  local x y w h
-  for id in $(xdotool search --onlyvisible --classname Showbell 2>/dev/null); do
-    read -r x y w h < <(geometry "$id") || continue
-    [ "$w" -eq 435 ] && [ "$h" -eq 388 ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
+main_window() { showbell_window main_window_sized; }
 
 # sample_home_hidden: the sample reminders, and settings that start Showbell hidden.
 sample_home_hidden() {
