@@ -4,11 +4,12 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace {
 constexpr qsizetype chunk = 64 * 1024;
-const QByteArray commentStart = "<!--";
-const QByteArray cdataStart = "<![CDATA[";
+constexpr std::string_view commentStart = "<!--";
+constexpr std::string_view cdataStart = "<![CDATA[";
 
 bool isBlank(char c)
 {
@@ -70,8 +71,7 @@ void BoundedXmlText::feed(char c)
     switch (m_state) {
     case State::Text:
         if (c == '<') {
-            m_open.resize(0);
-            m_open.append('<');
+            m_open.assign(1, '<');
             m_state = State::Open;
         } else {
             text(c, true);
@@ -80,7 +80,7 @@ void BoundedXmlText::feed(char c)
     case State::Open: {
         // Only "<!" may begin a comment or CDATA: anything else is a tag at once.
         if (m_open.size() == 1 && c != '!') {
-            m_open.resize(0);
+            m_open.clear();
             startMarkup();
             feed(c);
             return;
@@ -91,13 +91,13 @@ void BoundedXmlText::feed(char c)
             m_dashes = 0;
             m_open.clear();
         } else if (m_open == cdataStart) {
-            m_out.append(m_open.constData(), static_cast<std::size_t>(m_open.size()));
+            m_out += m_open;
             m_open.clear();
             m_closing = 0;
             m_state = State::CData;
-        } else if (!commentStart.startsWith(m_open) && !cdataStart.startsWith(m_open)) {
+        } else if (!commentStart.starts_with(m_open) && !cdataStart.starts_with(m_open)) {
             // A declaration: the run of character data ends here.
-            const QByteArray rest = m_open.mid(1);
+            const std::string rest = m_open.substr(1);
             m_open.clear();
             startMarkup();
             for (char r : rest)
@@ -155,7 +155,7 @@ void BoundedXmlText::feed(char c)
 void BoundedXmlText::endOfSource()
 {
     // What was held back goes on, so that the parser sees how the text really ends.
-    m_out.append(m_open.constData(), static_cast<std::size_t>(m_open.size()));
+    m_out += m_open;
     m_open.clear();
     for (; m_state == State::CData && m_closing > 0; --m_closing)
         text(']', false);

@@ -41,7 +41,7 @@ private:
     std::string m_out; // what goes on to the parser: appended to byte by byte, so a plain string
     qsizetype m_outRead = 0;
     State m_state = State::Text;
-    QByteArray m_open;          // "<" and what follows it until the kind of markup is known
+    std::string m_open;         // "<" and what follows it until the kind of markup is known
     qsizetype m_run = 0;        // bytes of the current run of character data passed on
     bool m_dropping = false;    // the run has reached its bound
     bool m_inEntity = false;    // an '&' was passed on without its ';'

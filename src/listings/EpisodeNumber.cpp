@@ -1,12 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listings/EpisodeNumber.h"
 
-#include <QStringList>
-#include <array>
+#include <optional>
 
 namespace {
 
-// One "n/total" field, n zero-based; false when it holds something else.
+// A whole number of at most nine digits, as the guide writes it (an optional '+'); nullopt for
+// anything else. Read by hand: it is asked for every programme of a guide.
+std::optional<int> wholeNumber(QStringView text)
+{
+    if (text.startsWith(u'+'))
+        text = text.mid(1);
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// One "n/total" field, n zero-based, appended to shown as "S2/10"; false when it holds
+// something else.
 bool readField(QStringView field, QString &shown, QChar letter)
 {
     field = field.trimmed();
@@ -15,24 +32,22 @@ bool readField(QStringView field, QString &shown, QChar letter)
     const qsizetype slash = field.indexOf(u'/');
     const QStringView number = (slash < 0 ? field : field.left(slash)).trimmed();
     const QStringView total = slash < 0 ? QStringView() : field.mid(slash + 1).trimmed();
-    bool ok = true;
-    int value = 0;
-    if (!number.isEmpty()) {
-        value = number.toInt(&ok);
-        if (!ok || value < 0)
-            return false;
-    }
-    int count = 0;
-    if (!total.isEmpty()) {
-        count = total.toInt(&ok);
-        if (!ok || count < 1)
-            return false;
-    }
-    if (number.isEmpty())
+    std::optional<int> value;
+    if (!number.isEmpty() && !(value = wholeNumber(number)))
+        return false;
+    std::optional<int> count;
+    if (!total.isEmpty() && (!(count = wholeNumber(total)) || *count < 1))
+        return false;
+    if (!value)
         return true; // only a total: nothing to show for this field
-    shown = QString(letter) + QString::number(value + 1);
-    if (count > 0)
-        shown += QLatin1Char('/') + QString::number(count);
+    if (!shown.isEmpty())
+        shown += QLatin1Char(' ');
+    shown += letter;
+    shown += QString::number(*value + 1);
+    if (count) {
+        shown += QLatin1Char('/');
+        shown += QString::number(*count);
+    }
     return true;
 }
 
@@ -40,17 +55,13 @@ bool readField(QStringView field, QString &shown, QChar letter)
 
 QString EpisodeNumber::fromXmltvNs(QStringView text)
 {
-    const QList<QStringView> fields = text.split(u'.');
-    if (fields.size() != 3)
+    const qsizetype first = text.indexOf(u'.');
+    const qsizetype second = first < 0 ? -1 : text.indexOf(u'.', first + 1);
+    if (second < 0 || text.indexOf(u'.', second + 1) >= 0)
         return {};
-    const std::array<QChar, 3> letters = {u'S', u'E', u'P'};
-    QStringList shown;
-    for (qsizetype i = 0; i < 3; ++i) {
-        QString part;
-        if (!readField(fields[i], part, letters[static_cast<std::size_t>(i)]))
-            return {};
-        if (!part.isEmpty())
-            shown << part;
-    }
-    return shown.join(QLatin1Char(' '));
+    QString shown;
+    if (!readField(text.left(first), shown, u'S') || !readField(text.mid(first + 1, second - first - 1), shown, u'E')
+        || !readField(text.mid(second + 1), shown, u'P'))
+        return {};
+    return shown;
 }

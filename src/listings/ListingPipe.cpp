@@ -2,9 +2,10 @@
 #include "listings/ListingPipe.h"
 
 namespace {
-// A batch is worth a wake-up of the other thread; a few waiting keep both busy.
+// A batch is worth a wake-up of the other thread. The writer works in bursts (a batch of words
+// to index at a time): enough batches wait to keep the reader going through one.
 constexpr std::size_t batchSize = 512;
-constexpr std::size_t batchesWaiting = 4;
+constexpr std::size_t batchesWaiting = 32;
 } // namespace
 
 ListingPipe::ListingPipe(Write write)

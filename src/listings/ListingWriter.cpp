@@ -11,8 +11,9 @@
 
 namespace {
 
-// Programmes whose words are held before they are written to the index: a few MB.
-constexpr std::size_t wordsBatch = 65536;
+// Programmes whose words are held before they are written to the index: about a MB. Writing
+// them is a burst the reading thread has to wait out once the hand-over between them is full.
+constexpr std::size_t wordsBatch = 16384;
 
 // Texts a guide left out are stored empty, never as NULL.
 QString orEmpty(const QString &text)
