@@ -32,6 +32,7 @@ wait_log 'Checked 2026-12-14T21:24:00$' || fail "the program did not check 21:24
 kill -0 $app || fail "the program ended early (see alert_test.log)"
 pass "no popup before 21:25"
 
+wait_log 'Checked 2026-12-14T21:25:00$' 40 || fail "the program did not check 21:25 (see alert_test.log)"
 wait_for "the evening news popup" 15 has_popup || fail "no popup for the evening news by 21:25"
 wait_for "the popup to reach its place" 10 in_corner || fail "popup not in the corner: $(popup_geometry), work area ends at $right,$bottom"
 pass "the evening news popup is in the bottom-right corner of the work area"

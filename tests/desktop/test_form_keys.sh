@@ -72,13 +72,17 @@ in_popup Right Return
 atspi showing "Name of the Show" || fail "Enter in the open calendar left the panel"
 [ -z "$(rows ID)" ] || fail "Enter in the open calendar saved"
 
+# A right press while a closing popup still holds the pointer opens nothing: each one waits until
+# the field has the keyboard focus back.
 click_on "Name of the Show"
+wait_for "the name field to take the focus" 10 atspi focused "Name of the Show"
 before=$(windows)
 xdotool click 3
 wait_for "the text menu" 10 more_windows_than "$before"
 xdotool key Escape
 wait_for "the text menu to close" 10 windows_back_to "$before"
 atspi showing "Name of the Show" || fail "Esc in the open text menu left the panel"
+wait_for "the name field to take the focus back" 10 atspi focused "Name of the Show"
 xdotool click 3
 wait_for "the text menu" 10 more_windows_than "$before"
 xdotool key Up Return   # the last entry: Select All

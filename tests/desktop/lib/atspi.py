@@ -91,6 +91,8 @@ def main(argv):
         return 0 if node.queryComponent().grabFocus() else 1
     if command == "checked":
         return 0 if node.getState().contains(pyatspi.STATE_CHECKED) else 1
+    if command == "focused":
+        return 0 if node.getState().contains(pyatspi.STATE_FOCUSED) else 1
     if command == "set-text":
         node.queryEditableText().setTextContents(argv[3])
         return 0
