@@ -22,7 +22,13 @@ offered() {
     string:io.github.showbell.Showbell | grep -q "boolean true"
 }
 wait_for "the start to complete" 30 offered
-wait_for "the tray icon" 60 tray_icon_window
+if ! wait_for "the tray icon" 60 tray_icon_window; then
+  # What there was instead, for the next look at a start whose icon never came.
+  xwininfo -root -tree | grep -i showbell >&2 || true
+  xprop -root _NET_WORKAREA >&2 || true
+  tail -20 "$SHOWBELL_BUILD_DIR/hidden_start_test.log" >&2
+  fail "no tray icon a minute after the start completed"
+fi
 # The icon is drawn from its pixels: the TV and the bell, not an empty square.
 colours=$(import -window "$(tray_icon_window)" png:- | convert - -format %k info:)
 [ "$colours" -gt 8 ] || fail "the tray icon shows $colours colours"
