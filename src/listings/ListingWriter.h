@@ -29,7 +29,6 @@ public:
     void finish(const QString &sourceFile, const std::function<void()> &checkpoint = {});
 
     int channelCount() const { return static_cast<int>(m_channels.size()); }
-    bool hasChannel(const QString &guideId) const { return m_channels.contains(guideId); }
     int programmeCount() const { return m_programmes; }
 
 private:
