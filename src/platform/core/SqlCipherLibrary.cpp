@@ -14,19 +14,19 @@ namespace {
 // The soname's major version: the one the headers we built against describe.
 constexpr const char *engineFile = "libsqlcipher.so.0";
 
-// The engine calls its own entry points through the system loader, so a plain SQLite library
-// already loaded into the process (a plugin may bring one) would be bound in their place. Then
-// the engine is loaded to prefer its own symbols; otherwise it is loaded plainly. The sanitizers'
-// runtime refuses that binding, so a sanitizer build always loads plainly.
+// The engine is loaded to prefer its own symbols and those of the libraries it needs. It calls
+// its own entry points through the system loader, so a plain SQLite library already in the
+// process (a plugin may bring one) would otherwise be bound in their place; and the loader then
+// finds most of libcrypto's thousands of symbols in libcrypto itself at once, instead of first
+// asking every library the program has loaded (about a third of the engine's loading time). The
+// sanitizers' runtime refuses that binding, so a sanitizer build loads plainly.
 int loadFlags()
 {
-#ifndef __SANITIZE_ADDRESS__
-    if (void *plain = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD)) {
-        dlclose(plain);
-        return RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND;
-    }
-#endif
+#ifdef __SANITIZE_ADDRESS__
     return RTLD_NOW | RTLD_LOCAL;
+#else
+    return RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND;
+#endif
 }
 
 QString loadError()
