@@ -1,51 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppIcon.h"
 
-#include "app/Log.h"
+#include "IconPixels.h"
 
 #include <QApplication>
 #include <QIconEngine>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
 
 #include <algorithm>
-#include <array>
+#include <map>
 
 namespace {
 
-constexpr std::array<int, 6> sizes{16, 22, 24, 32, 48, 64};
-
-// Reads a size only when it is first asked for: a hidden start draws one, for the tray, and
-// decoding the others then would be start-up time and memory spent on nothing.
-class PngSizesEngine : public QIconEngine
+// Makes a size's picture only when it is first asked for: a hidden start draws one, for the
+// tray, and making the others then would be start-up time and memory spent on nothing.
+class PixelSizesEngine : public QIconEngine
 {
 public:
-    QIconEngine *clone() const override { return new PngSizesEngine(*this); }
+    QIconEngine *clone() const override { return new PixelSizesEngine(*this); }
 
-    QString key() const override { return QStringLiteral("ShowbellPngSizes"); }
+    QString key() const override { return QStringLiteral("ShowbellPixelSizes"); }
 
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
         QList<QSize> list;
         if (mode != QIcon::Normal || state != QIcon::Off)
             return list;
-        for (const int side : sizes)
-            list << QSize(side, side);
+        for (const IconPicture &picture : iconPictures())
+            list << QSize(picture.side, picture.side);
         return list;
     }
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        const int side = sizes[fittingIndex(size)];
+        const int side = fitting(size).side;
         return QSize(side, side).scaled(size, Qt::KeepAspectRatio).boundedTo(QSize(side, side));
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
-        QPixmap picture = read(fittingIndex(size));
+        QPixmap picture = made(fitting(size));
         if (picture.isNull())
             return picture;
         if (picture.width() > size.width() || picture.height() > size.height())
@@ -74,43 +72,32 @@ public:
 
 private:
     // The smallest size at least as large as asked, or the largest there is.
-    static std::size_t fittingIndex(const QSize &size)
+    static const IconPicture &fitting(const QSize &size)
     {
         const int wanted = std::max(size.width(), size.height());
-        for (std::size_t i = 0; i < sizes.size(); ++i) {
-            if (sizes[i] >= wanted)
-                return i;
-        }
-        return sizes.size() - 1;
+        const std::span<const IconPicture> pictures = iconPictures();
+        const auto found = std::find_if(pictures.begin(), pictures.end(),
+                                        [wanted](const IconPicture &picture) { return picture.side >= wanted; });
+        return found == pictures.end() ? pictures.back() : *found;
     }
 
-    QPixmap read(std::size_t index)
+    QPixmap made(const IconPicture &picture)
     {
-        QPixmap &kept = m_read[index];
-        if (!kept.isNull() || m_unreadable[index])
-            return kept;
-        const QString file = QStringLiteral(":/icon/showbell-%1.png").arg(sizes[index]);
-        // With the format named and detection off, Qt asks no image plugin whether it can read
-        // the file (asking loads every one of them).
-        QImageReader reader(file, "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (image.isNull()) {
-            qCWarning(lcApp) << "The icon" << file << "cannot be read:" << reader.errorString();
-            m_unreadable[index] = true;
-            return kept;
+        QPixmap &kept = m_made[picture.side];
+        if (kept.isNull()) {
+            const QImage image(picture.rgba, picture.side, picture.side, picture.side * 4,
+                               QImage::Format_RGBA8888_Premultiplied);
+            kept = QPixmap::fromImage(image);
         }
-        kept = QPixmap::fromImage(image);
         return kept;
     }
 
-    std::array<QPixmap, sizes.size()> m_read;
-    std::array<bool, sizes.size()> m_unreadable{};
+    std::map<int, QPixmap> m_made;
 };
 
 } // namespace
 
 QIcon AppIcon::icon()
 {
-    return QIcon(new PngSizesEngine);
+    return QIcon(new PixelSizesEngine);
 }

@@ -3,11 +3,11 @@
 
 #include <QIcon>
 
-// The program's icon for the tray and the window, from the PNG sizes rendered at build time.
+// The program's icon for the tray and the window, in the sizes rendered from its drawing at build time.
 namespace AppIcon {
 
-// Read as PNG by Qt's own reader, so no image plugin and no SVG code is loaded for it; each
-// size is read when it is first drawn.
+// Compiled in as pixels, so no SVG code, no image plugin and no picture decoder is used for it;
+// each size is made when it is first drawn.
 QIcon icon();
 
 } // namespace AppIcon
