@@ -400,6 +400,16 @@ bool frmMain::Initialize()
     return true;
 }
 
+void frmMain::releaseStartMemory()
+{
+    // The pages the start read (the schema, the first check, the listing) are read again when
+    // needed; the next checks keep only the few they touch.
+    if (mobjDatabase)
+        mobjDatabase->releaseMemory();
+    if (m_listings)
+        m_listings->listing().releaseMemory();
+}
+
 std::unique_ptr<ReminderStore> frmMain::openUsersStore(const Clock &clock)
 {
     // The key as written first, then as earlier versions read it, so their files still open.

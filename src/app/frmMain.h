@@ -65,6 +65,8 @@ public:
 
     // The start-up sequence; false when the program cannot go on (the reason was shown).
     bool Initialize();
+    // Once the start has settled: what its reads kept and no longer need goes back.
+    void releaseStartMemory();
 
     void switchFrame(Panel active);
     void setList(const QString &selection, bool SwitchFrameToFocus, const QString &SortAfter);

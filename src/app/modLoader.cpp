@@ -93,7 +93,10 @@ int modLoader::Main(int argc, char *argv[])
             window.importListing(importFile);
         // What the start used and let go (the key derivation, the first drawing) goes back to
         // the system rather than being held all day.
-        QTimer::singleShot(settledAfterMs, &FreedMemory::giveBack);
+        QTimer::singleShot(settledAfterMs, &window, [&window] {
+            window.releaseStartMemory();
+            FreedMemory::giveBack();
+        });
     });
     return QApplication::exec();
 }

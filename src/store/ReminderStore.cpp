@@ -583,6 +583,16 @@ ReminderStore::ReadTogether::~ReadTogether()
     }
 }
 
+void ReminderStore::releaseMemory()
+{
+    try {
+        m_impl->m_db->execute(QStringLiteral("PRAGMA shrink_memory"));
+    } catch (const SqlCipherError &error) {
+        // Only memory stays in use; the reminders read as before.
+        qCWarning(lcStore) << "The reminders' page cache could not be let go:" << error.what();
+    }
+}
+
 QString ReminderStore::defaultPath()
 {
     return DataPaths::databaseFile();

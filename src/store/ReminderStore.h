@@ -114,6 +114,10 @@ public:
     // minute: the first look only sets where later ones start. Throws StoreError.
     bool noteOtherWriters();
 
+    // Lets go of the file's pages kept from earlier reads; they are read again when next needed.
+    // For once a run of reads is over and none is near (the start's, once it has settled).
+    void releaseMemory();
+
     // The open file, for subsystems that keep tables of their own in it (TV listing follow
     // rules). They use the same connection, so their transactions can hold the store's writes.
     SqlCipherDatabase &connection();

@@ -149,6 +149,21 @@ private slots:
         QCOMPARE(names(store->todaysWeekly()), QStringList{});
     }
 
+    // Letting go of the cached pages changes nothing read or written afterwards, also when
+    // another program wrote to the file meanwhile.
+    void releaseMemory_keepsTheFileAsItIs()
+    {
+        auto store = openStore();
+        store->insertJustOnce(fields(QStringLiteral("News")), monday);
+        QCOMPARE(names(store->todaysJustOnce()), QStringList{"News"});
+        store->releaseMemory();
+        QCOMPARE(names(store->todaysJustOnce()), QStringList{"News"});
+        openStore()->insertJustOnce(fields(QStringLiteral("Late film"), QTime(23, 0)), monday);
+        store->releaseMemory();
+        store->insertJustOnce(fields(QStringLiteral("Night news"), QTime(23, 30)), monday);
+        QCOMPARE(names(store->todaysJustOnce()), (QStringList{"News", "Late film", "Night news"}));
+    }
+
     // News starts at 21:30 with a 5-minute lead: its alert minute is 21:25 (1285).
     void due_findsRowsByAlertMinute_data()
     {
