@@ -91,8 +91,8 @@ int modLoader::Main(int argc, char *argv[])
         instance.offer();
         if (!importFile.isEmpty())
             window.importListing(importFile);
-        // What the start used and let go (the key derivation, the first drawing) goes back to
-        // the system rather than being held all day.
+        // What the start used and no longer needs (the key derivation's heap, the first drawing,
+        // the pages its reads cached) goes back to the system rather than being held all day.
         QTimer::singleShot(settledAfterMs, &window, [&window] {
             window.releaseStartMemory();
             FreedMemory::giveBack();
