@@ -73,6 +73,14 @@ bool resetPeakMemory()
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
+// The address sanitizer holds freed memory back (up to 256 MiB) to catch a later use of it, so a
+// peak measured under it is the sanitizer's, not the reader's.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool peakIsTheReaders = false;
+#else
+constexpr bool peakIsTheReaders = true;
+#endif
+
 const QByteArray head = "<?xml version=\"1.0\"?>\n<tv>\n<channel id=\"a.example.org\"><display-name>A</display-name></channel>\n";
 
 } // namespace
@@ -273,7 +281,8 @@ private slots:
         Collected collected;
         const XmltvReader::Notes notes = XmltvReader(QStringList()).read(stream, path, collected);
         const qint64 grown = peakMemory() - start;
-        QVERIFY2(grown < 16 << 20, qPrintable(QStringLiteral("the peak grew by %1 MiB").arg(grown >> 20)));
+        if (peakIsTheReaders)
+            QVERIFY2(grown < 16 << 20, qPrintable(QStringLiteral("the peak grew by %1 MiB").arg(grown >> 20)));
         QCOMPARE(collected.programmes.size(), 1);
         const Programme &p = collected.programmes.first();
         QVERIFY(p.title.startsWith(u'T'));
