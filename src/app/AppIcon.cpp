@@ -63,11 +63,9 @@ public:
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         QPixmap picture = pixmap(rect.size() * ratio, mode, state);
         picture.setDevicePixelRatio(ratio);
-        const QSize shown = picture.deviceIndependentSize().toSize();
-        painter->drawPixmap(QRect(QPoint(rect.x() + (rect.width() - shown.width()) / 2,
-                                         rect.y() + (rect.height() - shown.height()) / 2),
-                                  shown),
-                            picture);
+        painter->drawPixmap(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, picture.deviceIndependentSize().toSize(), rect),
+            picture);
     }
 
 private:

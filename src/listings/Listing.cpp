@@ -121,14 +121,8 @@ void Listing::reload()
 
 void Listing::releaseMemory() const
 {
-    if (!m_db)
-        return;
-    try {
-        m_db->execute(QStringLiteral("PRAGMA shrink_memory"));
-    } catch (const SqlCipherError &error) {
-        // Only memory stays in use; the listing reads as before.
-        qCWarning(lcListings) << "The listing's page cache could not be let go:" << error.what();
-    }
+    if (m_db)
+        m_db->releaseMemory();
 }
 
 namespace {

@@ -585,12 +585,7 @@ ReminderStore::ReadTogether::~ReadTogether()
 
 void ReminderStore::releaseMemory()
 {
-    try {
-        m_impl->m_db->execute(QStringLiteral("PRAGMA shrink_memory"));
-    } catch (const SqlCipherError &error) {
-        // Only memory stays in use; the reminders read as before.
-        qCWarning(lcStore) << "The reminders' page cache could not be let go:" << error.what();
-    }
+    m_impl->m_db->releaseMemory();
 }
 
 QString ReminderStore::defaultPath()

@@ -40,7 +40,8 @@
     X(column_text)                                                                                                     \
     X(column_bytes)                                                                                                    \
     X(column_int64)                                                                                                    \
-    X(stricmp)
+    X(stricmp)                                                                                                         \
+    X(db_release_memory)
 
 struct SqlCipherCalls
 {

@@ -206,6 +206,12 @@ void SqlCipherDatabase::tryChange()
     execute(QStringLiteral("ROLLBACK"));
 }
 
+void SqlCipherDatabase::releaseMemory()
+{
+    // Only pages no statement holds are let go; nothing can fail that would change a read.
+    calls().db_release_memory(m_db);
+}
+
 void SqlCipherDatabase::registerClockFunctions(const Clock &clock)
 {
     auto *user = const_cast<Clock *>(&clock);

@@ -54,6 +54,8 @@ public:
     // Starts a change and takes it back, so that a file whose journal (created beside it for
     // every change) cannot be made is found before anything is saved. Throws SqlCipherError.
     void tryChange();
+    // Lets go of the pages kept from earlier reads (they are read again when next needed).
+    void releaseMemory();
 
     // Registers NOW() ('yyyy-MM-dd HH:mm:ss' from clock) and DATEDIFF('n', a, b): the minute
     // boundaries from a to b, seconds ignored, negative when b is earlier; a and b are
